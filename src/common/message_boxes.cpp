@@ -1,0 +1,38 @@
+#include "common/message_boxes.h"
+
+namespace kelvane {
+
+int MessageBoxes::UnicodeMessageBox(std::u16string_view text, std::uint32_t style,
+                                    std::u16string_view title,
+                                    std::optional<std::u16string_view> iconName) {
+  MessageBoxRequest request;
+  request.kind = MessageBoxKind::Unicode;
+  request.text = text;
+  request.title = title.empty() ? m_applicationTitle : std::u16string(title);
+  request.style = style;
+  if (iconName) {
+    request.style = (style & ~message_style::kIconMask) | message_style::kIconFromResources;
+    request.iconName = *iconName;
+  }
+  return m_port.show(request);
+}
+
+int MessageBoxes::KurdishMessageBox(std::u16string_view text, std::uint32_t style,
+                                    std::u16string_view title, bool customIcon,
+                                    std::u16string_view cursorFile) {
+  MessageBoxRequest request;
+  request.kind = MessageBoxKind::Kurdish;
+  request.text = text;
+  request.title = title;
+  request.style = style;
+  request.customIcon = customIcon;
+  request.cursorFile = cursorFile;
+  if (customIcon || !cursorFile.empty()) {
+    // Clearing 0x30 removes the stop, question and exclamation icons; a
+    // program-icon bit the caller set stays as it was.
+    request.style = (style & ~0x30u) | message_style::kIconInformation;
+  }
+  return m_port.show(request);
+}
+
+}  // namespace kelvane

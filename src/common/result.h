@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace kelvane {
+
+// An expected failure travels as a value: a short English description for logs
+// and tests. What the user hears is decided by the caller, in the program's words.
+struct Error {
+  std::string message;
+};
+
+template <typename T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : m_state(std::move(value)) {}
+  Result(Error error) : m_state(std::move(error)) {}
+
+  explicit operator bool() const { return std::holds_alternative<T>(m_state); }
+  bool ok() const { return std::holds_alternative<T>(m_state); }
+
+  T& value() & { return std::get<T>(m_state); }
+  const T& value() const& { return std::get<T>(m_state); }
+  T&& value() && { return std::get<T>(std::move(m_state)); }
+  const Error& error() const { return std::get<Error>(m_state); }
+
+ private:
+  std::variant<T, Error> m_state;
+};
+
+// For operations that produce nothing but may fail.
+struct Done {};
+using Status = Result<Done>;
+
+inline Status success() { return Done{}; }
+
+}  // namespace kelvane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "common/scheduler_driver.h"
+#include "common/timer_id.h"
+
+namespace kelvane {
+
+// The program's timers, all on one thread. A timer runs while it is enabled
+// and its interval is above 0, and then repeats every interval until stopped.
+// Setting an interval starts the wait again from now, so a burst of requests
+// before the tick costs a single tick. A handler is never re-entered: while
+// it runs (including any wait inside it) its own timer is passed over.
+// Timers due at the same instant run in TimerId order.
+class Scheduler {
+ public:
+  // The driver must outlive the scheduler.
+  explicit Scheduler(SchedulerDriver& driver);
+  ~Scheduler();
+
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  void setHandler(TimerId id, std::function<void()> handler);
+
+  // Milliseconds; 0 (or less) stops the timer. On an enabled timer any value
+  // above 0 (re)starts the wait from now, also from inside its own handler.
+  void setInterval(TimerId id, int milliseconds);
+  int interval(TimerId id) const;
+
+  // A disabled timer keeps its interval; enabling it again starts the wait
+  // from now. Enabling an enabled timer changes nothing.
+  void setEnabled(TimerId id, bool enabled);
+  bool isEnabled(TimerId id) const;
+
+  bool isRunning(TimerId id) const;
+
+  // Sets every interval to 0.
+  void stopAll();
+
+  Instant now() const;
+
+  // Lets the other timers (and, under the Qt driver, the windows) run until
+  // the given time has passed. Inside a handler this is the program's busy
+  // wait; waits nest.
+  void wait(double seconds);
+
+  // Processes what is pending `passes` times without letting time pass: each
+  // pass runs the timers already due, except those whose handler is running.
+  void pump(int passes);
+
+ private:
+  struct Timer {
+    std::function<void()> handler;
+    int interval = 0;
+    bool enabled = true;
+    bool inHandler = false;
+    Instant due{};
+
+    bool running() const { return enabled && interval > 0; }
+    bool eligible() const { return running() && !inHandler; }
+  };
+
+  Timer& timer(TimerId id);
+  const Timer& timer(TimerId id) const;
+
+  void runDue();
+  void runTick(Timer& timer);
+  void rearm();
+
+  SchedulerDriver& m_driver;
+  std::array<Timer, kTimerCount> m_timers;
+};
+
+}  // namespace kelvane

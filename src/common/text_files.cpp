@@ -1,0 +1,191 @@
+#include "common/text_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "common/cp1256.h"
+
+namespace kelvane {
+namespace {
+
+constexpr std::u16string_view kByteOrderMark = u"\u06D2\u200F";
+
+Error systemError(std::string_view what, const std::filesystem::path& path, int error) {
+  return Error{std::string(what) + " " + path.string() + ": " + std::strerror(error)};
+}
+
+// Closes the descriptor when the scope ends, whatever path leaves it.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : m_fd(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (m_fd >= 0) {
+      ::close(m_fd);
+    }
+  }
+  int get() const { return m_fd; }
+  // Closes now, so that a failing close (a late write error) can be reported.
+  int release() {
+    const int result = ::close(m_fd);
+    m_fd = -1;
+    return result;
+  }
+
+ private:
+  int m_fd;
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// A new, empty file beside target whose name no other file has; its mode follows the umask
+// as any newly created file does.
+int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%08x", static_cast<unsigned>(entropy()));
+    temporary = target;
+    temporary += suffix;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) {
+      return fd;
+    }
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);  // best effort: the rename itself has already happened
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+std::u16string ReadWholeFile(const std::filesystem::path& path, bool stripMark) {
+  Result<std::string> bytes = readFileBytes(path);
+  if (!bytes) {
+    return {};
+  }
+  std::u16string text = cp1256::decode(bytes.value());
+  std::erase(text, u'\0');
+  if (stripMark && text.starts_with(kByteOrderMark)) {
+    std::u16string stripped;
+    stripped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+      if (std::u16string_view(text).substr(i).starts_with(kByteOrderMark)) {
+        i += kByteOrderMark.size();
+      } else {
+        stripped.push_back(text[i++]);
+      }
+    }
+    text = std::move(stripped);
+  }
+  return text;
+}
+
+std::vector<std::u16string> LoadLanguageTable(const std::filesystem::path& path) {
+  constexpr std::u16string_view kPrefix = u"Note = ";
+  constexpr std::u16string_view kLineEnd = u"\r\n";
+  const std::u16string text = ReadWholeFile(path, true);
+  std::vector<std::u16string> table;
+  if (text.empty()) {
+    return table;
+  }
+  std::u16string_view rest = text;
+  while (true) {
+    const std::size_t end = rest.find(kLineEnd);
+    const std::u16string_view line = rest.substr(0, end);
+    table.emplace_back(line.starts_with(kPrefix) ? line.substr(kPrefix.size())
+                                                 : std::u16string_view(u"??????????????????"));
+    if (end == std::u16string_view::npos) {
+      break;
+    }
+    rest.remove_prefix(end + kLineEnd.size());
+  }
+  return table;
+}
+
+Result<std::string> readFileBytes(const std::filesystem::path& path) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) {
+    return systemError("cannot open", path, errno);
+  }
+  std::string bytes;
+  char buffer[65536];
+  while (true) {
+    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    if (count == 0) {
+      break;
+    }
+    if (count < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return systemError("cannot read", path, errno);
+    }
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  return bytes;
+}
+
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::path temporary;
+  FileDescriptor file(createTemporaryBeside(path, temporary));
+  if (file.get() < 0) {
+    return systemError("cannot create a temporary file for", path, errno);
+  }
+  const auto fail = [&](std::string_view what) -> Status {
+    const int error = errno;
+    if (file.get() >= 0) {
+      file.release();
+    }
+    ::unlink(temporary.c_str());
+    return systemError(what, path, error);
+  };
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+      ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
+    return fail("cannot keep the permissions of");
+  }
+  if (!writeAll(file.get(), bytes)) {
+    return fail("cannot write");
+  }
+  if (::fsync(file.get()) != 0) {
+    return fail("cannot flush");
+  }
+  if (file.release() != 0) {
+    return fail("cannot close the temporary file for");
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    return fail("cannot replace");
+  }
+  syncFolder(path.parent_path());
+  return success();
+}
+
+}  // namespace kelvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+
+namespace kelvane {
+
+// The file's text, each byte read as one code page 1256 character, with every U+0000 dropped.
+// With stripMark, a text that begins with U+06D2 U+200F (the bytes FF FE of a UTF-16 byte-order
+// mark) loses every occurrence of that pair, so a UTF-16 file of plain ASCII reads as that
+// ASCII. Never fails: a missing or unreadable file gives the empty text.
+std::u16string ReadWholeFile(const std::filesystem::path& path, bool stripMark);
+
+// The language table: line i of the file (lines end with CR LF) gives entry i, the text after
+// "Note = ", or 18 question marks for a line without that prefix. A missing file gives no
+// entries.
+std::vector<std::u16string> LoadLanguageTable(const std::filesystem::path& path);
+
+Result<std::string> readFileBytes(const std::filesystem::path& path);
+
+// Replaces the file at path by bytes as a whole: the bytes go to a new file in the same folder,
+// reach the disk, and that file is renamed over path. On any failure the temporary file is
+// removed and the old file at path is left as it was. An existing file's permissions are kept.
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace kelvane

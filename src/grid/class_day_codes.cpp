@@ -1,0 +1,76 @@
+#include "grid/class_day_codes.h"
+
+namespace kelvane::grid {
+namespace {
+
+void appendNumber(std::u16string& text, int number) {
+  for (char c : std::to_string(number)) text.push_back(static_cast<char16_t>(c));
+}
+
+void appendFourDigits(std::u16string& text, int number) {
+  assert(number >= 0 && number <= 9999);
+  for (int divisor = 1000; divisor > 0; divisor /= 10) {
+    text.push_back(static_cast<char16_t>(u'0' + number / divisor % 10));
+  }
+}
+
+// "پؤلى" grade [stream] "-هؤبهى " letter. The stream marks here are the list's
+// own spellings, not the printable grade names.
+std::u16string classSectionName(GradeColumn column, GradeNaming naming,
+                                std::u16string_view letter) {
+  const GradeName grade = gradeNameOf(column, naming);
+  std::u16string name = u"پؤلى";
+  appendNumber(name, grade.grade);
+  if (grade.stream == Stream::Literary) name += u" ئهدبى ";
+  if (grade.stream == Stream::Scientific) name += u" علمى ";
+  name += u"-هؤبهى ";
+  name += letter;
+  return name;
+}
+
+}  // namespace
+
+ClassDayCodes BuildClassDayCodes() {
+  ClassDayCodes codes;
+  for (auto& list : codes.m_lists) list.reserve(kClassSlotCount);
+  for (int g = 0; g < kColumnCount; ++g) {
+    const GradeColumn column(g);
+    for (int slot = 0; slot < kSlotsPerColumn; ++slot) {
+      const bool placeholder = slot >= kSectionCount;
+      const std::u16string_view letter = placeholder ? sectionLetter(5) : sectionLetter(slot);
+      for (int day = 0; day < kDayCount; ++day) {
+        std::u16string prefix;
+        if (placeholder) {
+          prefix = slotLetter(slot);
+        } else {
+          const ClassDay classDay(day, slot, column);
+          for (int p = 0; p < kPeriodCount; ++p) appendFourDigits(prefix, classDay.cell(p).value());
+        }
+        for (GradeNaming naming : {GradeNaming::NineGrade, GradeNaming::Secondary}) {
+          const int listIndex = naming == GradeNaming::Secondary ? kDayCount + day : day;
+          codes.m_lists[static_cast<std::size_t>(listIndex)].push_back(
+              prefix + classSectionName(column, naming, letter));
+        }
+      }
+    }
+  }
+  return codes;
+}
+
+CellIndex classDayItemCell(std::u16string_view item, int k) {
+  assert(hasClassDayCells(item));
+  assert(k >= 0 && k < kPeriodCount);
+  int value = 0;
+  for (char16_t c : item.substr(static_cast<std::size_t>(4 * k), 4)) {
+    assert(c >= u'0' && c <= u'9');
+    value = value * 10 + (c - u'0');
+  }
+  return CellIndex(value);
+}
+
+std::u16string_view classDayItemName(std::u16string_view item) {
+  assert(hasClassDayCells(item));
+  return item.substr(kClassDayCodeLength);
+}
+
+}  // namespace kelvane::grid

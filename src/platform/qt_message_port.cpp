@@ -1,0 +1,153 @@
+#include "platform/qt_message_port.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt_text.h"
+
+namespace kelvane {
+namespace {
+
+namespace ms = message_style;
+constexpr const char* kResultIdProperty = "kelvaneResultId";
+namespace mr = message_result;
+
+QMessageBox::Icon iconFor(std::uint32_t style) {
+  switch (style & 0x70) {
+    case ms::kIconStop:
+      return QMessageBox::Critical;
+    case ms::kIconQuestion:
+      return QMessageBox::Question;
+    case ms::kIconExclamation:
+      return QMessageBox::Warning;
+    case ms::kIconInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+QFont kurdishBoxFont() {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(13);
+  font.setWeight(QFont::Medium);
+  return font;
+}
+
+}  // namespace
+
+ClassicMessageBox::ClassicMessageBox(const MessageBoxRequest& request, QWidget* parent)
+    : QMessageBox(parent) {
+  const bool kurdish = request.kind == MessageBoxKind::Kurdish;
+  setLayoutDirection(Qt::RightToLeft);
+  setTextFormat(Qt::PlainText);
+  setWindowTitle(toQString(request.title));
+  setText(toQString(request.text));
+
+  const bool programIcon = (request.style & ms::kIconFromResources) || request.customIcon;
+  if (programIcon && !QApplication::windowIcon().isNull()) {
+    setIconPixmap(QApplication::windowIcon().pixmap(32, 32));
+  } else {
+    setIcon(iconFor(request.style));
+  }
+
+  // The ids and Kurdish captions of the buttons; the Latin-script captions of
+  // Retry, Abort and Ignore are the ones the Kurdish box has always shown.
+  const int buttons = static_cast<int>(request.style & ms::kButtonMask);
+  switch (buttons) {
+    case ms::kOkCancel:
+      addButton(Ok, mr::kOk, QStringLiteral(u"تهواو"), kurdish);
+      addButton(Cancel, mr::kCancel, QStringLiteral(u"وازهێنان"), kurdish);
+      break;
+    case ms::kAbortRetryIgnore:
+      addButton(Abort, mr::kAbort, QStringLiteral(u"Bỏ ngang"), kurdish);
+      addButton(Retry, mr::kRetry, QStringLiteral(u"Thử lại"), kurdish);
+      addButton(Ignore, mr::kIgnore, QStringLiteral(u"Bỏ qua"), kurdish);
+      break;
+    case ms::kYesNoCancel:
+      addButton(Yes, mr::kYes, QStringLiteral(u"بهڵێ"), kurdish);
+      addButton(No, mr::kNo, QStringLiteral(u"نهخێر"), kurdish);
+      addButton(Cancel, mr::kCancel, QStringLiteral(u"وازهێنان"), kurdish);
+      break;
+    case ms::kYesNo:
+      addButton(Yes, mr::kYes, QStringLiteral(u"بهڵێ"), kurdish);
+      addButton(No, mr::kNo, QStringLiteral(u"نهخێر"), kurdish);
+      break;
+    case ms::kRetryCancel:
+      addButton(Retry, mr::kRetry, QStringLiteral(u"Thử lại"), kurdish);
+      addButton(Cancel, mr::kCancel, QStringLiteral(u"وازهێنان"), kurdish);
+      break;
+    default:
+      addButton(Ok, mr::kOk, QStringLiteral(u"تهواو"), kurdish);
+      break;
+  }
+
+  if (QAbstractButton* cancel = button(Cancel)) {
+    setEscapeButton(cancel);
+    m_canEscape = true;
+  } else if (m_orderedButtons.size() == 1) {
+    setEscapeButton(m_orderedButtons.front());
+    m_canEscape = true;
+  }
+  const int defaultIndex = static_cast<int>((request.style & ms::kDefaultButtonMask) >> 8);
+  if (defaultIndex < m_orderedButtons.size()) setDefaultButton(m_orderedButtons.at(defaultIndex));
+  if (!m_canEscape) setWindowFlag(Qt::WindowCloseButtonHint, false);
+
+  auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label) {
+    const Qt::Alignment side = (request.style & ms::kRightAligned) ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
+    if (kurdish) label->setFont(kurdishBoxFont());
+  }
+  if (kurdish && !request.cursorFile.empty() && QFileInfo::exists(toQString(request.cursorFile))) {
+    // Animated cursor files of the old format cannot be shown here; a busy
+    // cursor over the icon takes their place.
+    if (auto* iconLabel = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+      iconLabel->setCursor(Qt::BusyCursor);
+  }
+}
+
+int ClassicMessageBox::resultId() const {
+  QAbstractButton* clicked = clickedButton();
+  return clicked ? clicked->property(kResultIdProperty).toInt() : message_result::kFailed;
+}
+
+void ClassicMessageBox::addButton(StandardButton standard, int id, const QString& kurdishCaption,
+                                  bool kurdish) {
+  QPushButton* added = QMessageBox::addButton(standard);
+  added->setProperty(kResultIdProperty, id);
+  m_orderedButtons.append(added);
+  if (kurdish) {
+    added->setText(kurdishCaption);
+    added->setFont(kurdishBoxFont());
+  }
+}
+
+void ClassicMessageBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && !m_canEscape) {
+    event->accept();
+    return;
+  }
+  QMessageBox::keyPressEvent(event);
+}
+
+void ClassicMessageBox::closeEvent(QCloseEvent* event) {
+  if (!m_canEscape) {
+    event->ignore();
+    return;
+  }
+  QMessageBox::closeEvent(event);
+}
+
+int QtMessagePort::show(const MessageBoxRequest& request) {
+  ClassicMessageBox box(request, QApplication::activeWindow());
+  box.exec();
+  return box.resultId();
+}
+
+}  // namespace kelvane

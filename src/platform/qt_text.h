@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kelvane {
+
+// The core keeps texts as UTF-16, like QString, so these are plain copies.
+inline QString toQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::u16string toU16(const QString& text) { return text.toStdU16String(); }
+
+QString pathToQString(const std::filesystem::path& path);
+std::filesystem::path toPath(const QString& path);
+
+}  // namespace kelvane

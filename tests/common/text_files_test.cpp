@@ -1,0 +1,152 @@
+#include "common/text_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kelvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    m_folder = fs::path(testing::TempDir()) / "kelvane_text_files" / info->name();
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+  }
+  void TearDown() override { fs::remove_all(m_folder); }
+
+  fs::path writeBytes(const std::string& name, const std::string& bytes) {
+    const fs::path path = m_folder / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::vector<fs::path> folderEntries() const {
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(m_folder)) {
+      entries.push_back(entry.path().filename());
+    }
+    return entries;
+  }
+
+  fs::path m_folder;
+};
+
+// "Note = A" as Windows writes a UTF-16 text file.
+std::string utf16File(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (char ch : ascii) {
+    bytes.push_back(ch);
+    bytes.push_back('\0');
+  }
+  return bytes;
+}
+
+TEST_F(TextFilesTest, ReadWholeFileDecodesAndStripsTheByteOrderMark) {
+  struct Case {
+    std::string bytes;
+    bool stripMark;
+    std::u16string text;
+  };
+  const std::vector<Case> cases = {
+      {utf16File("Note = A"), true, u"Note = A"},
+      {utf16File("Note = A"), false, u"\u06D2\u200FNote = A"},
+      {std::string("A\0B", 3), false, u"AB"},
+      // Every later FF FE goes too, but only when the text begins with one.
+      {"\xFF\xFE"
+       "A\xFF\xFE"
+       "B",
+       true, u"AB"},
+      {"A\xFF\xFE"
+       "B",
+       true, u"A\u06D2\u200FB"},
+      {"\xE5\x9D\xAA", false, u"\u0647\u200C\u06BE"},
+      {"", true, u""},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const fs::path path = writeBytes("case" + std::to_string(i), cases[i].bytes);
+    EXPECT_EQ(ReadWholeFile(path, cases[i].stripMark), cases[i].text) << i;
+  }
+}
+
+TEST_F(TextFilesTest, ReadWholeFileOfAMissingFileOrAFolderIsEmpty) {
+  EXPECT_EQ(ReadWholeFile(m_folder / "missing.txt", true), u"");
+  EXPECT_EQ(ReadWholeFile(m_folder, false), u"");
+}
+
+TEST_F(TextFilesTest, LoadLanguageTableTakesTheNoteOfEachLine) {
+  const fs::path path = writeBytes(
+      "Str00.txt", utf16File("Note = First\r\nOther\r\nNote =\r\nNote = \r\nNote = x\ny"));
+  const std::vector<std::u16string> expected = {u"First", u"??????????????????",
+                                                u"??????????????????", u"", u"x\ny"};
+  EXPECT_EQ(LoadLanguageTable(path), expected);
+}
+
+TEST_F(TextFilesTest, LoadLanguageTableKeepsTheEmptyLineAfterAFinalLineEnd) {
+  const fs::path path = writeBytes("Str00.txt", "Note = A\r\n");
+  const std::vector<std::u16string> expected = {u"A", u"??????????????????"};
+  EXPECT_EQ(LoadLanguageTable(path), expected);
+}
+
+TEST_F(TextFilesTest, LoadLanguageTableOfAMissingFileIsEmpty) {
+  EXPECT_TRUE(LoadLanguageTable(m_folder / "missing.txt").empty());
+}
+
+TEST_F(TextFilesTest, WriteFileAtomicallyReplacesTheWholeFile) {
+  const fs::path path = writeBytes("DataBase-1.HTA", "an older and longer content");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const std::string bytes("new\0\xFF", 5);
+  ASSERT_TRUE(writeFileAtomically(path, bytes).ok());
+  const Result<std::string> read = readFileBytes(path);
+  ASSERT_TRUE(read.ok()) << read.error().message;
+  EXPECT_EQ(read.value(), bytes);
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+  EXPECT_EQ(folderEntries(), std::vector<fs::path>{"DataBase-1.HTA"});
+}
+
+TEST_F(TextFilesTest, WriteFileAtomicallyCreatesANewFile) {
+  const fs::path path = m_folder / "Madda.txt";
+  ASSERT_TRUE(writeFileAtomically(path, "abc").ok());
+  EXPECT_EQ(readFileBytes(path).value(), "abc");
+  EXPECT_EQ(folderEntries(), std::vector<fs::path>{"Madda.txt"});
+}
+
+TEST_F(TextFilesTest, WriteFileAtomicallyFailsWithoutAFolder) {
+  const fs::path notAFolder = writeBytes("plain", "x");
+  for (const fs::path& path : {m_folder / "missing" / "a.HTA", notAFolder / "a.HTA"}) {
+    const Status status = writeFileAtomically(path, "abc");
+    EXPECT_FALSE(status.ok()) << path;
+  }
+  EXPECT_EQ(folderEntries(), std::vector<fs::path>{"plain"});
+  EXPECT_EQ(readFileBytes(notAFolder).value(), "x");
+}
+
+TEST_F(TextFilesTest, FailedRenameLeavesTheOldTargetAndNoTemporaryFile) {
+  // A folder in the target's place cannot be replaced by a file.
+  const fs::path target = m_folder / "target";
+  fs::create_directory(target);
+  writeBytes("target/inside", "kept");
+  const Status status = writeFileAtomically(target, "abc");
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.error().message.find("target"), std::string::npos);
+  EXPECT_EQ(folderEntries(), std::vector<fs::path>{"target"});
+  EXPECT_EQ(readFileBytes(target / "inside").value(), "kept");
+}
+
+TEST_F(TextFilesTest, ReadFileBytesReportsAMissingFile) {
+  const Result<std::string> read = readFileBytes(m_folder / "missing");
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().message.find("missing"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelvane

@@ -1,0 +1,4 @@
+#include "common/message_boxes.h"
+#include "common/result.h"
+
+int main() { return 0; }

@@ -1,0 +1,5 @@
+#include <QString>
+
+#include "common/result.h"
+
+int main() { return 0; }
