@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/observer.h"
+
+namespace kelvane::reg {
+
+// One teaching assignment. Shares are kept as typed; wherever a share counts
+// as a number, its value is that of its leading digits.
+struct AssignmentRow {
+  std::u16string teacher;    // at most 24 characters
+  std::u16string subject;    // at most 19 characters
+  std::u16string share;      // periods a week, 1..12, as typed
+  std::u16string classText;  // the printable class-sections of the row
+  std::u16string classMask;  // 72 characters "0"/"1", one per class slot
+
+  // The lookup key of the row: its class text immediately followed by its subject.
+  std::u16string classSubjectKey() const { return classText + subject; }
+
+  friend bool operator==(const AssignmentRow&, const AssignmentRow&) = default;
+};
+
+// A row and the serial shown beside it. Adding, editing and deleting keep the
+// serials at 1..N; a loaded document numbers each row by its place in the
+// stored text, so skipped rows leave gaps until the next delete renumbers.
+struct NumberedRow {
+  int serial = 0;
+  AssignmentRow row;
+
+  friend bool operator==(const NumberedRow&, const NumberedRow&) = default;
+};
+
+enum class RegisterChange {
+  Rows,    // rows added, removed, replaced or re-ordered
+  Totals,  // the declared, entered or remaining total
+};
+
+// The school's teaching assignments in display order, with the three totals.
+// Re-ordering moves rows but never their serials: after any sort the serial
+// beside a row is its position.
+class TeacherRegister {
+ public:
+  int rowCount() const;
+  const AssignmentRow& row(int index) const;
+  int serial(int index) const;
+
+  // The totals as their fields show them (texts, rewritten by the totals rules).
+  const std::u16string& declaredTotalText() const;  // "000" until typed
+  const std::u16string& enteredTotalText() const;
+  const std::u16string& remainingTotalText() const;
+
+  // Runs the totals rules: a declared total whose value is above 0 is
+  // rewritten as its plain decimal ("0036" -> "36", "000" stays), then the
+  // entered total is recounted and the remaining total follows.
+  void setDeclaredTotalText(std::u16string_view text);
+  // Sums the values of every share into the entered total.
+  void RecountEnteredTotal();
+
+  // Replaces every row (the document loader): serials as given.
+  void replaceRows(std::vector<NumberedRow> rows);
+  void appendRow(AssignmentRow row);  // serial = row count + 1
+  void removeRow(int index);          // renumbers 1..N
+  void ExchangeRows(int i, int k);
+
+  // The one sort of the register: for i = 0..N-1, for k = 0..N-1, exchange
+  // rows i and k when key(i) < key(k), ordinally. Ties end where these loops
+  // leave them. beforeOuterStep, when given, runs before each outer step.
+  using SortKey = std::function<std::u16string(const AssignmentRow&)>;
+  void RegisterExchangeSort(const SortKey& key, const std::function<void()>& beforeOuterStep = {});
+
+  // DeclaredTotal D N D, then per row teacher D subject D share D ClassText D
+  // ClassMask D, with D the field delimiter (two U+200D).
+  std::u16string BuildRegisterText() const;
+
+  const Signal<RegisterChange>& changed() const;
+};
+
+}  // namespace kelvane::reg
