@@ -9,6 +9,9 @@
 
 namespace kelvane::reg {
 
+// Ends every item of a RegisterText (two U+200D; the bytes 9E 9E in code page 1256).
+inline constexpr std::u16string_view FieldDelimiter = u"\u200D\u200D";
+
 // One teaching assignment. Shares are kept as typed; wherever a share counts
 // as a number, its value is that of its leading digits.
 struct AssignmentRow {
@@ -40,10 +43,16 @@ enum class RegisterChange {
 };
 
 // The school's teaching assignments in display order, with the three totals.
-// Re-ordering moves rows but never their serials: after any sort the serial
-// beside a row is its position.
+// Re-ordering moves rows but never their serials: the serial column reads the
+// same top to bottom before and after any sort. Owned once by the program;
+// windows read it through a const reference and listen to changed(), which
+// fires once after each operation that really changed something.
 class TeacherRegister {
  public:
+  TeacherRegister() = default;
+  TeacherRegister(const TeacherRegister&) = delete;
+  TeacherRegister& operator=(const TeacherRegister&) = delete;
+
   int rowCount() const;
   const AssignmentRow& row(int index) const;
   int serial(int index) const;
@@ -55,9 +64,12 @@ class TeacherRegister {
 
   // Runs the totals rules: a declared total whose value is above 0 is
   // rewritten as its plain decimal ("0036" -> "36", "000" stays), then the
-  // entered total is recounted and the remaining total follows.
+  // entered total is recounted and the remaining total follows. As with any
+  // field, a text equal to the current one is no change and runs nothing.
   void setDeclaredTotalText(std::u16string_view text);
-  // Sums the values of every share into the entered total.
+  // Sums the values of every share into the entered total; the remaining
+  // total becomes value(declared) - value(entered), negative when more is
+  // entered than declared.
   void RecountEnteredTotal();
 
   // Replaces every row (the document loader): serials as given.
@@ -68,7 +80,9 @@ class TeacherRegister {
 
   // The one sort of the register: for i = 0..N-1, for k = 0..N-1, exchange
   // rows i and k when key(i) < key(k), ordinally. Ties end where these loops
-  // leave them. beforeOuterStep, when given, runs before each outer step.
+  // leave them. beforeOuterStep, when given, runs before each outer step; it
+  // may let other timers run, and they see the rows half-sorted. Notifies once
+  // at the end, when the order has changed.
   using SortKey = std::function<std::u16string(const AssignmentRow&)>;
   void RegisterExchangeSort(const SortKey& key, const std::function<void()>& beforeOuterStep = {});
 
@@ -77,6 +91,17 @@ class TeacherRegister {
   std::u16string BuildRegisterText() const;
 
   const Signal<RegisterChange>& changed() const;
+
+ private:
+  void exchange(int i, int k);
+  // Entered and remaining total from the shares; true when either text changed.
+  bool recount();
+
+  std::vector<NumberedRow> m_rows;
+  std::u16string m_declaredTotal = u"000";
+  std::u16string m_enteredTotal = u"0";
+  std::u16string m_remainingTotal = u"0";
+  Signal<RegisterChange> m_changed;
 };
 
 }  // namespace kelvane::reg

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/observer.h"
+
+namespace kelvane::options {
+
+enum class DocumentPlaceChange { Path, Caption };
+
+// The program's `CurrentDocumentPath` and the `ScratchDocument` that stands
+// for a document never saved under a name, with the main window's document
+// caption (`School1.Label2`) that shows them. An empty path means the scratch
+// document everywhere. Owned once by the application object.
+class DocumentPlace {
+ public:
+  explicit DocumentPlace(std::filesystem::path scratchDocument)
+      : m_scratchDocument(std::move(scratchDocument)) {}
+  DocumentPlace(const DocumentPlace&) = delete;
+  DocumentPlace& operator=(const DocumentPlace&) = delete;
+
+  const std::filesystem::path& scratchDocument() const { return m_scratchDocument; }
+
+  // As set; may be empty.
+  const std::filesystem::path& currentDocumentPath() const { return m_currentDocumentPath; }
+  // The file the document lives in: the scratch document when the path is empty.
+  const std::filesystem::path& documentFile() const;
+  bool isScratchDocument() const { return documentFile() == m_scratchDocument; }
+
+  void setCurrentDocumentPath(std::filesystem::path path);
+  // After a failed read, so that the unreadable file is never written over.
+  void useScratchDocument() { setCurrentDocumentPath(m_scratchDocument); }
+
+  const std::u16string& caption() const { return m_caption; }
+  void setCaption(std::u16string_view caption);
+
+  const Signal<DocumentPlaceChange>& changed() const { return m_changed; }
+
+ private:
+  std::filesystem::path m_scratchDocument;
+  std::filesystem::path m_currentDocumentPath;
+  std::u16string m_caption;
+  Signal<DocumentPlaceChange> m_changed;
+};
+
+// A path as the program's texts show it.
+std::u16string pathText(const std::filesystem::path& path);
+
+}  // namespace kelvane::options

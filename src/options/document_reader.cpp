@@ -1,0 +1,50 @@
+#include "options/document_reader.h"
+
+#include "common/message_boxes.h"
+#include "common/scheduler.h"
+#include "common/text_files.h"
+#include "grid/timetable_grid.h"
+#include "options/document_place.h"
+#include "options/school_options.h"
+#include "register/register_form.h"
+#include "register/teacher_register.h"
+
+namespace kelvane::options {
+
+Result<TimetableDocument> readDocumentFile(const std::filesystem::path& path) {
+  Result<std::string> bytes = readFileBytes(path);
+  if (!bytes) return bytes.error();
+  return parse(bytes.value());
+}
+
+void LoadGridAndRegister(const TimetableDocument& document, const DocumentTargets& targets) {
+  targets.teacherRegister.replaceRows(document.rows);
+  targets.teacherRegister.setDeclaredTotalText(document.declaredTotal);
+  for (std::size_t k = 0; k < document.cellTexts.size(); ++k) {
+    targets.grid.setLessonText(grid::CellIndex(static_cast<int>(k)), document.cellTexts[k]);
+  }
+  targets.teacherRegister.RecountEnteredTotal();
+  targets.registerForm.setNextSerial(0);
+  targets.registerForm.ResetClassBoxes();
+}
+
+Status ReadTimetableDocument(const std::filesystem::path& path, const DocumentTargets& targets,
+                             DocumentPlace& place) {
+  Result<TimetableDocument> document =
+      readDocumentFile(path.empty() ? place.scratchDocument() : path);
+  if (!document) {
+    place.useScratchDocument();
+    return document.error();
+  }
+  LoadGridAndRegister(document.value(), targets);
+  targets.options.apply(document.value().options);
+  // SortRegister, once the whole document is in.
+  targets.scheduler.setInterval(TimerId::Form2Timer7, 1);
+  return success();
+}
+
+void showDamagedDocumentMessage(MessageBoxes& messageBoxes) {
+  messageBoxes.UnicodeMessageBox(kDamagedDocumentMessage, message_style::kOk);
+}
+
+}  // namespace kelvane::options

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "common/result.h"
+#include "options/timetable_document.h"
+
+namespace kelvane {
+class MessageBoxes;
+class Scheduler;
+}  // namespace kelvane
+namespace kelvane::grid {
+class TimetableGrid;
+}
+namespace kelvane::reg {
+class RegisterForm;
+class TeacherRegister;
+}  // namespace kelvane::reg
+
+namespace kelvane::options {
+
+class DocumentPlace;
+class SchoolOptions;
+
+// What a read document replaces. Nothing here is owned.
+struct DocumentTargets {
+  grid::TimetableGrid& grid;
+  reg::TeacherRegister& teacherRegister;
+  reg::RegisterForm& registerForm;
+  SchoolOptions& options;
+  Scheduler& scheduler;
+};
+
+// The bytes of the file at path, parsed and checked whole.
+[[nodiscard]] Result<TimetableDocument> readDocumentFile(const std::filesystem::path& path);
+
+// Applies the grid and register parts of a checked document: every cell the
+// document holds is written through the grid's one write path (the cells
+// after them keep their texts), the register's rows and declared total are
+// replaced and its entered total recounted, the register form selects no row
+// and unticks its class boxes. Starting `SortRegister` is left to the caller,
+// once the rest of the document is in as well.
+void LoadGridAndRegister(const TimetableDocument& document, const DocumentTargets& targets);
+
+// Reads the document at path (the scratch document when path is empty) into
+// the targets: the grid and register parts, then the options in one step,
+// then it starts `SortRegister` (Form2.Timer7 at 1 ms).
+// The file is checked whole first; when it cannot be read or is damaged
+// nothing is applied, `CurrentDocumentPath` becomes the scratch document so
+// that the unreadable file is never written over, and the failure comes back
+// for the caller to report (showDamagedDocumentMessage).
+[[nodiscard]] Status ReadTimetableDocument(const std::filesystem::path& path,
+                                           const DocumentTargets& targets, DocumentPlace& place);
+
+inline constexpr std::u16string_view kDamagedDocumentMessage = u"ببووره ئهم مهلهفه تيَكچووه";
+
+// Tells the user that a document could not be read.
+void showDamagedDocumentMessage(MessageBoxes& messageBoxes);
+
+}  // namespace kelvane::options

@@ -1,0 +1,257 @@
+#include "options/document_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document_fixture.h"
+
+namespace kelvane::options {
+namespace {
+
+using testing::DocumentState;
+using testing::kDelimiterBytes;
+using testing::kSeparatorBytes;
+using testing::withSection;
+
+const grid::ClassSlot kTickedSlot(3);
+
+// A whole document that differs from the state the tests start with in every part.
+TimetableDocument intactDocument() {
+  TimetableDocument document;
+  for (int k = 0; k < kMaxCellItems; ++k) {
+    document.cellTexts.push_back(k % 5 == 0 ? u"#####" : k % 5 == 1 ? u"كوردى" : u"");
+  }
+  document.declaredTotal = u"36";
+  document.rows = {{1, {u"ناز", u"كوردى", u"4", u"(1)أ", std::u16string(72, u'0')}},
+                   {2, {u"ئاسوَ", u"بيركارى", u"6", u"(2)ھ", std::u16string(72, u'1')}}};
+  document.options.comboIndexes = {6, 8, 4, 5, 2};
+  document.options.headingFields = {u"قوتابخانه", u"هه\u200Cولير", u"0750"};
+  document.options.holidayDays = {0, 1, 0, 0, 0, 0, 1};
+  document.options.schoolHours[2] = {u"PM", u"30", u"01", u"PM", u"45", u"05"};
+  return document;
+}
+
+std::string intactBytes() { return serialize(intactDocument()).value(); }
+
+// The state a read must either replace whole or leave exactly as it was.
+struct Observed {
+  TimetableDocument document;
+  std::u16string enteredTotal;
+  int nextSerial = 0;
+  bool boxTicked = false;
+  bool sortStarted = false;
+  std::filesystem::path currentDocumentPath;
+  friend bool operator==(const Observed&, const Observed&) = default;
+};
+
+Observed observe(const DocumentState& state) {
+  return {captureDocument(state.sources()),
+          state.teacherRegister.enteredTotalText(),
+          state.registerForm.nextSerial(),
+          state.registerForm.classBox(kTickedSlot).ticked,
+          state.scheduler.isRunning(TimerId::Form2Timer7),
+          state.place.currentDocumentPath()};
+}
+
+// Something in every part that a read replaces.
+void setStartingState(DocumentState& state, const std::filesystem::path& documentPath) {
+  for (int k = 0; k < grid::kCellCount; k += 3) {
+    state.grid.setLessonText(grid::CellIndex(k), u"قديم");
+  }
+  state.teacherRegister.replaceRows({{7, {u"كوَن", u"ميَژوو", u"3", u"(4)ب", u"0"}}});
+  state.teacherRegister.setDeclaredTotalText(u"9");
+  state.registerForm.setNextSerial(5);
+  state.registerForm.setClassBoxTicked(kTickedSlot, true);
+  state.options.setComboIndex(OptionCombo::PeriodsPerDay, 0);
+  state.options.setHolidayDay(2, 1);
+  state.place.setCurrentDocumentPath(documentPath);
+}
+
+class DocumentReaderTest : public ::testing::Test {
+ protected:
+  DocumentReaderTest() : m_state(m_folder.path()) { setStartingState(m_state, documentPath()); }
+
+  std::filesystem::path documentPath() const { return m_folder.path() / "school.KUQ"; }
+
+  Status read() {
+    return ReadTimetableDocument(m_state.place.currentDocumentPath(), m_state.targets(),
+                                 m_state.place);
+  }
+
+  testing::TempFolder m_folder;
+  DocumentState m_state;
+};
+
+TEST_F(DocumentReaderTest, ReadsEveryPartOfTheDocument) {
+  testing::writeBytes(documentPath(), intactBytes());
+  const Observed before = observe(m_state);
+  std::vector<SchoolOptionsChange> optionChanges;
+  const ScopedConnection connection = m_state.options.changed().connect(
+      [&](const SchoolOptionsChange& change) { optionChanges.push_back(change); });
+
+  ASSERT_TRUE(read());
+
+  const Observed after = observe(m_state);
+  EXPECT_EQ(after.document, intactDocument());
+  EXPECT_EQ(after.enteredTotal, u"10");
+  EXPECT_EQ(m_state.teacherRegister.remainingTotalText(), u"26");
+  EXPECT_EQ(after.nextSerial, 0);
+  EXPECT_FALSE(after.boxTicked);
+  EXPECT_TRUE(after.sortStarted);
+  EXPECT_EQ(m_state.scheduler.interval(TimerId::Form2Timer7), 1);
+  EXPECT_EQ(after.currentDocumentPath, before.currentDocumentPath);
+  EXPECT_EQ(optionChanges, (std::vector<SchoolOptionsChange>{{OptionAspect::Everything, 0}}));
+}
+
+// Cells go through the grid's one write path, so the cell-change handling
+// runs for each cell whose text really changes.
+TEST_F(DocumentReaderTest, AShortCellListWritesOnlyItsCells) {
+  struct Recorder : grid::CellChangeHandler {
+    void cellTextChanged(grid::CellIndex cell) override { cells.push_back(cell.value()); }
+    std::vector<int> cells;
+  } recorder;
+  m_state.grid.setCellChangeHandler(&recorder);
+  const std::string D = kDelimiterBytes;
+  // Cell 0 holds "قديم" already; cell 1 is empty already.
+  testing::writeBytes(
+      documentPath(),
+      withSection(intactBytes(), 0, "\xDE\xCF\xED\xE3" + D + D + "#####" + D + "x" + D));
+  const TimetableDocument before = captureDocument(m_state.sources());
+
+  ASSERT_TRUE(read());
+
+  EXPECT_EQ(recorder.cells, (std::vector<int>{2, 3}));
+  const TimetableDocument after = captureDocument(m_state.sources());
+  EXPECT_EQ(after.cellTexts[0], u"قديم");
+  EXPECT_EQ(after.cellTexts[1], u"");
+  EXPECT_EQ(after.cellTexts[2], u"#####");
+  EXPECT_EQ(after.cellTexts[3], u"x");
+  EXPECT_TRUE(
+      std::equal(after.cellTexts.begin() + 4, after.cellTexts.end(), before.cellTexts.begin() + 4));
+  m_state.grid.setCellChangeHandler(nullptr);
+}
+
+TEST_F(DocumentReaderTest, SkippedRowsLeaveGapsInTheSerials) {
+  const std::string D = kDelimiterBytes;
+  std::string rows = "7" + D + "4" + D;
+  rows += "a" + D + "b" + D + "3" + D + "c" + D + "m" + D;
+  rows += " " + D + "b" + D + "1" + D + "c" + D + "m" + D;
+  rows += "a" + D + "" + D + "1" + D + "c" + D + "m" + D;
+  rows += "d" + D + "e" + D + "4" + D + "f" + D + "m" + D;
+  testing::writeBytes(documentPath(), withSection(intactBytes(), 1, rows));
+
+  ASSERT_TRUE(read());
+
+  const reg::TeacherRegister& teacherRegister = m_state.teacherRegister;
+  ASSERT_EQ(teacherRegister.rowCount(), 2);
+  EXPECT_EQ(teacherRegister.serial(0), 1);
+  EXPECT_EQ(teacherRegister.row(0).teacher, u"a");
+  EXPECT_EQ(teacherRegister.serial(1), 4);
+  EXPECT_EQ(teacherRegister.row(1).teacher, u"d");
+  EXPECT_EQ(teacherRegister.enteredTotalText(), u"7");
+}
+
+TEST_F(DocumentReaderTest, AnEmptyPathReadsTheScratchDocument) {
+  std::filesystem::create_directories(m_state.place.scratchDocument().parent_path());
+  testing::writeBytes(m_state.place.scratchDocument(), intactBytes());
+  m_state.place.setCurrentDocumentPath({});
+  ASSERT_TRUE(read());
+  EXPECT_EQ(captureDocument(m_state.sources()), intactDocument());
+}
+
+// Whatever is wrong with a file, it either reads as the intact document or
+// changes nothing but the document path, which turns to the scratch document.
+TEST(DocumentReaderDamageTest, DamagedDocumentsApplyNothing) {
+  const std::string intact = intactBytes();
+  const std::string line = intact.substr(0, intact.size() - 2);
+  const std::string D = kDelimiterBytes;
+  const std::string S = kSeparatorBytes;
+  const auto cutAfterSeparators = [&](int count) {
+    std::size_t at = 0;
+    for (int i = 0; i < count; ++i) at = line.find(S, at) + S.size();
+    return line.substr(0, at);
+  };
+  std::string tooManyCells;
+  for (int k = 0; k <= kMaxCellItems; ++k) tooManyCells += "x" + D;
+  const std::string rowCount2 = "36" + D + "2" + D;
+  const std::string firstRow = testing::splitSections(line)[1].substr(rowCount2.size());
+
+  struct Case {
+    const char* what;
+    std::optional<std::string> bytes;  // nothing: no file at all
+    bool readsAsIntact;
+  };
+  const std::vector<Case> cases = {
+      {"intact", intact, true},
+      {"LF line end", line + "\n", true},
+      {"CR line end", line + "\r", true},
+      {"no line end", line, true},
+      {"a second line", intact + "0" + S + "\r\n", true},
+      {"extra sections", line + "9" + S + "x" + S + "\r\n", true},
+      {"52 separators without the last", line.substr(0, line.size() - S.size()) + "\r\n", true},
+      {"missing file", std::nullopt, false},
+      {"empty file", "", false},
+      {"only a line end", "\r\n", false},
+      {"truncated inside the cells", line.substr(0, 40), false},
+      {"truncated after 1 section", cutAfterSeparators(1), false},
+      {"truncated after 2 sections", cutAfterSeparators(2), false},
+      {"truncated after 16 sections", cutAfterSeparators(16), false},
+      {"truncated after 51 sections", cutAfterSeparators(51) + "\r\n", false},
+      {"row count too large", withSection(intact, 1, "36" + D + "3" + D + firstRow), false},
+      {"row count not a number", withSection(intact, 1, "36" + D + "two" + D + firstRow), false},
+      {"more than 2268 cells", withSection(intact, 0, tooManyCells), false},
+      {"font size beyond the list", withSection(intact, 2, "19"), false},
+      {"class group beyond the list", withSection(intact, 3, "9"), false},
+      {"index below -1", withSection(intact, 5, "-2"), false},
+      {"index not a number", withSection(intact, 4, "x"), false},
+      {"day off 3", withSection(intact, 13, "3"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempFolder folder;
+    DocumentState fresh(folder.path());
+    const std::filesystem::path path = folder.path() / "school.KUQ";
+    if (c.bytes) testing::writeBytes(path, *c.bytes);
+    setStartingState(fresh, path);
+    const Observed before = observe(fresh);
+    int optionChanges = 0;
+    const ScopedConnection connection =
+        fresh.options.changed().connect([&](const SchoolOptionsChange&) { ++optionChanges; });
+
+    const Status status = ReadTimetableDocument(path, fresh.targets(), fresh.place);
+
+    const Observed after = observe(fresh);
+    if (c.readsAsIntact) {
+      ASSERT_TRUE(status) << status.error().message;
+      EXPECT_EQ(after.document, intactDocument());
+      EXPECT_EQ(after.currentDocumentPath, path);
+      EXPECT_EQ(optionChanges, 1);
+    } else {
+      EXPECT_FALSE(status);
+      Observed expected = before;
+      expected.currentDocumentPath = fresh.place.scratchDocument();
+      EXPECT_EQ(after, expected);
+      EXPECT_EQ(optionChanges, 0);
+      if (c.bytes) {
+        EXPECT_EQ(testing::fileBytes(path), *c.bytes);
+      }
+    }
+  }
+}
+
+TEST_F(DocumentReaderTest, TheDamageMessageIsPlainWithTheApplicationTitle) {
+  showDamagedDocumentMessage(m_state.messageBoxes);
+  ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
+  const MessageBoxRequest& box = m_state.messagePort.shown[0];
+  EXPECT_EQ(box.kind, MessageBoxKind::Unicode);
+  EXPECT_EQ(box.text, u"ببووره ئهم مهلهفه تيَكچووه");
+  EXPECT_EQ(box.style, 0u);
+  EXPECT_EQ(box.title, u"Kelvane");
+}
+
+}  // namespace
+}  // namespace kelvane::options

@@ -1,0 +1,230 @@
+#include "options/document_saver.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/cp1256.h"
+#include "common/font_text.h"
+#include "common/text_files.h"
+#include "document_fixture.h"
+
+namespace kelvane::options {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::DocumentState;
+using testing::fileBytes;
+using testing::writeBytes;
+
+class DocumentSaverTest : public ::testing::Test {
+ protected:
+  DocumentSaverTest()
+      : m_state(m_folder.path()),
+        m_saver(m_state.scheduler, m_state.place, m_state.sources(), m_state.messageBoxes,
+                [this](const std::filesystem::path& path, std::string_view bytes) {
+                  ++m_writes;
+                  return writeFileAtomically(path, bytes);
+                }) {}
+
+  std::filesystem::path documentPath() const { return m_folder.path() / "school.KUQ"; }
+
+  // Lets every pending timer run.
+  void runTimers() { ASSERT_TRUE(m_state.clock.runUntilIdle(10s)); }
+
+  std::string expectedBytes() const {
+    return serialize(captureDocument(m_state.sources())).value();
+  }
+
+  std::vector<std::filesystem::path> folderEntries(const std::filesystem::path& folder) const {
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      entries.push_back(entry.path().filename());
+    }
+    return entries;
+  }
+
+  void expectSaveFailedMessages(std::size_t count) {
+    ASSERT_EQ(m_state.messagePort.shown.size(), count);
+    for (const MessageBoxRequest& box : m_state.messagePort.shown) {
+      EXPECT_EQ(box.kind, MessageBoxKind::Unicode);
+      EXPECT_EQ(box.text,
+                FontTextToUnicode(u"مةلةفةكة خةزن ناكريت لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\n"
+                                  u"ياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت"));
+      EXPECT_EQ(box.style, MessageStyleBase);
+      EXPECT_EQ(box.title, u"Kelvane");
+    }
+  }
+
+  testing::TempFolder m_folder;
+  DocumentState m_state;
+  int m_writes = 0;
+  DocumentSaver m_saver;
+};
+
+TEST_F(DocumentSaverTest, NothingIsWrittenUntilTheOptionsLoadEnablesTheTimer) {
+  m_state.place.setCurrentDocumentPath(documentPath());
+  EXPECT_FALSE(m_state.scheduler.isRunning(TimerId::School1Timer24));
+  m_state.clock.advance(10s);
+  m_saver.SaveRequest();
+  m_state.clock.advance(10s);
+  EXPECT_EQ(m_writes, 0);
+  EXPECT_FALSE(std::filesystem::exists(documentPath()));
+
+  m_saver.enableAutoSave();
+  runTimers();
+  EXPECT_EQ(m_writes, 1);
+  EXPECT_EQ(fileBytes(documentPath()), expectedBytes());
+  EXPECT_EQ(m_state.scheduler.interval(TimerId::School1Timer24), 0);
+}
+
+// Without any request the enabled timer writes the document back once.
+TEST_F(DocumentSaverTest, EnablingWritesTheDocumentBackOnce) {
+  m_state.place.setCurrentDocumentPath(documentPath());
+  m_saver.enableAutoSave();
+  runTimers();
+  EXPECT_EQ(m_writes, 1);
+  EXPECT_TRUE(m_state.messagePort.shown.empty());
+}
+
+TEST_F(DocumentSaverTest, ABurstOfRequestsWritesOnceWhatHoldsAtTheTick) {
+  m_state.place.setCurrentDocumentPath(documentPath());
+  m_saver.enableAutoSave();
+  for (int i = 0; i < 5; ++i) m_saver.SaveRequest();
+  m_state.grid.setLessonText(grid::CellIndex(2267), u"وهرزش");
+  m_state.options.setHolidayDay(3, 1);
+  runTimers();
+  EXPECT_EQ(m_writes, 1);
+  const Result<TimetableDocument> saved = parse(fileBytes(documentPath()));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved.value().cellTexts[2267], u"وهرزش");
+  EXPECT_EQ(saved.value().options.holidayDays[3], 1);
+
+  m_saver.SaveRequest();
+  runTimers();
+  EXPECT_EQ(m_writes, 2);
+}
+
+TEST_F(DocumentSaverTest, TheDirectCallWritesAndEndsAPendingRequest) {
+  m_state.place.setCurrentDocumentPath(documentPath());
+  m_saver.enableAutoSave();
+  m_saver.SaveRequest();
+  ASSERT_TRUE(m_saver.writeDocument());
+  runTimers();
+  EXPECT_EQ(m_writes, 1);
+  EXPECT_EQ(fileBytes(documentPath()), expectedBytes());
+}
+
+TEST_F(DocumentSaverTest, AnEmptyPathSavesToTheScratchDocumentInAPrivateFolder) {
+  const std::filesystem::path scratch = m_state.place.scratchDocument();
+  ASSERT_FALSE(std::filesystem::exists(scratch.parent_path()));
+  ASSERT_TRUE(m_saver.writeDocument());
+  EXPECT_EQ(m_state.place.currentDocumentPath(), scratch);
+  EXPECT_EQ(fileBytes(scratch), expectedBytes());
+  struct stat folder {};
+  ASSERT_EQ(::stat(scratch.parent_path().c_str(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 07777, 0700u);
+  EXPECT_EQ(m_state.place.caption(), pathText(scratch) + u" Error");
+}
+
+// A path where nothing exists yet is marked in the caption, and written all the same.
+TEST_F(DocumentSaverTest, CaptionMarksAPathWithoutAFile) {
+  m_state.place.setCaption(u" caption");
+  m_state.place.setCurrentDocumentPath(documentPath());
+  ASSERT_TRUE(m_saver.writeDocument());
+  EXPECT_EQ(m_state.place.caption(), pathText(documentPath()) + u" Error");
+  EXPECT_EQ(fileBytes(documentPath()), expectedBytes());
+
+  m_state.place.setCaption(u" caption");
+  ASSERT_TRUE(m_saver.writeDocument());
+  EXPECT_EQ(m_state.place.caption(), u" caption");
+}
+
+TEST_F(DocumentSaverTest, ATargetThatCannotBeWrittenShowsTheMessageOnEveryRequest) {
+  const std::filesystem::path folderPath = m_folder.path() / "a folder";
+  std::filesystem::create_directory(folderPath);
+  const std::filesystem::path plainFile = m_folder.path() / "plain";
+  writeBytes(plainFile, "plain");
+  for (const std::filesystem::path& target : {folderPath, plainFile / "school.KUQ"}) {
+    SCOPED_TRACE(target);
+    m_state.messagePort.shown.clear();
+    m_state.place.setCurrentDocumentPath(target);
+    m_saver.enableAutoSave();
+    m_saver.SaveRequest();
+    runTimers();
+    m_saver.SaveRequest();
+    runTimers();
+    expectSaveFailedMessages(2);
+    EXPECT_EQ(m_state.place.currentDocumentPath(), target);
+    EXPECT_FALSE(m_state.scheduler.isRunning(TimerId::School1Timer24));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folderPath));
+  EXPECT_EQ(fileBytes(plainFile), "plain");
+  EXPECT_EQ(folderEntries(m_folder.path()).size(), 2u);
+}
+
+// The disk fills up half way through: the file keeps its old bytes and no
+// temporary file stays behind.
+TEST_F(DocumentSaverTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
+  const std::string previous = "previous document\r\n";
+  writeBytes(documentPath(), previous);
+  m_state.place.setCurrentDocumentPath(documentPath());
+
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit oldLimit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+  rlimit small = oldLimit;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Status status = m_saver.writeDocument();
+  ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(status);
+  EXPECT_EQ(m_writes, 1);
+  EXPECT_EQ(fileBytes(documentPath()), previous);
+  EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
+  expectSaveFailedMessages(1);
+}
+
+TEST_F(DocumentSaverTest, ATextTheCodePageLacksIsNeverWritten) {
+  const std::string previous = "previous document\r\n";
+  writeBytes(documentPath(), previous);
+  m_state.place.setCurrentDocumentPath(documentPath());
+  m_state.grid.setLessonText(grid::CellIndex(10), u"中");
+  m_saver.enableAutoSave();
+  m_saver.SaveRequest();
+  runTimers();
+  EXPECT_EQ(m_writes, 0);
+  EXPECT_EQ(fileBytes(documentPath()), previous);
+  expectSaveFailedMessages(1);
+
+  // Once the text can be kept, the next request saves.
+  m_state.grid.setLessonText(grid::CellIndex(10), u"ڕ");
+  EXPECT_FALSE(m_saver.writeDocument());
+  m_state.grid.setLessonText(grid::CellIndex(10), u"رِ");
+  m_saver.SaveRequest();
+  runTimers();
+  EXPECT_EQ(m_writes, 1);
+  EXPECT_EQ(fileBytes(documentPath()), expectedBytes());
+}
+
+// The register's part of the document is its own RegisterText.
+TEST_F(DocumentSaverTest, SectionOneIsTheRegisterText) {
+  m_state.teacherRegister.setDeclaredTotalText(u"12");
+  m_state.teacherRegister.appendRow({u"ناز", u"كوردى", u"4", u"(1)أ", std::u16string(72, u'0')});
+  m_state.teacherRegister.appendRow(
+      {u"هه\u200Cژار", u"بيركارى", u"8", u"(2)ھ", std::u16string(72, u'1')});
+  const std::string bytes = expectedBytes();
+  const std::vector<std::string> sections = testing::splitSections(bytes);
+  EXPECT_EQ(cp1256::decode(sections[1]), m_state.teacherRegister.BuildRegisterText());
+}
+
+}  // namespace
+}  // namespace kelvane::options
