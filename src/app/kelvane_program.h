@@ -1,37 +1,91 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "common/message_boxes.h"
-#include "grid/permutation_table.h"
+#include "common/scheduler.h"
 #include "grid/timetable_grid.h"
-#include "common/paths.h"
+#include "options/document_place.h"
+#include "options/document_saver.h"
+#include "options/school_options.h"
+#include "platform/qt_program_control.h"
+#include "register/register_form.h"
+#include "register/register_sorter.h"
+#include "register/teacher_register.h"
+#include "startup/exit_command.h"
+#include "startup/main_window_setup.h"
+#include "startup/startup_sequence.h"
 
 namespace kelvane {
 
+class Clock;
+class DisplayProbe;
+class FontLoader;
+class Form6;
+class MessagePort;
+class Paths;
 class School1;
+class SchedulerDriver;
+class SettingsStore;
+class SingleInstanceLock;
 
-// The application object: owns the document state and the main window and
-// wires them to the ports it is given (the Qt ones in the program, fakes in
-// tests). One exists per run of Kelvane.
+// What the program is given from outside: the Qt implementations in main(),
+// fakes or temporary folders in tests.
+struct ProgramPorts {
+  SchedulerDriver& schedulerDriver;
+  SettingsStore& settings;
+  const Paths& paths;
+  MessagePort& messages;
+  const Clock& clock;
+  FontLoader& fonts;
+  const DisplayProbe& display;
+  SingleInstanceLock& instanceLock;
+};
+
+// The application object: owns the document state (grid, register, options,
+// the document's place and its saver), the start-up and main-window logic and
+// the windows, and wires them together. One exists per run of Kelvane; every
+// member lives as long as the program.
 class KelvaneProgram {
  public:
-  KelvaneProgram(const Paths& paths, MessagePort& messagePort);
+  explicit KelvaneProgram(const ProgramPorts& ports);
   ~KelvaneProgram();
 
-  // Loads what the main window needs and shows it. False when the program
-  // must end (the user has already been told why).
-  bool start();
+  // Runs the start-up window's load; the rest of the start-up follows on the
+  // scheduler's timers. The program may already be ending afterwards (a
+  // second copy, a scaled display): see control().
+  void start();
 
+  QtProgramControl& control() { return m_control; }
+  Scheduler& scheduler() { return m_scheduler; }
   const grid::TimetableGrid& grid() const { return m_grid; }
+  const reg::TeacherRegister& teacherRegister() const { return m_register; }
+  const options::DocumentPlace& place() const { return m_place; }
+  const startup::MainWindowSetup& mainWindowSetup() const { return m_setup; }
   School1* mainWindow() const { return m_school1.get(); }
+  Form6* startUpWindow() const { return m_form6.get(); }
 
  private:
-  const Paths& m_paths;
+  void loadMainWindow();
+
+  const ProgramPorts m_ports;
+  Scheduler m_scheduler;
+  QtProgramControl m_control{m_scheduler};
   MessageBoxes m_messageBoxes;
-  std::optional<grid::PermutationTable> m_permutationTable;
+
   grid::TimetableGrid m_grid;
+  reg::TeacherRegister m_register;
+  reg::RegisterForm m_registerForm{m_register};
+  options::SchoolOptions m_options;
+  options::DocumentPlace m_place;
+  options::DocumentSaver m_saver;
+  reg::RegisterSorter m_sorter;
+
+  startup::MainWindowSetup m_setup;
+  startup::ExitCommand m_exitCommand;
+  std::unique_ptr<startup::StartUpSequence> m_startUp;
+
+  std::unique_ptr<Form6> m_form6;
   std::unique_ptr<School1> m_school1;
 };
 

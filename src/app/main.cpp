@@ -1,17 +1,32 @@
 #include <QApplication>
 
 #include "app/kelvane_program.h"
+#include "common/clock.h"
+#include "platform/qt_display_probe.h"
+#include "platform/qt_font_loader.h"
 #include "platform/qt_message_port.h"
 #include "platform/qt_paths.h"
+#include "platform/qt_scheduler_driver.h"
+#include "platform/qt_settings_store.h"
+#include "platform/qt_single_instance_lock.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelvane"));
   QApplication::setLayoutDirection(Qt::RightToLeft);
 
+  kelvane::QtSchedulerDriver driver;
+  kelvane::QtSettingsStore settings;
   kelvane::QtPaths paths;
   kelvane::QtMessagePort messages;
-  kelvane::KelvaneProgram program(paths, messages);
-  if (!program.start()) return 1;
+  kelvane::SystemClock clock;
+  kelvane::QtFontLoader fonts;
+  kelvane::QtDisplayProbe display;
+  kelvane::QtSingleInstanceLock instanceLock(paths);
+
+  kelvane::KelvaneProgram program(
+      {driver, settings, paths, messages, clock, fonts, display, instanceLock});
+  program.start();
+  if (program.control().ending()) return program.control().exitCode();
   return QApplication::exec();
 }

@@ -1,0 +1,106 @@
+#include "startup/data_files.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "common/paths.h"
+#include "common/text_files.h"
+#include "register/register_files.h"
+
+namespace kelvane::startup {
+namespace {
+
+// FieldDelimiter in code page 1256.
+constexpr std::string_view kDelimiter = "\x9E\x9E";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kGridCellCount = 2268;
+
+std::filesystem::path dataFolder(const Paths& paths) { return paths.userDataFolder() / "Data"; }
+
+// A declared total of 0, a row count of 0 and five empty items.
+std::string emptyRegisterFileBytes() {
+  std::string bytes = "0";
+  bytes += kDelimiter;
+  bytes += "0";
+  for (int i = 0; i < 6; ++i) bytes += kDelimiter;
+  bytes += kLineEnd;
+  return bytes;
+}
+
+std::string emptyGridSnapshotBytes() {
+  std::string bytes;
+  bytes.reserve(kGridCellCount * kDelimiter.size() + kLineEnd.size());
+  for (int i = 0; i < kGridCellCount; ++i) bytes += kDelimiter;
+  bytes += kLineEnd;
+  return bytes;
+}
+
+Result<bool> fileExists(const std::filesystem::path& path) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (error) return Error{"cannot look for " + path.string() + ": " + error.message()};
+  return exists;
+}
+
+Status writeWhenMissing(const std::filesystem::path& path, std::string_view bytes) {
+  Result<bool> exists = fileExists(path);
+  if (!exists) return exists.error();
+  if (exists.value()) return success();
+  return writeFileAtomically(path, bytes);
+}
+
+}  // namespace
+
+std::filesystem::path gridSnapshotFilePath(const Paths& paths, int tableNumber) {
+  return dataFolder(paths) / ("DataBase-" + std::to_string(tableNumber) + ".HTA");
+}
+
+Status createPrivateFolders(const std::filesystem::path& folder) {
+  std::filesystem::path partial;
+  for (const std::filesystem::path& part : folder) {
+    partial /= part;
+    if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
+    return Error{"cannot create " + partial.string() + ": " + std::strerror(errno)};
+  }
+  // A file where the folder should be also ends in EEXIST above.
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    return Error{"not a folder: " + folder.string()};
+  }
+  return success();
+}
+
+Status CreateDefaultDataFiles(const Paths& paths) {
+  if (Status created = createPrivateFolders(dataFolder(paths)); !created) return created;
+  const std::string registerBytes = emptyRegisterFileBytes();
+  const std::string snapshotBytes = emptyGridSnapshotBytes();
+  for (int n = 0; n < kDataFileSetCount; ++n) {
+    if (Status written = writeWhenMissing(reg::registerFilePath(paths, n + 1), registerBytes);
+        !written) {
+      return written;
+    }
+    if (Status written = writeWhenMissing(gridSnapshotFilePath(paths, n), snapshotBytes);
+        !written) {
+      return written;
+    }
+  }
+  return success();
+}
+
+Status copyEmptyDocument(const Paths& paths) {
+  const std::filesystem::path scratch = paths.scratchDocumentPath();
+  Result<bool> exists = fileExists(scratch);
+  if (!exists) return exists.error();
+  if (exists.value()) return success();
+  if (Status created = createPrivateFolders(scratch.parent_path()); !created) return created;
+  Result<std::string> bytes = readFileBytes(paths.programFolder() / "Data" / "Str00.DLL");
+  if (!bytes) return bytes.error();
+  return writeFileAtomically(scratch, bytes.value());
+}
+
+}  // namespace kelvane::startup

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvane {
+class SettingsStore;
+}  // namespace kelvane
+
+namespace kelvane::options {
+class DocumentPlace;
+}  // namespace kelvane::options
+
+// The reader side of the launcher's hand-over: the launcher leaves the path of
+// the document it was started with in a setting, and the start-up window takes
+// it over exactly once.
+namespace kelvane::startup {
+
+inline constexpr std::string_view kHandOverApplication = "Movra";
+inline constexpr std::string_view kHandOverSection = "Settings";
+inline constexpr std::string_view kHandOverKey = "Movra Path";
+
+// Twice in turn: one leading and one trailing double quote go when present.
+std::u16string stripHandOverQuotes(std::u16string_view path);
+
+// Reads "Movra Path", clears it at once and makes the named file the current
+// document when it is an existing regular file; anything else (an empty
+// setting, a missing path, a folder) leaves the scratch document in use.
+void DocumentHandOver(SettingsStore& settings, options::DocumentPlace& place);
+
+}  // namespace kelvane::startup

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/observer.h"
+
+namespace kelvane {
+class DisplayProbe;
+class FontLoader;
+class MessageBoxes;
+class Paths;
+class ProgramControl;
+class Scheduler;
+class SettingsStore;
+class SingleInstanceLock;
+}  // namespace kelvane
+
+namespace kelvane::options {
+class DocumentPlace;
+}  // namespace kelvane::options
+
+namespace kelvane::startup {
+
+// Form6's geometry in twips, and the window region of its opening effect in
+// pixels, as the region is measured.
+inline constexpr int kForm6Width = 9210;
+inline constexpr int kForm6Height = 6045;
+inline constexpr int kProgressBoxLeft = 375;
+inline constexpr int kProgressBoxTop = 5355;
+inline constexpr int kProgressBoxWidth = 8535;
+inline constexpr int kProgressBoxHeight = 225;
+inline constexpr int kProgressFull = 8505;
+inline constexpr unsigned kProgressColor = 0xC000C0;  // 0x00BBGGRR
+inline constexpr int kEffectCentreX = 600;
+inline constexpr int kEffectCentreY = 400;
+inline constexpr int kFinalRegionRadius = 741;
+
+inline constexpr std::u16string_view kPleaseWaitText = u"تكايه چاوهروانبه .....";
+inline constexpr std::u16string_view kVersionText = u"Version 6.0";
+
+struct ShippedFont {
+  std::string_view file;  // below the program folder
+  std::u16string_view family;
+};
+// FontSet(0)..FontSet(3).
+inline constexpr std::array<ShippedFont, 4> kShippedFonts{{
+    {"Fts/K1.TTV", u"!00 Qe-Lin K"},
+    {"Fts/A1.TTV", u"!00 Qe-Lin A"},
+    {"Fts/T1.TTV", u"Tahoma-Movra"},
+    {"Fts/C1.TTV", u"Courier-Movra"},
+}};
+
+// The elliptic window region: a circle in pixels of the window. Before the
+// opening effect starts it is a single point, so nothing of the window shows.
+struct WindowRegion {
+  int centreX = 210;
+  int centreY = 80;
+  int radius = 0;  // 0: the point only
+
+  bool operator==(const WindowRegion&) const = default;
+};
+
+// What Form6 draws.
+struct Form6State {
+  bool visible = false;
+  WindowRegion region;
+  // Shape2's width in twips; kProgressFull is a full bar. May exceed the box
+  // for a tick, and then the box clips it.
+  int progress = 0;
+};
+
+enum class Form6Change { Visible, Region, Progress };
+
+// One entry of the hidden language lists: File1 gives the file, List1 the name.
+struct LanguageFile {
+  std::filesystem::path path;
+  std::u16string displayName;
+};
+
+// The program's outside world, as the start-up window needs it. Every
+// reference must outlive the sequence.
+struct StartUpPorts {
+  Scheduler& scheduler;
+  SettingsStore& settings;
+  const Paths& paths;
+  MessageBoxes& messageBoxes;
+  ProgramControl& programControl;
+  FontLoader& fontLoader;
+  const DisplayProbe& displayProbe;
+  SingleInstanceLock& singleInstanceLock;
+};
+
+// What the sequence asks of the program around it. Each may be empty.
+struct StartUpHooks {
+  // Timer3's first tick, after the data files exist: creates and loads the
+  // main window, whose load adds to the progress through addProgress(). It
+  // may end the program (a missing permutation table); the sequence then
+  // stops.
+  std::function<void()> loadMainWindow;
+  // The 15th tick of Timer3: the main window shows itself.
+  std::function<void()> showMainWindow;
+  // Right after: the main window's register button (School1.Command2) shows.
+  std::function<void()> showRegisterButton;
+  // A data file could not be written: the failure pages Form8 and Form9,
+  // modally. The program ends when this returns, if the pages have not ended
+  // it already.
+  std::function<void()> showFailurePages;
+};
+
+// The start-up window Form6 and its chain of timers: the load takes over the
+// launcher's document, prepares languages, scratch document and fonts and
+// refuses a scaled display or a second copy; Timer2 plays the opening effect,
+// Timer1 and Timer3 create the data files, load the main window and hand over
+// to it. The window itself only draws state() and hears of it by changed().
+class StartUpSequence {
+ public:
+  StartUpSequence(const StartUpPorts& ports, options::DocumentPlace& documentPlace,
+                  StartUpHooks hooks);
+  ~StartUpSequence();
+
+  StartUpSequence(const StartUpSequence&) = delete;
+  StartUpSequence& operator=(const StartUpSequence&) = delete;
+
+  // Form6's load. Ends the program on a scaled display or when another copy
+  // runs; otherwise the timers carry on from here.
+  void start();
+
+  // The main window's load and its Timer7 move the bar on.
+  void addProgress(int twips);
+
+  // Form9's hot spot pressed or Form9 closed: the restart notice, then the end.
+  void restartNotice();
+
+  const Form6State& state() const { return m_state; }
+  const Signal<Form6Change>& changed() const { return m_changed; }
+
+  // File1 and List1, in file-name order.
+  const std::vector<LanguageFile>& languageFiles() const { return m_languageFiles; }
+  // The table of the chosen language; empty when none could be read.
+  const std::vector<std::u16string>& languageTable() const { return m_languageTable; }
+  // Timer3's down-counter.
+  int counter() const { return m_counter; }
+
+ private:
+  void runFirstRunStep();
+  void loadLanguages();
+  void addShippedFonts();
+  bool displayIsUnscaled() const;
+
+  void Timer1();
+  void Timer2();
+  void Timer3();
+  void runTimer3();
+  void progressStep();
+  void failStartUp();
+
+  void setVisible(bool visible);
+  void setRegion(const WindowRegion& region);
+  void setProgress(int twips);
+
+  StartUpPorts m_ports;
+  options::DocumentPlace& m_documentPlace;
+  StartUpHooks m_hooks;
+
+  Form6State m_state;
+  Signal<Form6Change> m_changed;
+  std::vector<LanguageFile> m_languageFiles;
+  std::vector<std::u16string> m_languageTable;
+  int m_counter = 255;
+  int m_regionExtent = 1;
+};
+
+// The display message: the screen is set to enlarge its fonts.
+std::u16string displayMessageText();
+inline constexpr std::u16string_view kDisplayMessageTitle = u"هـهلَـه";
+
+inline constexpr std::u16string_view kRestartMessageText =
+    u"ئيَستا كوَمپيوتهرهكهت ريَستارت كهوه پاشان بهرنامهكه بهكار بيَنه";
+inline constexpr std::u16string_view kRestartMessageTitle = u"Restart";
+
+}  // namespace kelvane::startup

@@ -1,0 +1,179 @@
+#include "app/school1.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "common/clock.h"
+#include "common/message_boxes.h"
+#include "common/scheduler.h"
+#include "common/text_files.h"
+#include "common/virtual_clock.h"
+#include "fakes/fake_message_port.h"
+#include "fakes/fake_paths.h"
+#include "fakes/fake_program_control.h"
+#include "fakes/fake_settings_store.h"
+#include "grid/permutation_table.h"
+#include "grid/timetable_grid.h"
+#include "grid/ui/grid_view.h"
+#include "options/document_place.h"
+#include "options/document_saver.h"
+#include "options/school_options.h"
+#include "platform/qt_text.h"
+#include "register/register_form.h"
+#include "register/register_sorter.h"
+#include "register/teacher_register.h"
+#include "startup/exit_command.h"
+#include "startup/main_window_setup.h"
+
+using namespace kelvane;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The objects the program builds around its main window, on virtual time.
+struct Program {
+  explicit Program(const fs::path& root) : paths(root) {
+    writeText(paths.programFolder() / "Data" / "Tabedit.swf",
+              grid::permutationTableFileText(grid::generatePermutationTable()));
+    // A document of the empty program, under a name.
+    place.setCurrentDocumentPath(root / "school.KUQ");
+    writeText(
+        place.currentDocumentPath(),
+        options::serialize(options::captureDocument({grid, teacherRegister, options})).value());
+  }
+
+  bool load() { return setup.Form_Load(1920 * 15, 1080 * 15); }
+
+  VirtualClock clock;
+  Scheduler scheduler{clock};
+  testing::FakePaths paths;
+  testing::FakeMessagePort messagePort;
+  MessageBoxes messageBoxes{messagePort};
+  testing::FakeSettingsStore settings;
+  FixedClock today{{2024, 3, 5}};
+  testing::FakeProgramControl control{&scheduler};
+  grid::TimetableGrid grid;
+  reg::TeacherRegister teacherRegister;
+  reg::RegisterForm registerForm{teacherRegister};
+  options::SchoolOptions options;
+  options::DocumentPlace place{paths.scratchDocumentPath()};
+  int writes = 0;
+  bool failWrites = false;
+  options::DocumentSaver saver{scheduler,
+                               place,
+                               {grid, teacherRegister, options},
+                               messageBoxes,
+                               [this](const fs::path& path, std::string_view bytes) -> Status {
+                                 ++writes;
+                                 if (failWrites) return Error{"disk full"};
+                                 return writeFileAtomically(path, bytes);
+                               }};
+  reg::RegisterSorter sorter{teacherRegister, registerForm, scheduler, grid};
+  startup::MainWindowSetup setup{{scheduler, settings, paths, today, messageBoxes, control},
+                                 {grid, teacherRegister, registerForm, options, place, saver}};
+  startup::ExitCommand exitCommand{setup.state(), place,   saver, settings,
+                                   messageBoxes,  control, {}};
+  School1 window{School1Model{setup, place, grid, exitCommand}};
+};
+
+}  // namespace
+
+class School1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = std::make_unique<Program>(toPath(m_dir->path()));
+  }
+  void cleanup() {
+    m_program.reset();
+    m_dir.reset();
+  }
+
+  void isAFramelessRightToLeftWindow() {
+    School1& window = m_program->window;
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(window.size(), QSize(16635 / 15, 10890 / 15));
+    QVERIFY(window.gridView() && window.gridView()->parentWidget() == window.gridArea());
+  }
+
+  void showsItselfDisabledAndBusyUntilTheSetUpCallsItUsable() {
+    School1& window = m_program->window;
+    QVERIFY(!window.isVisible());
+    QVERIFY(m_program->load());
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isEnabled());
+    QCOMPARE(window.cursor().shape(), Qt::BusyCursor);
+    const auto* caption = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(caption);
+    QCOMPARE(caption->text(),
+             QStringLiteral(" ") + pathToQString(m_program->place.currentDocumentPath()));
+
+    m_program->clock.advance(1ms);
+    QVERIFY(!window.isEnabled());
+    m_program->clock.advance(3000ms);
+    QVERIFY(window.isEnabled());
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void label14RunsTheExitCommand() {
+    usableWindow();
+    auto* exit = m_program->window.findChild<QLabel*>(QStringLiteral("Label14"));
+    QVERIFY(exit);
+    QCOMPARE(exit->text(), QStringLiteral("X"));
+    const int writesBefore = m_program->writes;
+    QTest::mouseClick(exit, Qt::LeftButton);
+    QCOMPARE(m_program->control.endCount, 1);
+    QCOMPARE(m_program->writes, writesBefore + 1);
+    QVERIFY(m_program->settings.read("Velmorane", "Settings", "ListIndex").has_value());
+  }
+
+  void closingTheWindowWritesTheDocumentAndEnds() {
+    usableWindow();
+    writeText(m_program->paths.scratchDocumentPath(), "scratch\r\n");
+    const int writesBefore = m_program->writes;
+    QVERIFY(m_program->window.close());
+    QCOMPARE(m_program->control.endCount, 1);
+    QCOMPARE(m_program->writes, writesBefore + 1);
+    QVERIFY(m_program->messagePort.shown.empty());
+    QVERIFY(m_program->settings.read("Velmorane", "Settings", "FontSize").has_value());
+    QVERIFY(!m_program->settings.read("Velmorane", "Settings", "ListIndex").has_value());
+    QVERIFY(fs::exists(m_program->paths.scratchDocumentPath()));
+  }
+
+  void aWindowThatCannotWriteItsDocumentStaysOpen() {
+    usableWindow();
+    m_program->failWrites = true;
+    QVERIFY(!m_program->window.close());
+    QVERIFY(m_program->window.isVisible());
+    QCOMPARE(m_program->control.endCount, 0);
+  }
+
+ private:
+  void usableWindow() {
+    QVERIFY(m_program->load());
+    m_program->clock.advance(3001ms);
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+    QVERIFY(m_program->window.isEnabled());
+  }
+
+  std::unique_ptr<QTemporaryDir> m_dir;
+  std::unique_ptr<Program> m_program;
+};
+
+QTEST_MAIN(School1Test)
+#include "school1_test.moc"

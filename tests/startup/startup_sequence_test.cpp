@@ -1,0 +1,325 @@
+#include "startup/startup_sequence.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/message_boxes.h"
+#include "common/scheduler.h"
+#include "common/utf8.h"
+#include "common/virtual_clock.h"
+#include "fakes/fake_message_port.h"
+#include "fakes/fake_paths.h"
+#include "fakes/fake_program_control.h"
+#include "fakes/fake_settings_store.h"
+#include "fakes/fake_startup_ports.h"
+#include "options/document_place.h"
+#include "test_folder.h"
+
+namespace kelvane::startup {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+constexpr auto kGenerous = std::chrono::seconds(60);
+
+class StartUpSequenceTest : public ::testing::Test {
+ protected:
+  StartUpSequenceTest() {
+    fs::create_directories(m_paths.programFolder() / "Data");
+    std::ofstream(m_paths.programFolder() / "Data" / "Str00.DLL", std::ios::binary) << "empty";
+    m_progressConnection = m_sequence.changed().connect([this](Form6Change change) {
+      const Form6State& state = m_sequence.state();
+      switch (change) {
+        case Form6Change::Progress:
+          m_progress.push_back(state.progress);
+          break;
+        case Form6Change::Region:
+          m_radii.push_back(state.region.radius);
+          m_regionTimes.push_back(nowMs());
+          break;
+        case Form6Change::Visible:
+          log(state.visible ? "Form6 shown" : "Form6 hidden");
+          break;
+      }
+    });
+  }
+
+  long long nowMs() const {
+    return std::chrono::duration_cast<milliseconds>(m_scheduler.now()).count();
+  }
+  void log(const std::string& event) { m_events.push_back(event + " @" + std::to_string(nowMs())); }
+
+  // What the main window's load and its Timer7 do to the bar.
+  StartUpHooks recordingHooks() {
+    StartUpHooks hooks;
+    hooks.loadMainWindow = [this] {
+      log("load main window, counter " + std::to_string(m_sequence.counter()));
+      m_sequence.addProgress(250);
+      m_scheduler.setHandler(TimerId::School1Timer7, [this] {
+        m_sequence.addProgress(250);
+        m_sequence.addProgress(250);
+        m_scheduler.setInterval(TimerId::School1Timer7, 0);
+      });
+      m_scheduler.setInterval(TimerId::School1Timer7, 1);
+    };
+    hooks.showMainWindow = [this] {
+      log("show main window, counter " + std::to_string(m_sequence.counter()));
+    };
+    hooks.showRegisterButton = [this] { log("register button"); };
+    hooks.showFailurePages = [this] {
+      log("failure pages");
+      if (m_pressForm9) m_sequence.restartNotice();
+    };
+    return hooks;
+  }
+
+  void runUntilIdle() { ASSERT_TRUE(m_clock.runUntilIdle(kGenerous)); }
+
+  bool anyForm6TimerRunning() const {
+    return m_scheduler.isRunning(TimerId::Form6Timer1) ||
+           m_scheduler.isRunning(TimerId::Form6Timer2) ||
+           m_scheduler.isRunning(TimerId::Form6Timer3);
+  }
+
+  testing::TestFolder m_folder;
+  testing::FakePaths m_paths{m_folder.root()};
+  VirtualClock m_clock;
+  Scheduler m_scheduler{m_clock};
+  testing::FakeSettingsStore m_settings;
+  testing::FakeMessagePort m_messagePort;
+  MessageBoxes m_messageBoxes{m_messagePort};
+  testing::FakeProgramControl m_programControl{&m_scheduler};
+  testing::FakeFontLoader m_fonts;
+  testing::FakeDisplayProbe m_display;
+  testing::FakeSingleInstanceLock m_lock;
+  options::DocumentPlace m_place{m_paths.scratchDocumentPath()};
+  bool m_pressForm9 = false;
+
+  std::vector<std::string> m_events;
+  std::vector<int> m_progress;
+  std::vector<int> m_radii;
+  std::vector<long long> m_regionTimes;
+
+  StartUpSequence m_sequence{StartUpPorts{m_scheduler, m_settings, m_paths, m_messageBoxes,
+                                          m_programControl, m_fonts, m_display, m_lock},
+                             m_place, recordingHooks()};
+  ScopedConnection m_progressConnection;
+};
+
+TEST_F(StartUpSequenceTest, HandsOverToTheMainWindowInOrderAndOnTime) {
+  m_sequence.start();
+  EXPECT_TRUE(m_sequence.state().visible);
+  EXPECT_EQ(m_sequence.state().progress, 300);
+
+  runUntilIdle();
+
+  EXPECT_THAT(m_events, ElementsAre("Form6 shown @0", "load main window, counter 238 @2575",
+                                    "show main window, counter 0 @2715", "Form6 hidden @2715",
+                                    "register button @2715"));
+  EXPECT_THAT(m_progress, ElementsAre(300, 750, 2790, 3040, 5080, 5330, 5580, 7620, 9660, 8505));
+  EXPECT_FALSE(anyForm6TimerRunning());
+  EXPECT_FALSE(m_programControl.ending());
+  EXPECT_TRUE(m_messagePort.shown.empty());
+  EXPECT_TRUE(m_place.isScratchDocument());
+}
+
+TEST_F(StartUpSequenceTest, OpeningEffectGrowsTheRegionOverSeventyFiveTicks) {
+  m_sequence.start();
+  EXPECT_EQ(m_sequence.state().region, (WindowRegion{210, 80, 0}));
+
+  m_clock.advance(milliseconds(575));
+
+  std::vector<int> radii;
+  std::vector<long long> times;
+  for (int k = 1; k <= 75; ++k) {
+    radii.push_back(1 + 10 * (k - 1));
+    times.push_back(k);
+  }
+  EXPECT_THAT(m_radii, ElementsAreArray(radii));
+  EXPECT_THAT(m_regionTimes, ElementsAreArray(times));
+  EXPECT_EQ(m_sequence.state().region, (WindowRegion{600, 400, 741}));
+  EXPECT_FALSE(m_scheduler.isRunning(TimerId::Form6Timer2));
+  // Timer1 has run at 575 ms and Timer3 waits 2000 ms.
+  EXPECT_EQ(m_sequence.state().progress, 750);
+  EXPECT_EQ(m_scheduler.interval(TimerId::Form6Timer3), 2000);
+}
+
+TEST_F(StartUpSequenceTest, Timer3CountsDownOverFifteenTicks) {
+  m_sequence.start();
+  m_clock.advance(milliseconds(2575));
+  ASSERT_EQ(m_sequence.counter(), 238);
+  EXPECT_EQ(m_scheduler.interval(TimerId::Form6Timer3), 10);
+
+  for (int tick = 2; tick <= 15; ++tick) {
+    m_clock.advance(milliseconds(10));
+    EXPECT_EQ(m_sequence.counter(), 255 - 17 * tick) << "tick " << tick;
+    EXPECT_EQ(m_sequence.state().visible, tick < 15) << "tick " << tick;
+  }
+  EXPECT_FALSE(m_scheduler.isRunning(TimerId::Form6Timer3));
+  EXPECT_EQ(m_sequence.state().progress, 8505);
+}
+
+TEST_F(StartUpSequenceTest, ASecondCopyEndsSilentlyAfterConsumingTheHandOver) {
+  const fs::path document = m_folder.root() / "doc.kel";
+  std::ofstream(document) << "document";
+  m_settings.write("Movra", "Settings", "Movra Path", u"\"" + fromUtf8(document.string()) + u"\"");
+  std::optional<std::u16string> settingAtCheck;
+  m_lock.onAttempt = [&] { settingAtCheck = m_settings.read("Movra", "Settings", "Movra Path"); };
+  m_lock.heldElsewhere = true;
+
+  m_sequence.start();
+  runUntilIdle();
+
+  EXPECT_EQ(settingAtCheck, std::u16string());
+  EXPECT_EQ(m_programControl.exitCode, 0);
+  EXPECT_TRUE(m_messagePort.shown.empty());
+  EXPECT_TRUE(m_events.empty());
+  EXPECT_FALSE(anyForm6TimerRunning());
+}
+
+TEST_F(StartUpSequenceTest, AScaledDisplayEndsWithTheMessageAndStartsNothing) {
+  m_display.twipsPerPixel = 12;  // 120 dots per inch
+
+  m_sequence.start();
+  runUntilIdle();
+
+  ASSERT_EQ(m_messagePort.shown.size(), 1u);
+  const MessageBoxRequest& box = m_messagePort.shown.front();
+  EXPECT_EQ(box.text, displayMessageText());
+  EXPECT_TRUE(box.text.starts_with(u"Display "));
+  EXPECT_NE(box.text.find(u"\r\n\r\n - Size <= Display"), std::u16string::npos);
+  EXPECT_EQ(box.title, u"هـهلَـه");
+  EXPECT_EQ(box.style & message_style::kIconMask, message_style::kIconStop);
+  EXPECT_TRUE(m_programControl.ending());
+  EXPECT_EQ(m_lock.attempts, 0);
+  EXPECT_TRUE(m_events.empty());
+  EXPECT_EQ(m_sequence.state().progress, 0);
+  EXPECT_FALSE(anyForm6TimerRunning());
+}
+
+TEST_F(StartUpSequenceTest, AnUnwritableDataFileShowsTheFailurePagesAndEnds) {
+  std::ofstream(m_paths.userDataFolder()) << "not a folder";
+  m_pressForm9 = true;
+
+  m_sequence.start();
+  runUntilIdle();
+
+  EXPECT_THAT(m_events, ElementsAre("Form6 shown @0", "failure pages @2575"));
+  ASSERT_EQ(m_messagePort.shown.size(), 1u);
+  EXPECT_EQ(m_messagePort.shown.front().text, kRestartMessageText);
+  EXPECT_EQ(m_messagePort.shown.front().title, u"Restart");
+  EXPECT_EQ(m_messagePort.shown.front().style, message_style::kOk);
+  EXPECT_EQ(m_programControl.endCount, 1);
+  EXPECT_FALSE(anyForm6TimerRunning());
+}
+
+TEST_F(StartUpSequenceTest, ClosedFailurePagesStillEndTheProgram) {
+  std::ofstream(m_paths.userDataFolder()) << "not a folder";
+
+  m_sequence.start();
+  runUntilIdle();
+
+  EXPECT_THAT(m_events, ElementsAre("Form6 shown @0", "failure pages @2575"));
+  EXPECT_TRUE(m_programControl.ending());
+  EXPECT_NE(m_programControl.exitCode, 0);
+}
+
+TEST_F(StartUpSequenceTest, AMainWindowThatEndsTheProgramStopsTheSequence) {
+  StartUpHooks hooks = recordingHooks();
+  hooks.loadMainWindow = [this] { m_programControl.endProgram(1); };
+  StartUpSequence sequence(StartUpPorts{m_scheduler, m_settings, m_paths, m_messageBoxes,
+                                        m_programControl, m_fonts, m_display, m_lock},
+                           m_place, hooks);
+  sequence.start();
+  runUntilIdle();
+
+  EXPECT_EQ(sequence.counter(), 238);
+  EXPECT_TRUE(sequence.state().visible);
+  EXPECT_FALSE(anyForm6TimerRunning());
+}
+
+TEST_F(StartUpSequenceTest, FirstRunFlagIsStoredOnce) {
+  m_sequence.start();
+  EXPECT_EQ(m_settings.read("Velmorane", "Settings", "Reg"), u"Setup");
+
+  m_settings.write("Velmorane", "Settings", "Reg", u"Installed");
+  m_sequence.start();
+  EXPECT_EQ(m_settings.read("Velmorane", "Settings", "Reg"), u"Installed");
+}
+
+TEST_F(StartUpSequenceTest, AddsTheShippedFontsFromTheProgramFolder) {
+  fs::create_directories(m_paths.programFolder() / "Fts");
+  std::ofstream(m_paths.programFolder() / "Fts" / "T1.TTV") << "font";
+
+  m_sequence.start();
+
+  ASSERT_EQ(m_fonts.requests.size(), 4u);
+  const fs::path fonts = m_paths.programFolder() / "Fts";
+  const std::vector<std::pair<fs::path, std::u16string>> expected = {
+      {fonts / "K1.TTV", u"!00 Qe-Lin K"},
+      {fonts / "A1.TTV", u"!00 Qe-Lin A"},
+      {fonts / "T1.TTV", u"Tahoma-Movra"},
+      {fonts / "C1.TTV", u"Courier-Movra"}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(m_fonts.requests[i].file, expected[i].first);
+    EXPECT_EQ(m_fonts.requests[i].family, expected[i].second);
+  }
+  // Missing fonts are passed over.
+  EXPECT_TRUE(m_scheduler.isRunning(TimerId::Form6Timer2));
+}
+
+std::string utf16WithMark(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t c : text) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
+class LanguageListTest : public StartUpSequenceTest {
+ protected:
+  void SetUp() override {
+    const fs::path lang = m_paths.programFolder() / "lang";
+    fs::create_directories(lang / "d.ini");
+    // UTF-16 with its byte-order mark, as the language files ship.
+    std::ofstream(lang / "b.ini", std::ios::binary) << utf16WithMark(u"Lang = Kurd\r\nNote = yes");
+    std::ofstream(lang / "a.INI", std::ios::binary) << "Lang = English\r\nNote = Yes";
+    std::ofstream(lang / "c.txt", std::ios::binary) << "Lang = Text\r\n";
+  }
+};
+
+TEST_F(LanguageListTest, ListsTheIniFilesByNameAndLoadsTheChosenTable) {
+  m_settings.write("Velmorane", "Settings", "Language", u"1");
+
+  m_sequence.start();
+
+  const auto& files = m_sequence.languageFiles();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].path.filename(), "a.INI");
+  EXPECT_EQ(files[0].displayName, u"English");
+  EXPECT_EQ(files[1].path.filename(), "b.ini");
+  EXPECT_EQ(files[1].displayName, u"Kurd");
+  EXPECT_THAT(m_sequence.languageTable(), ElementsAre(u"??????????????????", u"yes"));
+}
+
+TEST_F(LanguageListTest, AnIndexBeyondTheListLoadsNoTable) {
+  m_settings.write("Velmorane", "Settings", "Language", u"2");
+
+  m_sequence.start();
+
+  EXPECT_TRUE(m_sequence.languageTable().empty());
+  EXPECT_TRUE(m_scheduler.isRunning(TimerId::Form6Timer2));
+}
+
+}  // namespace
+}  // namespace kelvane::startup
