@@ -14,6 +14,7 @@
 #include "grid/class_day_codes.h"
 #include "grid/colors.h"
 #include "grid/permutation_table.h"
+#include "startup/main_window_mirrors.h"
 
 namespace kelvane {
 class Clock;
@@ -61,22 +62,6 @@ inline constexpr std::array<char16_t, 5> kKurdishLetters = {u'\u06B5', u'\u06C6'
                                                             u'\u06CE', u'\u06A4'};
 
 inline constexpr int kColumnSearchDirectionCount = 433;
-
-// One of the main window's hidden selector lists: its items and its text.
-// The text may name no item; then no item is selected.
-struct ComboMirror {
-  std::vector<std::u16string> items;
-  std::u16string text;
-  int listIndex = -1;
-
-  void fill(std::span<const std::u16string_view> newItems);
-  // False (and nothing changes) for an index that names no item; -1 clears.
-  bool select(int index);
-  // Selects the item equal to the text, if there is one.
-  void setText(std::u16string_view newText);
-
-  friend bool operator==(const ComboMirror&, const ComboMirror&) = default;
-};
 
 // Offsets and font sizes the print jobs lay their pages out with.
 struct PrintLayoutConstants {
@@ -130,10 +115,11 @@ enum class School1Change {
   Usable,
 };
 
-// The main window's form-level state as its load leaves it. Later steps
-// (recount, cell handling, printing) read and change these fields and call
-// notify() after a complete change; the window listens to changed.
-struct School1State {
+// The main window's form-level state as its load leaves it, its mirrors
+// included. Later steps (recount, cell handling, printing) read and change
+// these fields and call notify() after a complete change; the window listens
+// to changed.
+struct School1State : MainWindowMirrors {
   std::u16string LoadState = u"Start";  // "Start", "No", "Yes"
   std::u16string RecountFlag = u"YES";  // RecountRequest: "YES" / "NO"
   int RecountCountdown = 0;             // RecountRequest: ticks until the recount
@@ -149,11 +135,6 @@ struct School1State {
   std::u16string PendingRecount;
   std::u16string Label27 = u"00 %";
 
-  // Selector lists: heading font size, font, class group, sections per grade,
-  // teacher list, periods per day.
-  ComboMirror Combo1, Combo2, Combo3, Combo4, Combo5, Combo6;
-  // School name, address and telephone, as the heading shows them.
-  std::array<std::u16string, 3> headingFields;
   // `School1.List1`'s selected row (the row list fills it later).
   int listIndex = -1;
   // `OO1`: the table number stored under "Option-1"; nothing changes it.
@@ -161,9 +142,7 @@ struct School1State {
   int tableOption = 0;         // the selected table option `O`
   int snapshotFileNumber = 0;  // `Form2.Dat`
 
-  std::u16string headingDate;  // `Form7.TT7`: today
-  std::u16string L1;           // the printed heading line
-  int L1FontSize = 14;
+  std::u16string headingDate;        // `Form7.TT7`: today
   std::array<std::u16string, 6> La;  // La1..La6: day, month, year; Hijri month, day, year
 
   School1Geometry geometry;

@@ -2,51 +2,80 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <memory>
+#include <optional>
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
-#include "grid/ui/default_grid_layout.h"
 
 namespace kelvane::grid {
+class GridLayout;
+class GridScroll;
 class TimetableGrid;
-}
+}  // namespace kelvane::grid
 
 namespace kelvane::grid::ui {
 
-// Draws the weekly grid: every cell's lesson text in its text box colour
-// with the teacher label over it, and the headers, from the model alone (no
-// widget per cell). A changed cell repaints only its own rectangle. The grid
-// must outlive the view.
+// Draws the weekly grid as the layout places it: the six day panels one below
+// the other at their tops, in each the shown section panels, in those the
+// shown bands with their grade headers and cells, at their twips positions
+// (15 twips to a pixel). The scroll bar is the layout's `VScroll1`: dragging
+// and stepping it go to the scroll model, which moves the day panels. Cells
+// of neighbouring periods overlap; each later period is drawn over the one
+// before, so a cell shows the part under its period header. A changed cell
+// repaints only its own rectangle. The grid, layout and scroll model must
+// outlive the view.
 class GridView : public QAbstractScrollArea {
   Q_OBJECT
  public:
+  GridView(const TimetableGrid& grid, const GridLayout& layout, GridScroll& scroll,
+           QWidget* parent = nullptr);
+  // A view with a layout of its own: all nine grades, six sections, one day off.
   explicit GridView(const TimetableGrid& grid, QWidget* parent = nullptr);
+  ~GridView() override;
 
-  const DefaultGridLayout& gridLayout() const { return m_layout; }
-  // The cell's box in viewport coordinates, at the current scroll position.
+  const GridLayout& gridLayout() const { return *m_layout; }
+  // The part of the cell's text box that shows, in viewport coordinates, at
+  // the current scroll position; empty for a cell the layout does not show.
   QRect cellRect(CellIndex index) const;
-  // Scrolls so that the cell is in view.
+  // The shown part of the cell's teacher label.
+  QRect teacherLabelRect(CellIndex index) const;
+  // The shown cell whose text box or teacher label holds the point.
+  std::optional<CellIndex> cellAt(QPoint viewportPoint) const;
+  // Scrolls so that the cell's day and section are in view.
   void ensureCellVisible(CellIndex index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
-  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
-  QRect toViewport(const TwipsRect& rect) const;
-  QPoint contentOrigin() const;
-  void updateScrollBars();
-  void paintHeaders(QPainter& painter, const QRect& dirty) const;
-  void paintCells(QPainter& painter, const QRect& dirty) const;
+  struct OwnLayout;
+  struct CellPlace;
+
+  void connectModels();
+  void showScrollBar();
+  void setScrollValue(int value);
+  void dragScrollValue(int value);
+  int keyDown(int keyCode);
+  double originX() const;
+  QRect toViewport(double left, double top, double width, double height) const;
+  CellPlace placeOf(CellIndex index) const;
+  void paintDay(QPainter& painter, int day, const QRect& dirty) const;
+  void paintSection(QPainter& painter, int panel, const QRectF& dayClip) const;
 
   const TimetableGrid& m_grid;
-  DefaultGridLayout m_layout;
+  std::unique_ptr<OwnLayout> m_own;
+  const GridLayout* m_layout = nullptr;
+  GridScroll* m_scroll = nullptr;
   QFont m_headingFont;
   QFont m_cellFont;
   QFont m_sectionFont;
+  bool m_showingScrollBar = false;
   ScopedConnection m_gridConnection;
+  ScopedConnection m_layoutConnection;
 };
 
 }  // namespace kelvane::grid::ui

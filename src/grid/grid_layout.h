@@ -1,0 +1,202 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/observer.h"
+#include "grid/cell_index.h"
+#include "grid/colors.h"
+
+// Where the main window's grid panels stand and which of them are shown, in
+// twips, for the school's class group and number of sections. The windows and
+// every pass that asks whether a cell or section is "visible" read this state;
+// nothing is ever decided from a widget.
+namespace kelvane::grid {
+
+inline constexpr int kSectionPanelCount = kDayCount * kSectionCount;     // `P`: 36
+inline constexpr int kBandCount = 3;                                     // per section panel
+inline constexpr int kBandPanelCount = kSectionPanelCount * kBandCount;  // `DP`: 108
+inline constexpr int kGradeRowsPerBand = 3;
+
+// Design geometry of the panels (twips, relative to the containing panel).
+inline constexpr int kDayPanelWidth = 12375;
+inline constexpr int kLastDayPanelWidth = 12495;
+inline constexpr int kDayPanelHeight = 15975;
+inline constexpr int kSectionPanelWidth = 6195;
+inline constexpr int kRightColumnLeft = 6195;
+inline constexpr int kLeftColumnLeft = 0;
+inline constexpr int kCentredPanelLeft = 3075;
+inline constexpr int kBandPanelWidth = 6285;
+inline constexpr int kBandPanelHeight = 1545;
+inline constexpr int kGradeRowPitch = 510;
+inline constexpr int kPeriodPitch = 780;
+inline constexpr int kFirstPeriodLeft = 3960;
+inline constexpr int kCellBoxWidth = 1530;
+inline constexpr int kCellBoxHeight = 285;
+inline constexpr int kTeacherLabelDrop = 270;
+inline constexpr int kTeacherLabelHeight = 255;
+inline constexpr int kGradeHeaderLeft = 5505;
+inline constexpr int kGradeHeaderWidth = 645;
+inline constexpr int kGradeHeaderHeight = 525;
+
+// Band tops: the program keeps them as doubles and a panel's top takes them
+// in single precision.
+inline constexpr double T1 = 554.4666;
+inline constexpr double T2 = 2082.996;
+inline constexpr double T3 = 3611.525;
+
+inline constexpr double kNineGradeHeaderPoints = 13.5;
+inline constexpr double kSecondaryHeaderPoints = 12.0;
+inline constexpr Color kHeaderForeColor = 0x000000;
+
+// The text the layout puts after the number of tables.
+inline constexpr std::u16string_view kTableCountSuffix = u" : ژمارهى خشتهكان ";
+
+// `P`(6d + s): one class-section letter of one day.
+struct SectionPanel {
+  bool shown = true;
+  int left = 0;
+  int top = 0;
+  int height = 5185;
+  friend bool operator==(const SectionPanel&, const SectionPanel&) = default;
+};
+
+// `DP`(3p + b): three grade columns of a section panel.
+struct BandPanel {
+  bool shown = true;
+  float top = 0;
+  friend bool operator==(const BandPanel&, const BandPanel&) = default;
+};
+
+// `Saf1`..`Saf9` of a section panel.
+struct GradeHeader {
+  std::u16string caption;
+  double fontPoints = kNineGradeHeaderPoints;
+  Color backColor = HeaderColor;
+  Color foreColor = kHeaderForeColor;
+  friend bool operator==(const GradeHeader&, const GradeHeader&) = default;
+};
+
+// `VScroll1`: the grid's vertical scroll bar.
+struct ScrollBarState {
+  int value = 0;
+  int max = 1971;
+  int largeChange = 246;
+  friend bool operator==(const ScrollBarState&, const ScrollBarState&) = default;
+};
+
+// A class-section pick of the print dialog (`Form3.C`).
+struct PrintPick {
+  bool enabled = false;
+  bool ticked = false;
+  friend bool operator==(const PrintPick&, const PrintPick&) = default;
+};
+
+// The register window's class boxes (`Form2.C`), as far as the layout shows,
+// hides and unticks them. The register window's own model implements it.
+class RegisterClassBoxes {
+ public:
+  virtual ~RegisterClassBoxes() = default;
+  virtual void setClassBoxVisible(ClassSlot slot, bool visible) = 0;
+  virtual void setClassBoxTicked(ClassSlot slot, bool ticked) = 0;
+};
+
+enum class GridLayoutChange {
+  Panels,      // section and band panels, their visibility, SectionCount
+  Headers,     // grade-column captions and colours
+  ScrollBar,   // VScroll1's value, Max or LargeChange
+  DayPanels,   // the tops of the day panels
+  PrintPicks,  // Form3.C
+};
+
+// Grades of the group: the digit at the start of its text, 0 for none.
+int classGroupDigit(std::u16string_view classGroupText);
+// Rows of section panels per day for a sections text ("3-هـوَبه" gives 2).
+int sectionRowsFor(std::u16string_view sectionsText);
+// Whether a group's grade rows include this one (the bands it shows).
+bool classGroupHasGradeRow(int classGroupDigit, int gradeRow);
+
+// `TableCount`: the caption of `Label31` from the class group's grade list
+// (`Label9`) and the options window's class-group and sections indexes.
+std::u16string TableCount(std::u16string_view gradeList, int classGroupIndex, int sectionsIndex);
+
+// The grid's layout state, owned once by the program. Its operations are the
+// steps the layout timers and the mirrors run; each notifies after it is done.
+class GridLayout {
+ public:
+  GridLayout();
+  GridLayout(const GridLayout&) = delete;
+  GridLayout& operator=(const GridLayout&) = delete;
+
+  // Shows P(0)..P(s - 1) of every day, sets SectionCount and offers those
+  // sections of every grade row in the register window and the print dialog.
+  void LayOutSectionPanels(int sections, RegisterClassBoxes& registerBoxes);
+  // Shows the bands of the class group `digit`; any other digit hides them all.
+  void applyBandTable(int digit);
+  // Timer3's share of the class boxes: all eight boxes of each of the group's
+  // grade rows shown, the others hidden; ticks stay.
+  void showClassGroupBoxes(int digit, RegisterClassBoxes& registerBoxes) const;
+  // The nine-grade captions and font sizes, back to the default header colour.
+  void resetGradeHeaders();
+  // The secondary school's captions and header colour (class groups 8 and 9).
+  void applySecondaryHeaders();
+  // Back and fore colours of every header from HeaderColor.
+  void colourGradeHeaders();
+  void setSectionRows(int rows);
+  // Max, LargeChange, DayPanelHeight and DayPanelBase; nothing before the
+  // first SectionRows.
+  void applyScrollTable(int holidayCount);
+  // The day panel tops for the current scroll value.
+  void PlaceDayPanels(int holidayCount);
+  // The scroll value, held to 0..Max; false when it did not change.
+  bool setScrollValue(int value);
+  void setPrintPickTicked(ClassSlot slot, bool ticked);
+
+  const SectionPanel& sectionPanel(int index) const {
+    return m_sectionPanels[static_cast<std::size_t>(index)];
+  }
+  const BandPanel& bandPanel(int index) const {
+    return m_bandPanels[static_cast<std::size_t>(index)];
+  }
+  const GradeHeader& gradeHeader(int sectionPanel, GradeColumn column) const {
+    return m_headers[static_cast<std::size_t>(sectionPanel)]
+                    [static_cast<std::size_t>(column.value())];
+  }
+  float dayPanelTop(int day) const { return m_dayPanelTops[static_cast<std::size_t>(day)]; }
+  const ScrollBarState& VScroll1() const { return m_scrollBar; }
+  const PrintPick& printPick(ClassSlot slot) const {
+    return m_printPicks[static_cast<std::size_t>(slot.itemIndex())];
+  }
+
+  // A section of a day is shown when its panel is.
+  bool sectionShown(int day, int section) const {
+    return sectionPanel(kSectionCount * day + section).shown;
+  }
+  // A cell is shown when its section panel and its band are.
+  bool cellShown(CellIndex cell) const;
+
+  int SectionCount = 0;
+  std::optional<int> SectionRows;
+  int BandLayout = 0;
+  int DayPanelHeight = 0;
+  int DayPanelBase = 0;
+  Color HeaderColor = grid::HeaderColor;
+
+  const Signal<GridLayoutChange>& changed() const { return m_changed; }
+
+ private:
+  SectionPanel& panel(int index) { return m_sectionPanels[static_cast<std::size_t>(index)]; }
+  BandPanel& band(int index) { return m_bandPanels[static_cast<std::size_t>(index)]; }
+
+  std::array<SectionPanel, kSectionPanelCount> m_sectionPanels;
+  std::array<BandPanel, kBandPanelCount> m_bandPanels;
+  std::array<std::array<GradeHeader, kColumnCount>, kSectionPanelCount> m_headers;
+  std::array<float, kDayCount> m_dayPanelTops{};
+  std::array<PrintPick, kClassSlotCount> m_printPicks{};
+  ScrollBarState m_scrollBar;
+  Signal<GridLayoutChange> m_changed;
+};
+
+}  // namespace kelvane::grid
