@@ -9,9 +9,12 @@
 
 #include "common/font_text.h"
 #include "common/twips.h"
+#include "grid/ui/cell_editor.h"
 #include "grid/ui/grid_view.h"
+#include "grid/ui/row_status_list_view.h"
 #include "options/document_place.h"
 #include "platform/qt_text.h"
+#include "recount/main_window_recount.h"
 #include "startup/exit_command.h"
 #include "startup/main_window_setup.h"
 
@@ -22,6 +25,23 @@ constexpr int kTitleStripTwips = 375;
 constexpr int kCaptionTwips = 300;
 constexpr int kHeadingTwips = 375;
 const QColor kBackColor(0xCD, 0xB8, 0x65);  // &H0065B8CD
+// The row list's column beside the grid, and the totals strip under it.
+constexpr int kRowListWidthTwips = 4200;
+constexpr int kTotalsStripTwips = 615;
+constexpr int kPleaseWaitWidthTwips = 2400;
+constexpr int kPleaseWaitHeightTwips = 600;
+
+QColor toQColor(grid::Color color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+void setColors(QLabel& label, grid::Color back, grid::Color fore) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Window, toQColor(back));
+  palette.setColor(QPalette::WindowText, toQColor(fore));
+  label.setPalette(palette);
+}
 
 int pixels(int twips) { return twipsToPixels(twips); }
 
@@ -53,8 +73,23 @@ class ClickLabel : public QLabel {
 School1::School1(const School1Model& model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_model(model) {
   buildFrame();
+  if (model.recount) buildRecountPanel(*model.recount);
   m_gridView = new grid::ui::GridView(model.grid, m_gridArea);
   m_gridView->setGeometry(m_gridArea->rect());
+  if (model.recount) {
+    const School1Recount& recount = *model.recount;
+    m_cellEditor = new grid::ui::CellEditor(*m_gridView, recount.grid, recount.teacherRegister,
+                                            recount.messageBoxes);
+    m_p12->raise();
+    m_statusConnection =
+        recount.recount.status().changed.connect([this](recount::StatusChange change) {
+          showStatus();
+          // The box is drawn at once: the writes that show it may keep the
+          // event loop busy for a while.
+          if (change == recount::StatusChange::PleaseWait && m_p12->isVisible()) m_p12->repaint();
+        });
+    showStatus();
+  }
   m_stateConnection = model.setup.state().changed.connect([this](startup::School1Change change) {
     if (change == startup::School1Change::Geometry) {
       showGeometry();
@@ -124,6 +159,52 @@ void School1::buildFrame() {
   m_gridArea->setGeometry(0, gridTop, width(), height() - gridTop);
 }
 
+void School1::buildRecountPanel(const School1Recount& recount) {
+  const QRect area = m_gridArea->geometry();
+  const int listWidth = pixels(kRowListWidthTwips);
+  const int stripHeight = pixels(kTotalsStripTwips);
+  m_gridArea->setGeometry(area.adjusted(listWidth, 0, 0, 0));
+
+  m_rowList = new grid::ui::RowStatusListView(recount.recount, this);
+  m_rowList->setGeometry(area.left(), area.top(), listWidth, area.height() - stripHeight);
+
+  const auto makeLabel = [this](const char* name) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+  };
+  const int stripTop = area.bottom() + 1 - stripHeight;
+  const int half = stripHeight / 2;
+  m_label32 = makeLabel("Label32");
+  m_label32->setGeometry(area.left(), stripTop, listWidth, half);
+  m_label21 = makeLabel("Label21");
+  m_label21->setGeometry(area.left(), stripTop + half, listWidth / 2, stripHeight - half);
+  m_label48 = makeLabel("Label48");
+  m_label48->setGeometry(area.left() + listWidth / 2, stripTop + half, listWidth - listWidth / 2,
+                         stripHeight - half);
+
+  m_p12 = makeLabel("P12");
+  m_p12->setText(QStringLiteral("..."));
+  m_p12->setFrameShape(QFrame::Box);
+  const QRect gridRect = m_gridArea->geometry();
+  m_p12->setGeometry(gridRect.center().x() - pixels(kPleaseWaitWidthTwips) / 2,
+                     gridRect.center().y() - pixels(kPleaseWaitHeightTwips) / 2,
+                     pixels(kPleaseWaitWidthTwips), pixels(kPleaseWaitHeightTwips));
+  m_p12->hide();
+}
+
+void School1::showStatus() {
+  const recount::School1Status& status = m_model.recount->recount.status();
+  m_label32->setText(toQString(FontTextToUnicode(status.Label32)));
+  setColors(*m_label32, status.Label32BackColor, status.Label32ForeColor);
+  m_label21->setText(toQString(status.Label21));
+  m_label48->setText(toQString(status.Label48));
+  m_p12->setVisible(status.P12Visible);
+}
+
 void School1::showState() {
   const startup::School1State& state = m_model.setup.state();
   setEnabled(state.usable);
@@ -132,6 +213,7 @@ void School1::showState() {
   } else {
     setCursor(Qt::BusyCursor);
   }
+  if (m_rowList) m_rowList->setBackColor(state.rowListColor);
   m_l1->setText(toQString(FontTextToUnicode(state.L1)));
   QFont font = m_l1->font();
   font.setFamilies({toQString(state.Combo2.text), QStringLiteral("Noto Sans Arabic UI"),

@@ -2,15 +2,28 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "common/observer.h"
 
 class QLabel;
 
+namespace kelvane {
+class MessageBoxes;
+}
 namespace kelvane::grid {
 class TimetableGrid;
 }
 namespace kelvane::grid::ui {
+class CellEditor;
 class GridView;
+class RowStatusListView;
+}  // namespace kelvane::grid::ui
+namespace kelvane::recount {
+class MainWindowRecount;
+}
+namespace kelvane::reg {
+class TeacherRegister;
 }
 namespace kelvane::options {
 class DocumentPlace;
@@ -22,6 +35,15 @@ class MainWindowSetup;
 
 namespace kelvane {
 
+// The recount's state the main window shows and the cells it lets the user
+// type into. Nothing here is owned.
+struct School1Recount {
+  recount::MainWindowRecount& recount;
+  grid::TimetableGrid& grid;  // written by typing into the cells
+  const reg::TeacherRegister& teacherRegister;
+  MessageBoxes& messageBoxes;
+};
+
 // What the main window draws and whom it tells. Nothing here is owned; all
 // of it must outlive the window.
 struct School1Model {
@@ -29,13 +51,17 @@ struct School1Model {
   const options::DocumentPlace& place;
   const grid::TimetableGrid& grid;
   startup::ExitCommand& exitCommand;
+  // Without it the window shows the grid alone and takes no typing.
+  std::optional<School1Recount> recount = std::nullopt;
 };
 
 // The main window: a borderless frame whose title bar is drawn from labels,
 // hosting the grid view. It draws the set-up's state: disabled with a busy
 // pointer until the set-up calls it usable, its place on the screen, the
-// document caption and the heading line. `Label14` runs the exit command;
-// closing the window another way takes the close path of the same command.
+// document caption and the heading line; with the recount, the row list, the
+// totals labels and the please-wait box beside the grid, whose cells then take
+// typing. `Label14` runs the exit command; closing the window another way
+// takes the close path of the same command.
 class School1 : public QWidget {
   Q_OBJECT
  public:
@@ -44,6 +70,8 @@ class School1 : public QWidget {
 
   QWidget* gridArea() const { return m_gridArea; }
   grid::ui::GridView* gridView() const { return m_gridView; }
+  grid::ui::RowStatusListView* rowStatusList() const { return m_rowList; }
+  grid::ui::CellEditor* cellEditor() const { return m_cellEditor; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -56,6 +84,8 @@ class School1 : public QWidget {
   void showGeometry();
   void showDocumentCaption();
   void reportPlace();
+  void buildRecountPanel(const School1Recount& recount);
+  void showStatus();
 
   School1Model m_model;
   QLabel* m_label2 = nullptr;   // the document caption, also the drag bar
@@ -65,9 +95,16 @@ class School1 : public QWidget {
   QLabel* m_l1 = nullptr;       // the heading line
   QWidget* m_gridArea = nullptr;
   grid::ui::GridView* m_gridView = nullptr;
+  grid::ui::RowStatusListView* m_rowList = nullptr;  // `List1`
+  grid::ui::CellEditor* m_cellEditor = nullptr;
+  QLabel* m_label21 = nullptr;  // lessons placed
+  QLabel* m_label32 = nullptr;  // the totals line
+  QLabel* m_label48 = nullptr;  // lessons still to place
+  QLabel* m_p12 = nullptr;      // the please-wait box
   bool m_applyingGeometry = false;
   ScopedConnection m_stateConnection;
   ScopedConnection m_placeConnection;
+  ScopedConnection m_statusConnection;
 };
 
 }  // namespace kelvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+#include "common/observer.h"
+#include "grid/cell_index.h"
+
+class QLineEdit;
+
+namespace kelvane {
+class MessageBoxes;
+}
+namespace kelvane::grid {
+class TimetableGrid;
+}
+namespace kelvane::reg {
+class TeacherRegister;
+}
+
+namespace kelvane::grid::ui {
+
+class GridView;
+
+// Typing into the grid's cells: clicking a cell opens a line edit over it.
+// Every key a cell takes goes first past the cell's own rules (the message
+// while the register is empty, no keys in a blocked cell), then through the
+// Kurdish key map; each change of the text is written at once through the
+// grid's single write path, which runs the cell-change handling. Focus
+// selects the whole text, leaving it drops the selection. The view, grid,
+// register and message boxes must outlive the editor.
+class CellEditor : public QObject {
+  Q_OBJECT
+ public:
+  CellEditor(GridView& view, TimetableGrid& grid, const reg::TeacherRegister& teacherRegister,
+             MessageBoxes& messageBoxes);
+  ~CellEditor() override;
+
+  // Puts the line edit over the cell, showing its text, and focuses it.
+  void open(CellIndex cell);
+  void close();
+  std::optional<CellIndex> cell() const { return m_cell; }
+  QLineEdit* lineEdit() const { return m_edit; }
+
+  // Runs for every key the cell is given, before its rules (the hand tools
+  // hide their confirmation popup here).
+  std::function<void()> onKey;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::optional<CellIndex> hitTest(QPoint viewportPoint) const;
+  bool refuseKey();
+  void place();
+  void showCell();
+  void writeText(const QString& text);
+
+  GridView& m_view;
+  TimetableGrid& m_grid;
+  const reg::TeacherRegister& m_register;
+  MessageBoxes& m_messageBoxes;
+  QLineEdit* m_edit;  // a child of the view's viewport
+  std::optional<CellIndex> m_cell;
+  bool m_showing = false;
+  ScopedConnection m_gridConnection;
+};
+
+}  // namespace kelvane::grid::ui

@@ -1,0 +1,114 @@
+#include "grid/ui/row_status_list_view.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QItemSelectionModel>
+
+#include "common/font_text.h"
+#include "common/twips.h"
+#include "platform/qt_text.h"
+#include "recount/main_window_recount.h"
+
+namespace kelvane::grid::ui {
+namespace {
+
+QColor toQColor(Color color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+constexpr Color kInitialBackColor = 0xD7FFF7;
+
+}  // namespace
+
+QString rowListDisplayText(std::u16string_view item) {
+  std::u16string text = FontTextToUnicode(item);
+  std::erase(text, u'\u001C');
+  return toQString(text);
+}
+
+int FontTextMeasurer::textWidthTwips(std::u16string_view text) const {
+  return QFontMetrics(m_font).horizontalAdvance(rowListDisplayText(text)) * kTwipsPerPixel;
+}
+
+RowStatusListModel::RowStatusListModel(const recount::RowStatusList& list, QObject* parent)
+    : QAbstractListModel(parent), m_list(list), m_count(list.count()) {
+  m_connection = list.changed().connect([this](const recount::RowListChange& change) {
+    switch (change.kind) {
+      case recount::RowListChangeKind::ItemsAdded:
+        beginInsertRows({}, change.first, change.last);
+        m_count = change.last + 1;
+        endInsertRows();
+        break;
+      case recount::RowListChangeKind::ItemText:
+        emit dataChanged(index(change.first), index(change.last), {Qt::DisplayRole});
+        break;
+      case recount::RowListChangeKind::Selection:
+        break;
+    }
+  });
+}
+
+int RowStatusListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_count;
+}
+
+QVariant RowStatusListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= m_count) return {};
+  if (role == Qt::DisplayRole) return rowListDisplayText(m_list.item(index.row()));
+  return {};
+}
+
+RowStatusListView::RowStatusListView(recount::MainWindowRecount& recount, QWidget* parent)
+    : QListView(parent), m_recount(recount), m_measurer(font()), m_model(recount.rowList(), this) {
+  setObjectName(QStringLiteral("List1"));
+  setLayoutDirection(Qt::RightToLeft);
+  setModel(&m_model);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setUniformItemSizes(true);
+  setBackColor(kInitialBackColor);
+  m_recount.setTextMeasurer(&m_measurer);
+
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (m_showingSelection) return;
+            m_recount.rowList().select(current.isValid() ? current.row() : -1);
+          });
+  m_selectionConnection =
+      recount.rowList().changed().connect([this](const recount::RowListChange& change) {
+        if (change.kind == recount::RowListChangeKind::Selection) showSelection();
+      });
+  showSelection();
+}
+
+RowStatusListView::~RowStatusListView() { m_recount.setTextMeasurer(nullptr); }
+
+void RowStatusListView::setBackColor(Color color) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Base, toQColor(color));
+  setPalette(palette);
+}
+
+void RowStatusListView::showSelection() {
+  m_showingSelection = true;
+  const int selected = m_recount.rowList().selectedIndex();
+  if (selected < 0) {
+    selectionModel()->clear();
+  } else {
+    const QModelIndex index = m_model.index(selected);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+  }
+  m_showingSelection = false;
+}
+
+void RowStatusListView::changeEvent(QEvent* event) {
+  QListView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    m_measurer.setFont(font());
+    m_recount.recount().fontChanged();
+  }
+}
+
+}  // namespace kelvane::grid::ui

@@ -1,0 +1,175 @@
+#include "grid/ui/cell_editor.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+
+#include "common/clock.h"
+#include "common/message_boxes.h"
+#include "common/random.h"
+#include "common/scheduler.h"
+#include "common/virtual_clock.h"
+#include "fakes/fake_message_port.h"
+#include "grid/cell_class_keys.h"
+#include "grid/timetable_grid.h"
+#include "grid/ui/grid_view.h"
+#include "grid/ui/row_status_list_view.h"
+#include "platform/qt_text.h"
+#include "recount/main_window_recount.h"
+#include "register/teacher_register.h"
+#include "startup/main_window_setup.h"
+
+using namespace kelvane;
+using namespace kelvane::grid;
+
+namespace {
+
+const CellIndex kCell(1, 2, 0, GradeColumn(0));
+
+// The main window's side of typing: the grid and register, the recount on
+// the virtual clock with its tick running, and a view with its cell editor.
+struct Typing {
+  Typing() {
+    state.LoadState = u"No";
+    state.usable = true;
+    state.Combo3.text = u"1=پوَلى 1,2,3,4,5,6,7,8,9";
+    state.Combo4.text = u"6-هـوَبه";
+    scheduler.setInterval(TimerId::School1Timer1, 500);
+    view.resize(900, 600);
+    view.show();
+    editor = new ui::CellEditor(view, grid, teacherRegister, messageBoxes);
+  }
+
+  void addRow(std::u16string teacher, std::u16string subject) {
+    teacherRegister.appendRow(
+        {std::move(teacher), std::move(subject), u"3",
+         cellClassKey(kCell.column(), kCell.section(), GradeNaming::NineGrade),
+         std::u16string(72, u'0')});
+  }
+  QLineEdit& edit() const { return *editor->lineEdit(); }
+
+  VirtualClock driver;
+  Scheduler scheduler{driver};
+  FixedSeedRandom random{3};
+  FixedClock wallClock;
+  TimetableGrid grid;
+  reg::TeacherRegister teacherRegister;
+  startup::School1State state;
+  recount::MainWindowRecount recount{{scheduler, random, wallClock},
+                                     {grid, teacherRegister, state}};
+  testing::FakeMessagePort messagePort;
+  MessageBoxes messageBoxes{messagePort};
+  ui::GridView view{grid};
+  ui::CellEditor* editor = nullptr;
+};
+
+}  // namespace
+
+class CellEditorTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void clickOpensTheCellWithItsTextSelected() {
+    Typing t;
+    t.addRow(u"Ali", u"Math");
+    t.grid.setLessonText(kCell, u"Math");
+    const QRect rect = t.view.cellRect(kCell);
+    QVERIFY(!rect.isEmpty());
+
+    QTest::mouseClick(t.view.viewport(), Qt::LeftButton, {}, rect.center());
+
+    QCOMPARE(t.editor->cell(), std::optional<CellIndex>(kCell));
+    QCOMPARE(t.edit().geometry(), rect);
+    QCOMPARE(t.edit().text(), QStringLiteral("Math"));
+    QCOMPARE(t.edit().selectedText(), QStringLiteral("Math"));
+  }
+
+  void leavingTheCellDropsTheSelection() {
+    Typing t;
+    t.addRow(u"Ali", u"Math");
+    t.grid.setLessonText(kCell, u"Math");
+    t.editor->open(kCell);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&t.edit(), &focusIn);
+    QCOMPARE(t.edit().selectedText(), QStringLiteral("Math"));
+
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&t.edit(), &focusOut);
+    QVERIFY(!t.edit().hasSelectedText());
+    QCOMPARE(t.edit().cursorPosition(), 0);
+  }
+
+  void emptyRegisterShowsTheMessageAndTypesNothing() {
+    Typing t;
+    t.grid.setLessonText(kCell, u"Math");
+    t.editor->open(kCell);
+
+    QTest::keyClick(&t.edit(), Qt::Key_A);
+    QTest::keyClick(&t.edit(), Qt::Key_Backspace);
+
+    QCOMPARE(t.grid.lessonText(kCell), std::u16string(u"Math"));
+    QCOMPARE(t.messagePort.shown.size(), std::size_t{2});
+    const MessageBoxRequest& box = t.messagePort.shown.front();
+    QCOMPARE(toQString(box.text),
+             QStringLiteral("ناوى ماموستايان له ناو كليَشهى ماموستايان نيه , ناوى ماموستاكان و "
+                            "وانهكانى داخيلكه پاشان وانهكان دابـرِيَژه"));
+    QCOMPARE(toQString(box.title), QStringLiteral("ههلَه"));
+    QCOMPARE(box.style, MessageStyleBase);
+  }
+
+  void blockedCellRefusesKeys() {
+    Typing t;
+    t.addRow(u"Ali", u"Math");
+    t.grid.setLessonText(kCell, kBlockedText);
+    t.editor->open(kCell);
+    int keysHeard = 0;
+    t.editor->onKey = [&keysHeard] { ++keysHeard; };
+
+    QTest::keyClick(&t.edit(), Qt::Key_End);
+    QTest::keyClick(&t.edit(), Qt::Key_A);
+    QTest::keyClick(&t.edit(), Qt::Key_Backspace);
+
+    QCOMPARE(t.grid.lessonText(kCell), std::u16string(kBlockedText));
+    QCOMPARE(keysHeard, 2);
+    QVERIFY(t.messagePort.shown.empty());
+  }
+
+  void keysGoThroughTheKurdishKeyMap() {
+    Typing t;
+    t.addRow(u"Ali", u"Math");
+    t.editor->open(kCell);
+
+    for (const QChar typed : {QChar(u'"'), QChar(0x2019)}) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(typed));
+      QCoreApplication::sendEvent(&t.edit(), &press);
+    }
+
+    QCOMPARE(t.grid.lessonText(kCell), std::u16string(u"\u06AF\u0647\u200C"));
+  }
+
+  void typedLessonShowsItsTeacherAfterTheRecountTick() {
+    Typing t;
+    t.addRow(u"Ali", u"Math");
+    t.addRow(u"Sara", u"Art");
+    ui::RowStatusListView rowList(t.recount);
+    t.editor->open(kCell);
+
+    QTest::keyClicks(&t.edit(), QStringLiteral("Art"));
+    QCOMPARE(t.grid.lessonText(kCell), std::u16string(u"Art"));
+    QCOMPARE(t.grid.cell(kCell).teacherCaption, std::u16string());
+
+    t.driver.advance(std::chrono::milliseconds(500));
+
+    QCOMPARE(t.grid.cell(kCell).teacherCaption, std::u16string(u"Sara"));
+    QCOMPARE(t.grid.cell(kCell).labelColor, TeacherLabelColor);
+    QCOMPARE(rowList.model()->rowCount(), 3);
+    QVERIFY(rowList.model()->index(2, 0).data().toString().endsWith(QStringLiteral("3= 2")));
+    // The typed cell's row is selected, then the last pick (item 0 by
+    // default), which gives way to the first row.
+    QCOMPARE(rowList.currentIndex().row(), 1);
+  }
+};
+
+QTEST_MAIN(CellEditorTest)
+#include "cell_editor_test.moc"
