@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/observer.h"
+#include "grid/cell_index.h"
+
+namespace kelvane {
+class MessageBoxes;
+class Paths;
+class Scheduler;
+}  // namespace kelvane
+namespace kelvane::grid {
+class TimetableGrid;
+}
+
+// The register window's commands that remove rows, open and close it.
+namespace kelvane::reg {
+
+class RegisterEntry;
+class RegisterForm;
+class RegisterSettings;
+class RegisterSorter;
+class TeacherRegister;
+class WorkloadSummary;
+
+inline constexpr std::u16string_view kDeleteQuestionStart =
+    u" ئايه دهتويَت ئهم ناوه رِهشبكهمهوه كه بهناوى : ";
+inline constexpr std::u16string_view kDeleteQuestionEnd = u" ه ";
+inline constexpr std::u16string_view kClearTitle = u"ئاگاداركرنهوهيهكى گرنگ ";
+inline constexpr std::u16string_view kClearQuestion =
+    u"ئايه دلَنيايت ههموو ناوهكانى ئهم ليسته رِهشبكهمهوه ؟ , هيچ ناويَك له ناو ليستى ناوهكان "
+    u"ناميَنيَت ";
+
+// Which class boxes a school shows: for each of the nine class groups, which
+// of the three bands of grade rows (0..2, 3..5, 6..8) it uses, and within a
+// row its first sectionCount boxes. An unreadable group shows every band.
+std::array<bool, grid::kClassSlotCount> classBoxVisibility(std::u16string_view classGroupText,
+                                                           std::u16string_view sectionsText);
+
+// What the register's commands ask of the main window. Any may be empty.
+struct MainWindowHooks {
+  // The class group and sections mirrors (School1.Combo3, School1.Combo4).
+  std::function<std::u16string()> classGroupText;
+  std::function<std::u16string()> sectionsText;
+  // The document caption and command labels: opening disables the caption,
+  // closing enables the caption, options, clear-all, print and teachers' names.
+  std::function<void(bool)> setCommandsEnabled;
+  std::function<void()> closeSwapPanel;
+  std::function<void()> saveRequest;
+  // Closing: the picked row's class caption back to "[        ]" and the row list emptied.
+  std::function<void()> registerClosed;
+};
+
+enum class CommandsChange { Shown };
+
+// DeleteAssignment, ClearRegister, CloseRegister and OpenRegister. Everything
+// it is given must outlive it.
+class RegisterCommands {
+ public:
+  RegisterCommands(TeacherRegister& teacherRegister, RegisterForm& form, RegisterEntry& entry,
+                   WorkloadSummary& summary, RegisterSettings& settings, RegisterSorter& sorter,
+                   grid::TimetableGrid& grid, Scheduler& scheduler, MessageBoxes& messageBoxes,
+                   const Paths& paths, MainWindowHooks hooks);
+  RegisterCommands(const RegisterCommands&) = delete;
+  RegisterCommands& operator=(const RegisterCommands&) = delete;
+
+  void DeleteAssignment();
+  void ClearRegister();
+  void CloseRegister();
+
+  // The main window's register command. False, and nothing opens, while a
+  // class-day re-arrangement runs; else the boxes are prepared for the
+  // school's shape and the window is to be shown modally.
+  bool OpenRegister();
+  // Set while the main window's class-day re-arrangement runs.
+  void setRearrangementRunning(bool running) { m_rearrangementRunning = running; }
+  bool rearrangementRunning() const { return m_rearrangementRunning; }
+
+  // Whether the window is shown; closing only hides it.
+  bool shown() const { return m_shown; }
+
+  const Signal<CommandsChange>& changed() const { return m_changed; }
+
+ private:
+  void setShown(bool shown);
+
+  TeacherRegister& m_register;
+  RegisterForm& m_form;
+  RegisterEntry& m_entry;
+  WorkloadSummary& m_summary;
+  RegisterSettings& m_settings;
+  RegisterSorter& m_sorter;
+  grid::TimetableGrid& m_grid;
+  Scheduler& m_scheduler;
+  MessageBoxes& m_messageBoxes;
+  const Paths& m_paths;
+  MainWindowHooks m_hooks;
+  bool m_rearrangementRunning = false;
+  bool m_shown = false;
+  Signal<CommandsChange> m_changed;
+};
+
+}  // namespace kelvane::reg

@@ -1,0 +1,64 @@
+#include "register/ui/register_table_model.h"
+
+#include "platform/qt_text.h"
+#include "register/teacher_register.h"
+
+namespace kelvane::reg::ui {
+
+RegisterTableModel::RegisterTableModel(const TeacherRegister& teacherRegister, QObject* parent)
+    : QAbstractTableModel(parent), m_register(teacherRegister) {
+  m_connection = m_register.changed().connect([this](RegisterChange change) {
+    if (change != RegisterChange::Rows) return;
+    beginResetModel();
+    endResetModel();
+  });
+}
+
+int RegisterTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_register.rowCount();
+}
+
+int RegisterTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= m_register.rowCount()) return {};
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+  if (role != Qt::DisplayRole) return {};
+  const AssignmentRow& row = m_register.row(index.row());
+  switch (index.column()) {
+    case Serial:
+      return m_register.serial(index.row());
+    case Teacher:
+      return toQString(row.teacher);
+    case Subject:
+      return toQString(row.subject);
+    case Share:
+      return toQString(row.share);
+    case Classes:
+      return toQString(row.classText);
+    default:
+      return {};
+  }
+}
+
+QVariant RegisterTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  switch (section) {
+    case Serial:
+      return QStringLiteral("زنجيره");
+    case Teacher:
+      return QStringLiteral("نـــــــــــــاو");
+    case Subject:
+      return QStringLiteral("وانــــــــــهكان");
+    case Share:
+      return QStringLiteral("پشــك");
+    case Classes:
+      return QStringLiteral("پوَل و هوَبهكان");
+    default:
+      return {};
+  }
+}
+
+}  // namespace kelvane::reg::ui

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/message_boxes.h"
+#include "common/scheduler.h"
+#include "common/virtual_clock.h"
+#include "fakes/fake_connectivity_probe.h"
+#include "fakes/fake_message_port.h"
+#include "fakes/fake_paths.h"
+#include "fakes/fake_settings_store.h"
+#include "grid/timetable_grid.h"
+#include "register/register_form.h"
+#include "register/register_sorter.h"
+#include "register/register_window_model.h"
+#include "register/teacher_register.h"
+
+namespace kelvane::testing {
+
+// The register window's model over a fresh register, on the virtual clock,
+// with every port faked and its files in the test's own folder.
+class RegisterWindowFixture : public ::testing::Test {
+ protected:
+  static std::filesystem::path testFolder() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::path(::testing::TempDir()) / "kelvane_register_window" /
+           (std::string(info->test_suite_name()) + "." + info->name());
+  }
+
+  void SetUp() override {
+    std::filesystem::remove_all(m_root);
+    std::filesystem::create_directories(m_paths.userDataFolder() / "Data");
+    reg::MainWindowHooks hooks;
+    hooks.classGroupText = [this] { return classGroup; };
+    hooks.sectionsText = [this] { return sections; };
+    hooks.saveRequest = [this] { ++saveRequests; };
+    hooks.registerClosed = [this] { ++closedCalls; };
+    m_model = std::make_unique<reg::RegisterWindowModel>(
+        reg::RegisterWindowPorts{m_register, m_form, m_sorter, m_grid, m_scheduler, m_boxes,
+                                 m_paths, m_settings, m_probe},
+        std::move(hooks), [this] { return weeklyLimit; });
+    m_model->setDuplicateHandler(
+        [this](const reg::DuplicateEntry& entry) { duplicates.push_back(entry); });
+    m_model->Form_Load();
+  }
+  void TearDown() override {
+    m_model.reset();
+    std::filesystem::remove_all(m_root);
+  }
+
+  reg::RegisterEntry& entry() { return m_model->entry(); }
+
+  void typeEntry(std::u16string_view name, std::u16string_view subject, std::u16string_view share,
+                 int slot) {
+    entry().setName({std::u16string(name), static_cast<int>(name.size()), 0, 0});
+    entry().setSubject({std::u16string(subject), static_cast<int>(subject.size()), 0, 0});
+    entry().setShare(share);
+    if (slot > 0) entry().classBoxClicked(slot);
+  }
+
+  // Adds a row through the entry, with a declared total that passes.
+  void add(std::u16string_view name, std::u16string_view subject, std::u16string_view share,
+           int slot) {
+    if (m_register.declaredTotalText() == u"000") m_register.setDeclaredTotalText(u"100");
+    typeEntry(name, subject, share, slot);
+    entry().AddAssignment();
+  }
+
+  std::vector<std::u16string> column(std::u16string reg::AssignmentRow::*field) const {
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < m_register.rowCount(); ++i) texts.push_back(m_register.row(i).*field);
+    return texts;
+  }
+
+  std::u16string classGroup = u"1=پوَلى 1,2,3,4,5,6,7,8,9";
+  std::u16string sections = u"6-هـوَبه";
+  int weeklyLimit = 36;
+  int saveRequests = 0;
+  int closedCalls = 0;
+  std::vector<reg::DuplicateEntry> duplicates;
+
+  const std::filesystem::path m_root = testFolder();
+  VirtualClock m_clock;
+  Scheduler m_scheduler{m_clock};
+  FakeMessagePort m_port;
+  MessageBoxes m_boxes{m_port};
+  FakePaths m_paths{m_root};
+  FakeSettingsStore m_settings;
+  FakeConnectivityProbe m_probe;
+  grid::TimetableGrid m_grid;
+  reg::TeacherRegister m_register;
+  reg::RegisterForm m_form{m_register};
+  reg::RegisterSorter m_sorter{m_register, m_form, m_scheduler, m_grid};
+  std::unique_ptr<reg::RegisterWindowModel> m_model;
+};
+
+}  // namespace kelvane::testing

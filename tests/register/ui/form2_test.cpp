@@ -1,0 +1,176 @@
+#include "register/ui/form2.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <filesystem>
+#include <memory>
+
+#include "common/message_boxes.h"
+#include "common/message_port.h"
+#include "common/scheduler.h"
+#include "common/virtual_clock.h"
+#include "fakes/fake_connectivity_probe.h"
+#include "fakes/fake_message_port.h"
+#include "fakes/fake_paths.h"
+#include "fakes/fake_settings_store.h"
+#include "grid/timetable_grid.h"
+#include "register/register_form.h"
+#include "register/register_sorter.h"
+#include "register/register_window_model.h"
+#include "register/teacher_register.h"
+
+namespace kelvane::reg::ui {
+
+class Form2Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void entersEditsAndDeletesByKeysAndClicks();
+  void closingHidesTheWindowAndKeepsTheRegister();
+
+ private:
+  void clickBox(int slot) {
+    QTest::mouseClick(m_form2->classBox(grid::ClassSlot(slot)), Qt::LeftButton);
+  }
+  void retype(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+  }
+  void clickRow(int row) {
+    QTableView* table = m_form2->registerTable();
+    const QRect cell = table->visualRect(table->model()->index(row, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+
+  std::filesystem::path m_root;
+  std::unique_ptr<VirtualClock> m_clock;
+  std::unique_ptr<Scheduler> m_scheduler;
+  std::unique_ptr<testing::FakeMessagePort> m_port;
+  std::unique_ptr<MessageBoxes> m_boxes;
+  std::unique_ptr<testing::FakePaths> m_paths;
+  std::unique_ptr<testing::FakeSettingsStore> m_settings;
+  std::unique_ptr<testing::FakeConnectivityProbe> m_probe;
+  std::unique_ptr<grid::TimetableGrid> m_grid;
+  std::unique_ptr<TeacherRegister> m_register;
+  std::unique_ptr<RegisterForm> m_form;
+  std::unique_ptr<RegisterSorter> m_sorter;
+  std::unique_ptr<RegisterWindowModel> m_model;
+  std::unique_ptr<Form2> m_form2;
+};
+
+void Form2Test::init() {
+  m_root = std::filesystem::temp_directory_path() / "kelvane_form2_test";
+  std::filesystem::remove_all(m_root);
+  m_clock = std::make_unique<VirtualClock>();
+  m_scheduler = std::make_unique<Scheduler>(*m_clock);
+  m_port = std::make_unique<testing::FakeMessagePort>();
+  m_boxes = std::make_unique<MessageBoxes>(*m_port);
+  m_paths = std::make_unique<testing::FakePaths>(m_root);
+  std::filesystem::create_directories(m_paths->userDataFolder() / "Data");
+  m_settings = std::make_unique<testing::FakeSettingsStore>();
+  m_probe = std::make_unique<testing::FakeConnectivityProbe>();
+  m_grid = std::make_unique<grid::TimetableGrid>();
+  m_register = std::make_unique<TeacherRegister>();
+  m_form = std::make_unique<RegisterForm>(*m_register);
+  m_sorter = std::make_unique<RegisterSorter>(*m_register, *m_form, *m_scheduler, *m_grid);
+  MainWindowHooks hooks;
+  hooks.classGroupText = [] { return std::u16string(u"1=پوَلى 1,2,3,4,5,6,7,8,9"); };
+  hooks.sectionsText = [] { return std::u16string(u"6-هـوَبه"); };
+  m_model = std::make_unique<RegisterWindowModel>(
+      RegisterWindowPorts{*m_register, *m_form, *m_sorter, *m_grid, *m_scheduler, *m_boxes,
+                          *m_paths, *m_settings, *m_probe},
+      std::move(hooks), [] { return 36; });
+  m_model->Form_Load();
+  m_form2 = std::make_unique<Form2>(*m_model);
+  QVERIFY(m_form2->openRegister());
+  QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+}
+
+void Form2Test::cleanup() {
+  m_form2.reset();
+  m_model.reset();
+  m_sorter.reset();
+  m_form.reset();
+  m_register.reset();
+  m_grid.reset();
+  m_boxes.reset();
+  m_port.reset();
+  m_scheduler.reset();
+  m_clock.reset();
+  std::filesystem::remove_all(m_root);
+}
+
+void Form2Test::entersEditsAndDeletesByKeysAndClicks() {
+  retype(m_form2->declaredTotalField(), QStringLiteral("100"));
+  QCOMPARE(m_register->declaredTotalText(), std::u16string(u"100"));
+
+  // The first row by keys: Enter in the name field adds it.
+  retype(m_form2->nameField(), QStringLiteral("Ali"));
+  retype(m_form2->subjectField()->lineEdit(), QStringLiteral("Math"));
+  retype(m_form2->shareField(), QStringLiteral("4"));
+  clickBox(1);
+  QVERIFY(m_form->classBox(grid::ClassSlot(1)).ticked);
+  QTest::keyClick(m_form2->nameField(), Qt::Key_Return);
+  QCOMPARE(m_register->rowCount(), 1);
+  QCOMPARE(m_register->row(0).classText, std::u16string(u"  [1]أ"));
+  QCOMPARE(m_form2->registerTable()->model()->rowCount(), 1);
+
+  // The second by the add button.
+  retype(m_form2->nameField(), QStringLiteral("Sara"));
+  retype(m_form2->subjectField()->lineEdit(), QStringLiteral("Art"));
+  retype(m_form2->shareField(), QStringLiteral("5"));
+  clickBox(10);
+  QTest::mouseClick(m_form2->addButton(), Qt::LeftButton);
+  QCOMPARE(m_register->rowCount(), 2);
+  QCOMPARE(m_register->row(1).teacher, std::u16string(u"Sara"));
+  QCOMPARE(m_form2->registerTable()->currentIndex().row(), 1);
+  QVERIFY(m_port->shown.empty());
+
+  // Edit Sara's share: the first press loads the row, the second confirms.
+  clickRow(1);
+  QCOMPARE(m_model->entry().selectedRow(), 1);
+  QTest::mouseClick(m_form2->editButton(), Qt::LeftButton);
+  QCOMPARE(m_form2->shareField()->text(), QStringLiteral("5"));
+  QVERIFY(m_form2->classBox(grid::ClassSlot(10))->isChecked());
+  retype(m_form2->shareField(), QStringLiteral("7"));
+  clickBox(10);  // share keys untick the boxes
+  m_port->answers.push_back(message_result::kYes);
+  QTest::mouseClick(m_form2->editButton(), Qt::LeftButton);
+  QCOMPARE(m_register->rowCount(), 2);
+  QCOMPARE(m_register->row(1).share, std::u16string(u"7"));
+  QCOMPARE(m_register->enteredTotalText(), std::u16string(u"11"));
+
+  // Delete Ali's row.
+  clickRow(0);
+  m_port->answers.push_back(message_result::kYes);
+  QTest::mouseClick(m_form2->deleteButton(), Qt::LeftButton);
+  QCOMPARE(m_register->rowCount(), 1);
+  QCOMPARE(m_register->row(0).teacher, std::u16string(u"Sara"));
+  QCOMPARE(m_form2->registerTable()->model()->rowCount(), 1);
+}
+
+void Form2Test::closingHidesTheWindowAndKeepsTheRegister() {
+  m_register->setDeclaredTotalText(u"000");
+  m_register->appendRow({u"Ali", u"Math", u"4", u"  [1]أ", std::u16string(72, u'0')});
+  QVERIFY(m_form2->close() == false || !m_form2->isVisible());
+  QVERIFY(!m_form2->isVisible());
+  QVERIFY(!m_model->commands().shown());
+  QCOMPARE(m_register->rowCount(), 1);
+  QCOMPARE(m_register->declaredTotalText(), std::u16string(u"0"));
+  QVERIFY(m_form2->openRegister());
+  QVERIFY(m_form2->isVisible());
+}
+
+}  // namespace kelvane::reg::ui
+
+QTEST_MAIN(kelvane::reg::ui::Form2Test)
+#include "form2_test.moc"
