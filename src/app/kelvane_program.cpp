@@ -7,7 +7,10 @@
 #include "app/form6.h"
 #include "app/school1.h"
 #include "common/paths.h"
+#include "common/text_value.h"
 #include "common/twips.h"
+#include "register/ui/form2.h"
+#include "register/workload_summary.h"
 
 namespace kelvane {
 
@@ -22,13 +25,50 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
               {m_grid, m_register, m_registerForm, m_options, m_place, m_saver}),
       // The options window comes later; until then Yes at exit goes straight on.
       m_exitCommand(m_setup.state(), m_place, m_saver, ports.settings, m_messageBoxes, m_control,
-                    [] {}) {
+                    [] {}),
+      m_mirrors(m_setup.state(), m_options, m_layout, m_classBoxes, m_scheduler),
+      m_gridScroll(m_layout, m_scheduler,
+                   [this] { return startup::holidayCountOf(m_setup.state()); }),
+      m_layoutTimers(m_scheduler, m_layout, m_gridScroll, m_options, m_mirrors, m_setup.state(),
+                     m_classBoxes),
+      m_random(ports.clock),
+      m_recount({m_scheduler, m_random, ports.clock}, {m_grid, m_register, m_setup.state()}) {
+  m_setup.setMirrorWriter([this] { m_mirrors.copyFromOptionsWindow(); });
+  m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
+  m_lessonsLeftConnection = m_recount.status().changed.connect([this](recount::StatusChange change) {
+    if (change == recount::StatusChange::Label48) {
+      m_mirrors.showLessonsLeft(m_recount.status().lessonsToPlace,
+                                m_recount.rowList().remainingCounts());
+    }
+  });
+
+  reg::MainWindowHooks registerHooks;
+  registerHooks.classGroupText = [this] { return m_setup.state().Combo3.text; };
+  registerHooks.sectionsText = [this] { return m_setup.state().Combo4.text; };
+  registerHooks.saveRequest = [this] { m_saver.SaveRequest(); };
+  registerHooks.setCommandsEnabled = [](bool) {};
+  registerHooks.closeSwapPanel = [] {};
+  registerHooks.registerClosed = [] {};
+  m_registerWindow = std::make_unique<reg::RegisterWindowModel>(
+      reg::RegisterWindowPorts{m_register, m_registerForm, m_sorter, m_grid, m_scheduler,
+                               m_messageBoxes, ports.paths, ports.settings, m_connectivity},
+      std::move(registerHooks), [this] {
+        return reg::WeeklyLessonLimit(static_cast<int>(valueOfText(m_setup.state().Combo6.text)),
+                                      startup::holidayCountOf(m_setup.state()));
+      });
+  m_registerShownConnection = m_registerWindow->commands().changed().connect(
+      [this](reg::CommandsChange) {
+        m_recount.setModalWindowOpen(m_registerWindow->commands().shown());
+      });
+
   startup::StartUpHooks hooks;
   hooks.loadMainWindow = [this] { loadMainWindow(); };
   hooks.showMainWindow = [this] {
     if (m_school1) m_school1->show();
   };
-  hooks.showRegisterButton = [] {};
+  hooks.showRegisterButton = [this] {
+    if (m_school1) m_school1->showRegisterCommand();
+  };
   hooks.showFailurePages = [this] {
     showFailurePages([this] { m_startUp->restartNotice(); });
   };
@@ -46,7 +86,13 @@ void KelvaneProgram::start() {
 }
 
 void KelvaneProgram::loadMainWindow() {
-  m_school1 = std::make_unique<School1>(School1Model{m_setup, m_place, m_grid, m_exitCommand});
+  m_registerWindow->Form_Load();
+  m_form2 = std::make_unique<reg::ui::Form2>(*m_registerWindow);
+  m_school1 = std::make_unique<School1>(
+      School1Model{m_setup, m_place, m_grid, m_exitCommand,
+                   School1Recount{m_recount, m_grid, m_register, m_messageBoxes},
+                   School1Layout{m_layout, m_gridScroll}, [this] { m_form2->openRegister(); }});
+  m_layoutTimers.startDesignIntervals();
   const QSize screen = QGuiApplication::primaryScreen()
                            ? QGuiApplication::primaryScreen()->size()
                            : QSize(1280, 800);

@@ -3,17 +3,26 @@
 #include <memory>
 
 #include "common/message_boxes.h"
+#include "common/observer.h"
+#include "common/random.h"
 #include "common/scheduler.h"
+#include "grid/grid_layout.h"
+#include "grid/grid_scroll.h"
 #include "grid/timetable_grid.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 #include "options/school_options.h"
 #include "platform/qt_program_control.h"
+#include "recount/main_window_recount.h"
 #include "register/register_form.h"
+#include "register/register_settings.h"
 #include "register/register_sorter.h"
+#include "register/register_window_model.h"
 #include "register/teacher_register.h"
 #include "startup/exit_command.h"
+#include "startup/grid_layout_timers.h"
 #include "startup/main_window_setup.h"
+#include "startup/option_mirrors.h"
 #include "startup/startup_sequence.h"
 
 namespace kelvane {
@@ -28,6 +37,9 @@ class School1;
 class SchedulerDriver;
 class SettingsStore;
 class SingleInstanceLock;
+namespace reg::ui {
+class Form2;
+}
 
 // What the program is given from outside: the Qt implementations in main(),
 // fakes or temporary folders in tests.
@@ -64,6 +76,7 @@ class KelvaneProgram {
   const startup::MainWindowSetup& mainWindowSetup() const { return m_setup; }
   School1* mainWindow() const { return m_school1.get(); }
   Form6* startUpWindow() const { return m_form6.get(); }
+  reg::ui::Form2* registerWindow() const { return m_form2.get(); }
 
  private:
   void loadMainWindow();
@@ -85,8 +98,25 @@ class KelvaneProgram {
   startup::ExitCommand m_exitCommand;
   std::unique_ptr<startup::StartUpSequence> m_startUp;
 
+  // The grid's layout for the school's shape and the mirrors that drive it.
+  grid::GridLayout m_layout;
+  startup::RegisterFormClassBoxes m_classBoxes{m_registerForm};
+  startup::OptionMirrors m_mirrors;
+  grid::GridScroll m_gridScroll;
+  startup::GridLayoutTimers m_layoutTimers;
+
+  // The main tick: recount, clash marks, the row list.
+  ClockSeededRandom m_random;
+  recount::MainWindowRecount m_recount;
+  ScopedConnection m_lessonsLeftConnection;
+
+  reg::OfflineConnectivity m_connectivity;
+  std::unique_ptr<reg::RegisterWindowModel> m_registerWindow;
+  ScopedConnection m_registerShownConnection;
+
   std::unique_ptr<Form6> m_form6;
   std::unique_ptr<School1> m_school1;
+  std::unique_ptr<reg::ui::Form2> m_form2;
 };
 
 }  // namespace kelvane

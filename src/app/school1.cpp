@@ -24,6 +24,8 @@ namespace {
 constexpr int kTitleStripTwips = 375;
 constexpr int kCaptionTwips = 300;
 constexpr int kHeadingTwips = 375;
+// The register command, in the title strip after the exit label.
+constexpr startup::TwipsRect kCommand2{1050, 30, 1800, 315};
 const QColor kBackColor(0xCD, 0xB8, 0x65);  // &H0065B8CD
 // The row list's column beside the grid, and the totals strip under it.
 constexpr int kRowListWidthTwips = 4200;
@@ -74,7 +76,9 @@ School1::School1(const School1Model& model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_model(model) {
   buildFrame();
   if (model.recount) buildRecountPanel(*model.recount);
-  m_gridView = new grid::ui::GridView(model.grid, m_gridArea);
+  m_gridView = model.layout ? new grid::ui::GridView(model.grid, model.layout->layout,
+                                                     model.layout->scroll, m_gridArea)
+                            : new grid::ui::GridView(model.grid, m_gridArea);
   m_gridView->setGeometry(m_gridArea->rect());
   if (model.recount) {
     const School1Recount& recount = *model.recount;
@@ -105,6 +109,10 @@ School1::School1(const School1Model& model, QWidget* parent)
 }
 
 School1::~School1() = default;
+
+void School1::showRegisterCommand() {
+  if (m_model.openRegister) m_command2->show();
+}
 
 void School1::buildFrame() {
   setObjectName(QStringLiteral("School1"));
@@ -140,6 +148,18 @@ void School1::buildFrame() {
   exit->setAlignment(Qt::AlignCenter);
   exit->onClick = [this] { m_model.exitCommand.Label14Click(); };
   m_label14 = exit;
+
+  auto* registerCommand = new ClickLabel(QStringLiteral(u"ناوىماموستايان "), this);
+  registerCommand->setObjectName(QStringLiteral("Command2"));
+  registerCommand->setGeometry(toPixels(kCommand2));
+  registerCommand->setAlignment(Qt::AlignCenter);
+  registerCommand->setFrameShape(QFrame::Panel);
+  registerCommand->setFrameShadow(QFrame::Raised);
+  registerCommand->onClick = [this] {
+    if (m_model.openRegister) m_model.openRegister();
+  };
+  registerCommand->hide();
+  m_command2 = registerCommand;
 
   m_label4 = new QLabel(windowTitle(), this);
   m_label4->setObjectName(QStringLiteral("Label4"));

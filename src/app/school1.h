@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <optional>
 
 #include "common/observer.h"
@@ -12,6 +14,8 @@ namespace kelvane {
 class MessageBoxes;
 }
 namespace kelvane::grid {
+class GridLayout;
+class GridScroll;
 class TimetableGrid;
 }
 namespace kelvane::grid::ui {
@@ -44,6 +48,11 @@ struct School1Recount {
   MessageBoxes& messageBoxes;
 };
 
+struct School1Layout {
+  const grid::GridLayout& layout;
+  grid::GridScroll& scroll;
+};
+
 // What the main window draws and whom it tells. Nothing here is owned; all
 // of it must outlive the window.
 struct School1Model {
@@ -53,6 +62,11 @@ struct School1Model {
   startup::ExitCommand& exitCommand;
   // Without it the window shows the grid alone and takes no typing.
   std::optional<School1Recount> recount = std::nullopt;
+  // The school's layout of the grid; without it the view keeps a layout of
+  // its own for all grades and six sections.
+  std::optional<School1Layout> layout = std::nullopt;
+  // The register command (`Command2`); shown once the start-up says so.
+  std::function<void()> openRegister = {};
 };
 
 // The main window: a borderless frame whose title bar is drawn from labels,
@@ -69,6 +83,8 @@ class School1 : public QWidget {
   ~School1() override;
 
   QWidget* gridArea() const { return m_gridArea; }
+  // The start-up shows the register command once the main window is up.
+  void showRegisterCommand();
   grid::ui::GridView* gridView() const { return m_gridView; }
   grid::ui::RowStatusListView* rowStatusList() const { return m_rowList; }
   grid::ui::CellEditor* cellEditor() const { return m_cellEditor; }
@@ -90,7 +106,8 @@ class School1 : public QWidget {
   School1Model m_model;
   QLabel* m_label2 = nullptr;   // the document caption, also the drag bar
   QLabel* m_label4 = nullptr;   // the window caption, shown in place of a title bar
-  QLabel* m_label14 = nullptr;  // "X": the exit command
+  QLabel* m_label14 = nullptr;
+  QLabel* m_command2 = nullptr;  // the register command  // "X": the exit command
   QLabel* m_label19 = nullptr;  // "0": minimise
   QLabel* m_l1 = nullptr;       // the heading line
   QWidget* m_gridArea = nullptr;

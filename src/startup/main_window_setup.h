@@ -204,6 +204,12 @@ class MainWindowSetup {
   const School1State& state() const { return m_state; }
   School1State& state() { return m_state; }
 
+  // How the document's options reach the main window's mirrors after the
+  // load; without it they are written as plain texts, running no handler.
+  void setMirrorWriter(std::function<void()> writeMirrors) {
+    m_writeMirrors = std::move(writeMirrors);
+  }
+
  private:
   void loadOptionsWindow();
   void updateDocumentCaption();
@@ -213,6 +219,7 @@ class MainWindowSetup {
   MainWindowPorts m_ports;
   MainWindowDocument m_document;
   ProgressCallback m_addStartUpProgress;
+  std::function<void()> m_writeMirrors;
   School1State m_state;
 };
 

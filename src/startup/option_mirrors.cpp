@@ -75,6 +75,18 @@ ComboMirror& OptionMirrors::combo(MirrorCombo which) {
   return m_state.Combo6;
 }
 
+void OptionMirrors::copyFromOptionsWindow() {
+  using options::OptionCombo;
+  writeComboText(MirrorCombo::Combo5, m_options.comboText(OptionCombo::TeacherListNumber));
+  writeHeadingField(0, m_options.headingField(options::HeadingField::SchoolName));
+  writeHeadingField(1, m_options.headingField(options::HeadingField::Address));
+  writeHeadingField(2, m_options.headingField(options::HeadingField::Telephone));
+  writeComboText(MirrorCombo::Combo1, m_options.comboText(OptionCombo::HeadingFontSize));
+  writeComboText(MirrorCombo::Combo3, m_options.comboText(OptionCombo::ClassGroup));
+  writeComboText(MirrorCombo::Combo4, m_options.comboText(OptionCombo::SectionsPerGrade));
+  writeComboText(MirrorCombo::Combo6, m_options.comboText(OptionCombo::PeriodsPerDay));
+}
+
 void OptionMirrors::writeComboText(MirrorCombo which, std::u16string_view text) {
   ComboMirror& list = combo(which);
   if (list.text == text) return;

@@ -96,6 +96,9 @@ class OptionMirrors {
   OptionMirrors& operator=(const OptionMirrors&) = delete;
 
   void writeComboText(MirrorCombo combo, std::u16string_view text);
+  // What the options window writes into the mirrors when it loads a document
+  // or applies its choices, in that window's order.
+  void copyFromOptionsWindow();
   // False (and no handler runs) for an index that names no item.
   bool chooseComboItem(MirrorCombo combo, int index);
   // `TT1`..`TT3`, field 0..2.
