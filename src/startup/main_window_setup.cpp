@@ -137,9 +137,7 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
   s.PendingRecount = u"No";
   s.ColumnSearchDirection.fill(-1);
   s.MessageStyleBase = kelvane::MessageStyleBase;
-  s.PlacedCount.fill(0);
   addProgress(kProgressStep);
-  s.HeaderColor = grid::HeaderColor;
   s.Label27 = u"00 %";
 
   const std::u16string font = setting(settings, "Font");

@@ -12,7 +12,6 @@
 #include "common/observer.h"
 #include "grid/cell_index.h"
 #include "grid/class_day_codes.h"
-#include "grid/colors.h"
 #include "grid/permutation_table.h"
 #include "startup/main_window_mirrors.h"
 
@@ -125,12 +124,10 @@ struct School1State : MainWindowMirrors {
   int RecountCountdown = 0;             // RecountRequest: ticks until the recount
   int TickCount = 0;
   int SelectedCell = -1;
-  std::array<int, grid::kCellCount> PlacedCount{};
   std::array<int, kColumnSearchDirectionCount> ColumnSearchDirection{};
   std::optional<int> SavedListIndex;
   std::uint32_t MessageStyleBase = 0;
   PrintLayoutConstants printLayout;
-  grid::Color HeaderColor = grid::HeaderColor;
   std::u16string LastPatternTeacher;
   std::u16string PendingRecount;
   std::u16string Label27 = u"00 %";

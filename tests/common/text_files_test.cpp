@@ -9,21 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "fakes/test_folder.h"
+
 namespace kelvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TextFilesTest : public testing::Test {
+class TextFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    m_folder = fs::path(testing::TempDir()) / "kelvane_text_files" / info->name();
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
-  }
-  void TearDown() override { fs::remove_all(m_folder); }
-
   fs::path writeBytes(const std::string& name, const std::string& bytes) {
     const fs::path path = m_folder / name;
     std::ofstream(path, std::ios::binary) << bytes;
@@ -38,7 +32,8 @@ class TextFilesTest : public testing::Test {
     return entries;
   }
 
-  fs::path m_folder;
+  testing::TestFolder m_testFolder;
+  const fs::path m_folder = m_testFolder.path();
 };
 
 // "Note = A" as Windows writes a UTF-16 text file.

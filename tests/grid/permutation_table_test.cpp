@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "fakes/test_folder.h"
 
 namespace kelvane::grid {
 namespace {
@@ -36,21 +36,14 @@ std::string joinLines(const std::vector<std::string>& lines, std::string_view li
 
 class PermutationTableFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = std::filesystem::path(::testing::TempDir()) /
-            (std::string("kelvane_tabedit_") + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(m_dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
-
   std::filesystem::path write(const std::string& text) {
     const std::filesystem::path path = m_dir / "Tabedit.swf";
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
 
-  std::filesystem::path m_dir;
+  kelvane::testing::TestFolder m_folder;
+  const std::filesystem::path m_dir = m_folder.path();
 };
 
 TEST(PermutationTableTest, GroupsSitAtTheirOffsets) {

@@ -14,6 +14,7 @@
 #include "common/virtual_clock.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
+#include "fakes/test_folder.h"
 #include "grid/timetable_grid.h"
 #include "options/document_place.h"
 #include "options/document_reader.h"
@@ -23,26 +24,6 @@
 #include "register/teacher_register.h"
 
 namespace kelvane::options::testing {
-
-// A folder of the test's own, emptied before and removed after the test.
-class TempFolder {
- public:
-  TempFolder() {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_path = std::filesystem::path(::testing::TempDir()) / "kelvane_options" /
-             (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  const std::filesystem::path& path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
 
 inline const std::string kDelimiterBytes = "\x9E\x9E";
 inline const std::string kSeparatorBytes = "!@#$%^&*";

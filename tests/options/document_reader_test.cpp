@@ -82,7 +82,7 @@ class DocumentReaderTest : public ::testing::Test {
                                  m_state.place);
   }
 
-  testing::TempFolder m_folder;
+  kelvane::testing::TestFolder m_folder;
   DocumentState m_state;
 };
 
@@ -212,7 +212,7 @@ TEST(DocumentReaderDamageTest, DamagedDocumentsApplyNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::TempFolder folder;
+    kelvane::testing::TestFolder folder;
     DocumentState fresh(folder.path());
     const std::filesystem::path path = folder.path() / "school.KUQ";
     if (c.bytes) testing::writeBytes(path, *c.bytes);

@@ -62,7 +62,7 @@ class DocumentSaverTest : public ::testing::Test {
     }
   }
 
-  testing::TempFolder m_folder;
+  kelvane::testing::TestFolder m_folder;
   DocumentState m_state;
   int m_writes = 0;
   DocumentSaver m_saver;

@@ -10,6 +10,7 @@
 #include "common/text_files.h"
 #include "fakes/fake_paths.h"
 #include "fakes/fake_settings_store.h"
+#include "fakes/test_folder.h"
 #include "register/teacher_register.h"
 #include "sample_register.h"
 
@@ -26,16 +27,7 @@ std::string goldenBytes(const char* name) {
 
 class RegisterFilesTest : public ::testing::Test {
  protected:
-  static fs::path testFolder() {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return fs::path(::testing::TempDir()) / "kelvane_register_files" / info->name();
-  }
-
-  void SetUp() override {
-    fs::remove_all(m_root);
-    fs::create_directories(dataFolder());
-  }
-  void TearDown() override { fs::remove_all(m_root); }
+  void SetUp() override { fs::create_directories(dataFolder()); }
 
   fs::path dataFolder() const { return m_root / "user" / "Data"; }
 
@@ -49,7 +41,8 @@ class RegisterFilesTest : public ::testing::Test {
     return loadSubjectList(m_paths);
   }
 
-  const fs::path m_root = testFolder();
+  testing::TestFolder m_folder;
+  const fs::path m_root = m_folder.path();
   testing::FakePaths m_paths{m_root};
 };
 

@@ -14,6 +14,7 @@
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
 #include "fakes/fake_settings_store.h"
+#include "fakes/test_folder.h"
 #include "grid/timetable_grid.h"
 #include "register/register_form.h"
 #include "register/register_sorter.h"
@@ -26,14 +27,7 @@ namespace kelvane::testing {
 // with every port faked and its files in the test's own folder.
 class RegisterWindowFixture : public ::testing::Test {
  protected:
-  static std::filesystem::path testFolder() {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::filesystem::path(::testing::TempDir()) / "kelvane_register_window" /
-           (std::string(info->test_suite_name()) + "." + info->name());
-  }
-
   void SetUp() override {
-    std::filesystem::remove_all(m_root);
     std::filesystem::create_directories(m_paths.userDataFolder() / "Data");
     reg::MainWindowHooks hooks;
     hooks.classGroupText = [this] { return classGroup; };
@@ -48,10 +42,7 @@ class RegisterWindowFixture : public ::testing::Test {
         [this](const reg::DuplicateEntry& entry) { duplicates.push_back(entry); });
     m_model->Form_Load();
   }
-  void TearDown() override {
-    m_model.reset();
-    std::filesystem::remove_all(m_root);
-  }
+  void TearDown() override { m_model.reset(); }
 
   reg::RegisterEntry& entry() { return m_model->entry(); }
 
@@ -84,7 +75,8 @@ class RegisterWindowFixture : public ::testing::Test {
   int closedCalls = 0;
   std::vector<reg::DuplicateEntry> duplicates;
 
-  const std::filesystem::path m_root = testFolder();
+  TestFolder m_folder;
+  const std::filesystem::path m_root = m_folder.path();
   VirtualClock m_clock;
   Scheduler m_scheduler{m_clock};
   FakeMessagePort m_port;

@@ -8,7 +8,7 @@
 
 #include "common/text_files.h"
 #include "fakes/fake_paths.h"
-#include "test_folder.h"
+#include "fakes/test_folder.h"
 
 namespace kelvane::startup {
 namespace {
@@ -33,7 +33,7 @@ class DataFilesTest : public ::testing::Test {
   fs::path dataFile(const std::string& name) const { return userData() / "Data" / name; }
 
   testing::TestFolder m_folder;
-  testing::FakePaths m_paths{m_folder.root()};
+  testing::FakePaths m_paths{m_folder.path()};
 };
 
 TEST_F(DataFilesTest, WritesOnlyTheMissingFilesByteExact) {

@@ -8,8 +8,8 @@
 
 #include "common/utf8.h"
 #include "fakes/fake_settings_store.h"
+#include "fakes/test_folder.h"
 #include "options/document_place.h"
-#include "test_folder.h"
 
 namespace kelvane::startup {
 namespace {
@@ -63,13 +63,13 @@ TEST_P(DocumentHandOverTest, TakesAnExistingFileAndAlwaysClearsTheSetting) {
   const HandOverCase& c = GetParam();
   const testing::TestFolder folder;
   // A Kurdish name and a blank, as the launcher hands them over.
-  const fs::path document = folder.root() / toUtf8(u"خشته 1.kel");
+  const fs::path document = folder.path() / toUtf8(u"خشته 1.kel");
   std::ofstream(document) << "document";
-  const fs::path scratch = folder.root() / "~DF1C.tmp";
+  const fs::path scratch = folder.path() / "~DF1C.tmp";
 
   testing::FakeSettingsStore settings;
   if (c.settingPresent) {
-    settings.write("Movra", "Settings", "Movra Path", expand(c.setting, document, folder.root()));
+    settings.write("Movra", "Settings", "Movra Path", expand(c.setting, document, folder.path()));
   }
   options::DocumentPlace place(scratch);
 

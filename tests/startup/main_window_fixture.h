@@ -19,8 +19,8 @@
 namespace kelvane::startup::testing {
 
 using namespace std::chrono_literals;
+using kelvane::testing::TestFolder;
 using options::testing::DocumentState;
-using options::testing::TempFolder;
 
 inline constexpr int kScreenWidth = 1920 * 15;
 inline constexpr int kScreenHeight = 1080 * 15;
@@ -80,7 +80,7 @@ class MainWindowFixture : public ::testing::Test {
   // Moves virtual time on, running whatever falls due.
   void advance(std::chrono::milliseconds span) { m_state.clock.advance(span); }
 
-  TempFolder m_folder;
+  TestFolder m_folder;
   DocumentState m_state;
   kelvane::testing::FakeSettingsStore m_settings;
   FixedClock m_clock;

@@ -83,7 +83,6 @@ TEST_F(MainWindowSetupTest, TheLoadReadsTheDocumentAndSetsTheWindowUp) {
   EXPECT_EQ(state.TickCount, 0);
   EXPECT_EQ(state.SelectedCell, -1);
   EXPECT_EQ(state.MessageStyleBase, 0x80000u);
-  EXPECT_EQ(state.HeaderColor, 0xC0E0FFu);
   EXPECT_EQ(state.LastPatternTeacher, u"@@@@");
   EXPECT_EQ(state.PendingRecount, u"No");
   EXPECT_EQ(state.ColumnSearchDirection[432], -1);

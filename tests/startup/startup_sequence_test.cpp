@@ -18,8 +18,8 @@
 #include "fakes/fake_program_control.h"
 #include "fakes/fake_settings_store.h"
 #include "fakes/fake_startup_ports.h"
+#include "fakes/test_folder.h"
 #include "options/document_place.h"
-#include "test_folder.h"
 
 namespace kelvane::startup {
 namespace {
@@ -91,7 +91,7 @@ class StartUpSequenceTest : public ::testing::Test {
   }
 
   testing::TestFolder m_folder;
-  testing::FakePaths m_paths{m_folder.root()};
+  testing::FakePaths m_paths{m_folder.path()};
   VirtualClock m_clock;
   Scheduler m_scheduler{m_clock};
   testing::FakeSettingsStore m_settings;
@@ -169,7 +169,7 @@ TEST_F(StartUpSequenceTest, Timer3CountsDownOverFifteenTicks) {
 }
 
 TEST_F(StartUpSequenceTest, ASecondCopyEndsSilentlyAfterConsumingTheHandOver) {
-  const fs::path document = m_folder.root() / "doc.kel";
+  const fs::path document = m_folder.path() / "doc.kel";
   std::ofstream(document) << "document";
   m_settings.write("Movra", "Settings", "Movra Path", u"\"" + fromUtf8(document.string()) + u"\"");
   std::optional<std::u16string> settingAtCheck;

@@ -8,14 +8,15 @@
 
 namespace kelvane::testing {
 
-// A fresh folder of the running test's own, removed when the test ends.
+// A fresh folder of the running test's own (named after the test), removed
+// when the test ends.
 class TestFolder {
  public:
   TestFolder() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    m_root = std::filesystem::path(::testing::TempDir()) / "kelvane_startup" / name;
+    m_root = std::filesystem::path(::testing::TempDir()) / "kelvane" / name;
     std::filesystem::remove_all(m_root);
     std::filesystem::create_directories(m_root);
   }
@@ -26,7 +27,7 @@ class TestFolder {
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;
 
-  const std::filesystem::path& root() const { return m_root; }
+  const std::filesystem::path& path() const { return m_root; }
 
  private:
   std::filesystem::path m_root;
