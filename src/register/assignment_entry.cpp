@@ -289,6 +289,21 @@ void RegisterEntry::Timer3() {
   m_changed.notify(EntryChange::Blink);
 }
 
+std::optional<RegisterEntry::CheckedClasses> RegisterEntry::checkFields(int exceptRow) {
+  const std::u16string mask = ClassMask(m_form);
+  if (auto failure = checkEntry(
+          {m_name.text, m_subject.text, m_share, m_register.declaredTotalText()}, mask)) {
+    fail(*failure);
+    return std::nullopt;
+  }
+  std::u16string classText = ClassText(mask, classGroupText());
+  if (auto duplicate = findDuplicate(m_register, m_subject.text, classText, exceptRow)) {
+    if (m_hooks.showDuplicate) m_hooks.showDuplicate(duplicateEntryOf(m_register, *duplicate));
+    return std::nullopt;
+  }
+  return CheckedClasses{mask, std::move(classText)};
+}
+
 void RegisterEntry::AddAssignment() {
   if (m_hooks.untickSummary) m_hooks.untickSummary();
   TextFieldState name = m_name;
@@ -298,20 +313,11 @@ void RegisterEntry::AddAssignment() {
   setName(name);
   setSubject(subject);
 
-  const std::u16string mask = ClassMask(m_form);
-  if (auto failure = checkEntry(
-          {m_name.text, m_subject.text, m_share, m_register.declaredTotalText()}, mask)) {
-    fail(*failure);
-    return;
-  }
-  const std::u16string classText = ClassText(mask, classGroupText());
-  if (auto duplicate = findDuplicate(m_register, m_subject.text, classText)) {
-    if (m_hooks.showDuplicate) m_hooks.showDuplicate(duplicateEntryOf(m_register, *duplicate));
-    return;
-  }
+  const std::optional<CheckedClasses> classes = checkFields(-1);
+  if (!classes) return;
 
   m_form.setNextSerial(m_register.rowCount() + 1);
-  m_register.appendRow({m_name.text, m_subject.text, m_share, classText, mask});
+  m_register.appendRow({m_name.text, m_subject.text, m_share, classes->text, classes->mask});
   m_form.ResetClassBoxes();
   m_register.RecountEnteredTotal();
   // A write that fails is skipped: the register itself is complete.
@@ -380,21 +386,12 @@ void RegisterEntry::EditAssignment() {
     return;
   }
 
-  const std::u16string mask = ClassMask(m_form);
-  if (auto failure = checkEntry(
-          {m_name.text, m_subject.text, m_share, m_register.declaredTotalText()}, mask)) {
-    fail(*failure);
-    return;
-  }
-  const std::u16string classText = ClassText(mask, classGroupText());
-  if (auto duplicate = findDuplicate(m_register, m_subject.text, classText, editRow)) {
-    if (m_hooks.showDuplicate) m_hooks.showDuplicate(duplicateEntryOf(m_register, *duplicate));
-    return;
-  }
+  const std::optional<CheckedClasses> classes = checkFields(editRow);
+  if (!classes) return;
 
   // The edited row was named by position before anything moved; removing it
   // ends the edit, so it is read first.
-  const AssignmentRow edited{m_name.text, m_subject.text, m_share, classText, mask};
+  const AssignmentRow edited{m_name.text, m_subject.text, m_share, classes->text, classes->mask};
   m_register.removeRow(editRow);
   m_form.setNextSerial(m_register.rowCount() + 1);
   m_register.appendRow(edited);

@@ -197,6 +197,15 @@ class RegisterEntry {
   const Signal<EntryChange>& changed() const { return m_changed; }
 
  private:
+  struct CheckedClasses {
+    std::u16string mask;
+    std::u16string text;
+  };
+
+  // Checks the fields and ticked boxes of a new row, or of an edit of
+  // `exceptRow`; shows why they fail (a message or the duplicate box) and
+  // then gives nothing.
+  std::optional<CheckedClasses> checkFields(int exceptRow);
   void fail(const CheckFailure& failure);
   void requestFocus(EntryField field, bool selectAll);
   void setFieldsCyan(bool cyan);

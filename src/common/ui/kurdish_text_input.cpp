@@ -9,30 +9,11 @@
 #include "common/message_boxes.h"
 #include "common/message_port.h"
 #include "common/text_input.h"
+#include "common/ui/line_edit_state.h"
 #include "platform/qt_text.h"
 
 namespace kelvane {
 namespace {
-
-TextFieldState stateOf(const QLineEdit& field) {
-  TextFieldState state;
-  state.text = toU16(field.text());
-  state.caret = field.cursorPosition();
-  if (field.hasSelectedText()) {
-    state.selectionStart = field.selectionStart();
-    state.selectionLength = static_cast<int>(field.selectedText().size());
-  }
-  return state;
-}
-
-void apply(QLineEdit& field, const TextFieldState& state) {
-  field.setText(toQString(state.text));
-  if (state.selectionLength > 0) {
-    field.setSelection(state.selectionStart, state.selectionLength);
-  } else {
-    field.setCursorPosition(state.caret);
-  }
-}
 
 bool isTypedText(const QKeyEvent& key) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -89,15 +70,15 @@ void KurdishTextInput::showRefused(const std::u16string& characters) {
 }
 
 void KurdishTextInput::typeIntoField(const QString& typed) {
-  TextFieldState state = stateOf(*m_field);
+  TextFieldState state = fieldStateOf(*m_field);
   const TypingOutcome outcome = typeText(state, toU16(typed), m_kind, m_maxLength);
   switch (outcome.result) {
     case TypingResult::Typed:
     case TypingResult::TooLong:
-      apply(*m_field, state);
+      applyFieldState(*m_field, state);
       break;
     case TypingResult::EnterPressed:
-      apply(*m_field, state);
+      applyFieldState(*m_field, state);
       if (onEnter) onEnter();
       break;
     case TypingResult::Refused:
@@ -109,13 +90,13 @@ void KurdishTextInput::typeIntoField(const QString& typed) {
 }
 
 void KurdishTextInput::pasteIntoField(const QString& text) {
-  TextFieldState state = stateOf(*m_field);
+  TextFieldState state = fieldStateOf(*m_field);
   const TypingOutcome outcome = pasteText(state, toU16(text), m_maxLength);
   if (outcome.result == TypingResult::Refused) {
     showRefused(outcome.refusedCharacters);
     return;
   }
-  apply(*m_field, state);
+  applyFieldState(*m_field, state);
 }
 
 }  // namespace kelvane

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,99 +11,43 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/message_boxes.h"
 #include "common/ui/kurdish_text_input.h"
-#include "grid/colors.h"
+#include "common/ui/line_edit_state.h"
 #include "platform/qt_text.h"
 #include "register/register_form.h"
 #include "register/register_sorter.h"
 #include "register/register_window_model.h"
 #include "register/teacher_register.h"
+#include "register/ui/announcement_area.h"
+#include "register/ui/class_box_grid.h"
 #include "register/ui/error_data.h"
 #include "register/ui/register_table_model.h"
+#include "register/ui/summary_panel.h"
+#include "register/ui/widget_helpers.h"
 
 namespace kelvane::reg::ui {
 namespace {
 
 constexpr std::u16string_view kWindowCaption = u"كليَشهى داخلكردنى ناوى ماموستاكان و بابهتهكانيان";
 
-QColor qColor(grid::Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
-
-QString colorStyle(grid::Color back, grid::Color fore) {
-  return QStringLiteral("background-color: %1; color: %2;")
-      .arg(qColor(back).name(), qColor(fore).name());
-}
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
-QPushButton* commandButton(const QString& caption, const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
-TextFieldState stateOf(const QLineEdit& field) {
-  TextFieldState state;
-  state.text = toU16(field.text());
-  state.caret = field.cursorPosition();
-  if (field.hasSelectedText()) {
-    state.selectionStart = field.selectionStart();
-    state.selectionLength = static_cast<int>(field.selectedText().size());
-  }
-  return state;
-}
-
-void apply(QLineEdit& field, const TextFieldState& state) {
-  if (stateOf(field) == state) return;
-  field.setText(toQString(state.text));
-  if (state.selectionLength > 0) {
-    field.setSelection(state.selectionStart, state.selectionLength);
-  } else {
-    field.setCursorPosition(state.caret);
-  }
+// The model's fields are drawn back after each change the fields themselves
+// reported: rewriting an unchanged field would move its caret.
+void showFieldState(QLineEdit& field, const TextFieldState& state) {
+  if (fieldStateOf(field) != state) applyFieldState(field, state);
 }
 
 bool isEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-// The headings that sort, by column.
-std::optional<SortOption> headingOption(int column) {
-  switch (column) {
-    case RegisterTableModel::Teacher:
-      return SortOption::Option1;
-    case RegisterTableModel::Subject:
-      return SortOption::Option2;
-    case RegisterTableModel::Classes:
-      return SortOption::Option3;
-    case RegisterTableModel::Share:
-      return SortOption::Option4;
-    default:
-      return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -129,6 +72,10 @@ Form2::Form2(RegisterWindowModel& model, QWidget* parent)
 
 Form2::~Form2() { m_model.setDuplicateHandler({}); }
 
+QCheckBox* Form2::classBox(grid::ClassSlot slot) const { return m_classBoxGrid->box(slot); }
+
+QTextBrowser* Form2::announcementBrowser() const { return m_announcementArea->browser(); }
+
 void Form2::build() {
   setStyleSheet(QStringLiteral(
       "QWidget#Form2 { background: #33302B; }"
@@ -146,7 +93,8 @@ void Form2::build() {
   auto* body = new QHBoxLayout;
   auto* entryColumn = new QVBoxLayout;
   entryColumn->addWidget(buildEntryArea());
-  entryColumn->addWidget(buildClassBoxes());
+  m_classBoxGrid = new ClassBoxGrid(m_model.form(), m_model.entry(), this);
+  entryColumn->addWidget(m_classBoxGrid);
   entryColumn->addWidget(buildCommands());
   entryColumn->addWidget(buildSettings());
   entryColumn->addStretch();
@@ -186,10 +134,13 @@ void Form2::build() {
   options->addWidget(m_label112);
   tableLayout->addLayout(options);
   m_listArea->addWidget(tablePage);
-  m_listArea->addWidget(buildSummary());
+  m_summaryPanel = new SummaryPanel(m_model.summary(), m_listArea);
+  m_listArea->addWidget(m_summaryPanel);
   body->addWidget(m_listArea, 1);
   layout->addLayout(body, 1);
-  layout->addWidget(buildAnnouncement());
+  m_announcementArea =
+      new AnnouncementArea(m_model.announcement(), m_model.settings(), m_model.summary(), this);
+  layout->addWidget(m_announcementArea);
 
   m_p12 = plainLabel(QStringLiteral("تكايه چاوهرِيَ بكه ..."), this);
   m_p12->setObjectName(QStringLiteral("P12"));
@@ -284,26 +235,6 @@ QWidget* Form2::buildEntryArea() {
   return area;
 }
 
-QWidget* Form2::buildClassBoxes() {
-  m_classFrame = new QFrame(this);
-  m_classFrame->setObjectName(QStringLiteral("classFrame"));
-  auto* grid = new QGridLayout(m_classFrame);
-  grid->setSpacing(2);
-  for (int row = 0; row < grid::kColumnCount; ++row) {
-    m_gradeCaptions[static_cast<std::size_t>(row)] = plainLabel(QString(), m_classFrame);
-    grid->addWidget(m_gradeCaptions[static_cast<std::size_t>(row)], row, 0);
-    for (int s = 0; s < grid::kSlotsPerColumn; ++s) {
-      const grid::ClassSlot slot(grid::GradeColumn(row), s);
-      auto* box = new QCheckBox(toQString(grid::slotLetter(s)), m_classFrame);
-      box->setObjectName(QStringLiteral("C%1").arg(slot.value()));
-      box->installEventFilter(this);
-      m_classBoxes[static_cast<std::size_t>(slot.itemIndex())] = box;
-      grid->addWidget(box, row, s + 1);
-    }
-  }
-  return m_classFrame;
-}
-
 QWidget* Form2::buildCommands() {
   auto* area = new QWidget(this);
   auto* layout = new QGridLayout(area);
@@ -331,63 +262,6 @@ QWidget* Form2::buildCommands() {
   return area;
 }
 
-QWidget* Form2::buildSummary() {
-  auto* page = new QWidget(m_listArea);
-  auto* layout = new QHBoxLayout(page);
-  auto* classPanel = new QFrame(page);
-  classPanel->setObjectName(QStringLiteral("Picture3"));
-  auto* grid = new QGridLayout(classPanel);
-  grid->setSpacing(1);
-  for (int row = 0; row < grid::kColumnCount; ++row) {
-    for (int s = 0; s < grid::kSlotsPerColumn; ++s) {
-      const grid::ClassSlot slot(grid::GradeColumn(row), s);
-      const auto index = static_cast<std::size_t>(slot.itemIndex());
-      m_letters[index] = plainLabel(toQString(grid::slotLetter(s)), classPanel);
-      m_letters[index]->setAlignment(Qt::AlignCenter);
-      m_totals[index] = plainLabel(QStringLiteral("00"), classPanel);
-      m_totals[index]->setObjectName(QStringLiteral("T%1").arg(slot.value()));
-      m_totals[index]->setAlignment(Qt::AlignCenter);
-      m_totals[index]->setMinimumWidth(28);
-      grid->addWidget(m_letters[index], 2 * row, s);
-      grid->addWidget(m_totals[index], 2 * row + 1, s);
-      m_totals[index]->installEventFilter(this);
-    }
-  }
-  layout->addWidget(classPanel, 1);
-
-  auto* teacherPanel = new QFrame(page);
-  teacherPanel->setObjectName(QStringLiteral("Picture4"));
-  auto* teachers = new QVBoxLayout(teacherPanel);
-  auto* headings = new QHBoxLayout;
-  headings->addWidget(plainLabel(QStringLiteral(" پشـك "), teacherPanel));
-  headings->addWidget(plainLabel(QStringLiteral(" نــــاو "), teacherPanel), 1);
-  auto* closeMark = commandButton(QStringLiteral("X"), QStringLiteral("Label16"), teacherPanel);
-  connect(closeMark, &QPushButton::pressed, this, [this] { m_model.summary().untick(); });
-  headings->addWidget(closeMark);
-  teachers->addLayout(headings);
-  m_list8 = new QListWidget(teacherPanel);
-  m_list8->setObjectName(QStringLiteral("List8"));
-  m_list8->setLayoutDirection(Qt::LeftToRight);
-  connect(m_list8, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { m_model.summary().lineClicked(m_list8->row(item)); });
-  teachers->addWidget(m_list8, 1);
-  auto* refresh = commandButton(QStringLiteral("نيشاندانى وانهكانى ماموستاو ههرپوَليَك"),
-                                QStringLiteral("Command3"), teacherPanel);
-  connect(refresh, &QPushButton::released, this, [this] { m_model.summary().refresh(); });
-  teachers->addWidget(refresh);
-  m_check2 = new QCheckBox(QStringLiteral("دهست نيشان"), teacherPanel);
-  m_check2->setObjectName(QStringLiteral("Check2"));
-  connect(m_check2, &QCheckBox::clicked, this,
-          [this](bool ticked) { m_model.summary().setLocateTicked(ticked); });
-  teachers->addWidget(m_check2);
-  teachers->addWidget(plainLabel(QStringLiteral("ژمارهى\nماموستايان"), teacherPanel));
-  m_label30 = plainLabel(QString(), teacherPanel);
-  m_label30->setObjectName(QStringLiteral("Label30"));
-  teachers->addWidget(m_label30);
-  layout->addWidget(teacherPanel, 1);
-  return page;
-}
-
 QWidget* Form2::buildSettings() {
   auto* area = new QWidget(this);
   auto* layout = new QHBoxLayout(area);
@@ -402,34 +276,6 @@ QWidget* Form2::buildSettings() {
           [this](bool ticked) { m_model.settings().setAllowSameDayRepeat(ticked); });
   layout->addWidget(m_combo1);
   layout->addWidget(m_check3, 1);
-  return area;
-}
-
-QWidget* Form2::buildAnnouncement() {
-  auto* area = new QWidget(this);
-  auto* layout = new QHBoxLayout(area);
-  layout->setContentsMargins(0, 0, 0, 0);
-  m_check0 = new QCheckBox(QStringLiteral("رِاگهياندن"), area);
-  m_check0->setObjectName(QStringLiteral("Check0"));
-  connect(m_check0, &QCheckBox::clicked, this,
-          [this](bool ticked) { m_model.announcement().switchClicked(ticked); });
-  layout->addWidget(m_check0, 0, Qt::AlignTop);
-  m_picture1 = new QWidget(area);
-  m_picture1->setObjectName(QStringLiteral("Picture1"));
-  auto* panel = new QHBoxLayout(m_picture1);
-  panel->setContentsMargins(0, 0, 0, 0);
-  m_webBrowser1 = new QTextBrowser(m_picture1);
-  m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-  // Shows the program's own page only: a link opens nothing here.
-  m_webBrowser1->setOpenLinks(false);
-  m_webBrowser1->setOpenExternalLinks(false);
-  m_webBrowser1->setMaximumHeight(110);
-  panel->addWidget(m_webBrowser1, 1);
-  m_text7 = plainLabel(QString(), m_picture1);
-  m_text7->setObjectName(QStringLiteral("Text7"));
-  m_text7->setWordWrap(true);
-  panel->addWidget(m_text7);
-  layout->addWidget(m_picture1, 1);
   return area;
 }
 
@@ -485,13 +331,14 @@ void Form2::connectModel() {
   connect(m_table, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { m_model.entry().loadRowForEditing(index.row()); });
   connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-    if (auto option = headingOption(column)) m_model.sorter().headingClicked(*option);
+    if (auto option = RegisterTableModel::headingSortOption(column))
+      m_model.sorter().headingClicked(*option);
   });
 }
 
 bool Form2::openRegister() {
   if (!m_model.commands().OpenRegister()) return false;
-  showGradeCaptions();
+  m_classBoxGrid->showGradeCaptions();
   setWindowModality(Qt::ApplicationModal);
   show();
   raise();
@@ -541,61 +388,30 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
       m_model.entry().AddAssignment();
       return true;
     }
-    for (int k = 0; k < grid::kClassSlotCount; ++k) {
-      if (watched != m_classBoxes[static_cast<std::size_t>(k)]) continue;
-      if (isEnter(*key)) {
-        m_model.entry().AddAssignment();
-        return true;
-      }
-      if (key->key() == Qt::Key_Space) {
-        m_model.entry().classBoxToggled(k + 1);
-        return true;
-      }
-    }
   }
-  if (type == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-    for (QCheckBox* box : m_classBoxes) {
-      if (watched == box) return true;
-    }
+  if (type == QEvent::MouseButtonRelease && watched == m_label14) {
+    close();
+    return true;
   }
-  if (type == QEvent::MouseButtonRelease) {
-    for (int k = 0; k < grid::kClassSlotCount; ++k) {
-      if (watched != m_classBoxes[static_cast<std::size_t>(k)]) continue;
-      m_model.entry().classBoxClicked(k + 1);
-      return true;
-    }
-    if (watched == m_label14) {
-      close();
-      return true;
-    }
-  }
-  if (type == QEvent::MouseButtonPress) {
-    if (watched == m_label21 && windowHandle()) {
-      windowHandle()->startSystemMove();
-      return true;
-    }
-    for (QLabel* total : m_totals) {
-      if (watched == total) {
-        m_model.summary().untick();
-        return true;
-      }
-    }
+  if (type == QEvent::MouseButtonPress && watched == m_label21 && windowHandle()) {
+    windowHandle()->startSystemMove();
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void Form2::readName() {
-  if (!m_syncing) m_model.entry().setName(stateOf(*m_text2));
+  if (!m_syncing) m_model.entry().setName(fieldStateOf(*m_text2));
 }
 
 void Form2::readSubject() {
-  if (!m_syncing) m_model.entry().setSubject(stateOf(*m_text3->lineEdit()));
+  if (!m_syncing) m_model.entry().setSubject(fieldStateOf(*m_text3->lineEdit()));
 }
 
 void Form2::showFields() {
   m_syncing = true;
   const RegisterEntry& entry = m_model.entry();
-  apply(*m_text2, entry.name());
+  showFieldState(*m_text2, entry.name());
   const std::vector<std::u16string>& subjects = m_model.form().subjectList();
   if (m_text3->count() != static_cast<int>(subjects.size())) {
     const QString kept = m_text3->lineEdit()->text();
@@ -603,7 +419,7 @@ void Form2::showFields() {
     for (const std::u16string& subject : subjects) m_text3->addItem(toQString(subject));
     m_text3->lineEdit()->setText(kept);
   }
-  apply(*m_text3->lineEdit(), entry.subject());
+  showFieldState(*m_text3->lineEdit(), entry.subject());
   if (m_text4->text() != toQString(entry.share())) m_text4->setText(toQString(entry.share()));
   m_syncing = false;
 }
@@ -671,37 +487,10 @@ void Form2::showBlink() {
     const CaptionLook& look = entry.captionLook(target);
     label->setStyleSheet(colorStyle(look.back, look.fore));
   }
-  m_classFrame->setStyleSheet(entry.frameLinesVisible()
-                                  ? QStringLiteral("QFrame#classFrame { border: 2px solid red; }")
-                                  : QString());
+  m_classBoxGrid->showFrameLines(entry.frameLinesVisible());
 }
 
-void Form2::showClassBoxes() {
-  const RegisterForm& form = m_model.form();
-  for (int k = 1; k <= grid::kClassSlotCount; ++k) {
-    const ClassBox& box = form.classBox(grid::ClassSlot(k));
-    QCheckBox* widget = m_classBoxes[static_cast<std::size_t>(k - 1)];
-    const QSignalBlocker blocker(widget);
-    widget->setChecked(box.ticked);
-    widget->setVisible(box.visible);
-    const QString style = colorStyle(box.backColor, box.foreColor);
-    if (widget->styleSheet() != style) widget->setStyleSheet(style);
-  }
-  showGradeCaptions();
-}
-
-void Form2::showGradeCaptions() {
-  const RegisterForm& form = m_model.form();
-  for (int row = 0; row < grid::kColumnCount; ++row) {
-    bool anyShown = false;
-    for (int s = 0; s < grid::kSlotsPerColumn; ++s) {
-      anyShown = anyShown || form.classBox(grid::ClassSlot(grid::GradeColumn(row), s)).visible;
-    }
-    QLabel* caption = m_gradeCaptions[static_cast<std::size_t>(row)];
-    caption->setText(toQString(m_model.entry().gradeCaption(row)).trimmed());
-    caption->setVisible(anyShown);
-  }
-}
+void Form2::showClassBoxes() { m_classBoxGrid->showBoxes(); }
 
 void Form2::showTotals() {
   const TeacherRegister& reg = m_model.teacherRegister();
@@ -732,22 +521,8 @@ void Form2::showForm() {
 }
 
 void Form2::showSummary() {
-  const WorkloadSummary& summary = m_model.summary();
-  m_listArea->setCurrentIndex(summary.panelsVisible() ? 1 : 0);
-  for (int k = 1; k <= grid::kClassSlotCount; ++k) {
-    const ClassTotalLabel& label = summary.classTotal(grid::ClassSlot(k));
-    const auto index = static_cast<std::size_t>(k - 1);
-    m_totals[index]->setText(toQString(label.text));
-    m_totals[index]->setVisible(label.visible);
-    m_totals[index]->setStyleSheet(colorStyle(label.backColor, 0x000000));
-    m_letters[index]->setStyleSheet(colorStyle(SectionLetterBackColor, label.letterForeColor));
-  }
-  m_list8->clear();
-  for (const std::u16string& line : summary.teacherLines()) m_list8->addItem(toQString(line));
-  if (summary.selectedLine() >= 0) m_list8->setCurrentRow(summary.selectedLine());
-  m_label30->setText(toQString(summary.teacherCount()));
-  const QSignalBlocker blocker(m_check2);
-  m_check2->setChecked(summary.locateTicked());
+  m_listArea->setCurrentIndex(m_model.summary().panelsVisible() ? 1 : 0);
+  m_summaryPanel->showSummary();
   showAnnouncement();
 }
 
@@ -761,29 +536,11 @@ void Form2::showSettings() {
     const QSignalBlocker blocker(m_check3);
     m_check3->setChecked(settings.AllowSameDayRepeat());
   }
-  {
-    const QSignalBlocker blocker(m_check0);
-    m_check0->setChecked(settings.announcementSwitch());
-  }
+  m_announcementArea->showSwitch();
   showAnnouncement();
 }
 
-void Form2::showAnnouncement() {
-  const AnnouncementPanel& panel = m_model.announcement();
-  m_picture1->setVisible(panel.panelVisible());
-  const std::u16string& text = m_model.settings().announcementText();
-  m_text7->setText(toQString(text));
-  m_text7->setVisible(!text.empty() && !m_model.summary().switchTicked());
-  if (panel.navigations() != m_shownNavigations) {
-    m_shownNavigations = panel.navigations();
-    std::error_code error;
-    if (std::filesystem::is_regular_file(panel.localPage(), error)) {
-      m_webBrowser1->setSource(QUrl::fromLocalFile(pathToQString(panel.localPage())));
-    } else {
-      m_webBrowser1->clear();
-    }
-  }
-}
+void Form2::showAnnouncement() { m_announcementArea->showAnnouncement(); }
 
 void Form2::showDuplicate(const DuplicateEntry& entry) {
   QApplication::beep();

@@ -11,10 +11,8 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -28,7 +26,10 @@ struct DuplicateEntry;
 
 namespace kelvane::reg::ui {
 
+class AnnouncementArea;
+class ClassBoxGrid;
 class RegisterTableModel;
+class SummaryPanel;
 
 // The register window: the teacher register's five columns as one table, the
 // entry fields and 72 class boxes, the totals, the commands, the workload
@@ -50,9 +51,7 @@ class Form2 : public QWidget {
   QComboBox* subjectField() const { return m_text3; }
   QLineEdit* shareField() const { return m_text4; }
   QLineEdit* declaredTotalField() const { return m_text5; }
-  QCheckBox* classBox(grid::ClassSlot slot) const {
-    return m_classBoxes[static_cast<std::size_t>(slot.itemIndex())];
-  }
+  QCheckBox* classBox(grid::ClassSlot slot) const;
   QTableView* registerTable() const { return m_table; }
   QPushButton* addButton() const { return m_command1; }
   QPushButton* editButton() const { return m_label7; }
@@ -60,7 +59,7 @@ class Form2 : public QWidget {
   QPushButton* clearRegisterButton() const { return m_label8; }
   QPushButton* clearFieldsButton() const { return m_label9; }
   QPushButton* summaryButton() const { return m_label10; }
-  QTextBrowser* announcementBrowser() const { return m_webBrowser1; }
+  QTextBrowser* announcementBrowser() const;
 
  signals:
   // The window was hidden by its close command.
@@ -74,11 +73,8 @@ class Form2 : public QWidget {
   void build();
   QWidget* buildTitleBar();
   QWidget* buildEntryArea();
-  QWidget* buildClassBoxes();
   QWidget* buildCommands();
-  QWidget* buildSummary();
   QWidget* buildSettings();
-  QWidget* buildAnnouncement();
   void connectModel();
 
   void showFields();
@@ -87,7 +83,6 @@ class Form2 : public QWidget {
   void showFocus();
   void showBlink();
   void showClassBoxes();
-  void showGradeCaptions();
   void showTotals();
   void showForm();
   void showSummary();
@@ -116,9 +111,6 @@ class Form2 : public QWidget {
   QLabel* m_label12 = nullptr;
   QLabel* m_label112 = nullptr;  // stream tag of the selected row
   QLabel* m_p12 = nullptr;       // please wait
-  QFrame* m_classFrame = nullptr;
-  std::array<QCheckBox*, grid::kClassSlotCount> m_classBoxes{};
-  std::array<QLabel*, grid::kColumnCount> m_gradeCaptions{};
   std::array<QRadioButton*, 4> m_options{};
   QTableView* m_table = nullptr;
   QStackedWidget* m_listArea = nullptr;
@@ -128,18 +120,11 @@ class Form2 : public QWidget {
   QPushButton* m_label8 = nullptr;
   QPushButton* m_label9 = nullptr;
   QPushButton* m_label10 = nullptr;
-  std::array<QLabel*, grid::kClassSlotCount> m_totals{};
-  std::array<QLabel*, grid::kClassSlotCount> m_letters{};
-  QListWidget* m_list8 = nullptr;
-  QCheckBox* m_check2 = nullptr;
-  QLabel* m_label30 = nullptr;
+  ClassBoxGrid* m_classBoxGrid = nullptr;
+  SummaryPanel* m_summaryPanel = nullptr;
+  AnnouncementArea* m_announcementArea = nullptr;
   QComboBox* m_combo1 = nullptr;
   QCheckBox* m_check3 = nullptr;
-  QCheckBox* m_check0 = nullptr;
-  QWidget* m_picture1 = nullptr;
-  QTextBrowser* m_webBrowser1 = nullptr;
-  QLabel* m_text7 = nullptr;
-  int m_shownNavigations = 0;
 
   std::vector<ScopedConnection> m_connections;
 };

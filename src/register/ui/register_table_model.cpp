@@ -14,6 +14,21 @@ RegisterTableModel::RegisterTableModel(const TeacherRegister& teacherRegister, Q
   });
 }
 
+std::optional<SortOption> RegisterTableModel::headingSortOption(int column) {
+  switch (column) {
+    case Teacher:
+      return SortOption::Option1;
+    case Subject:
+      return SortOption::Option2;
+    case Classes:
+      return SortOption::Option3;
+    case Share:
+      return SortOption::Option4;
+    default:
+      return std::nullopt;
+  }
+}
+
 int RegisterTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : m_register.rowCount();
 }

@@ -2,7 +2,10 @@
 
 #include <QAbstractTableModel>
 
+#include <optional>
+
 #include "common/observer.h"
+#include "register/register_sort_keys.h"
 
 namespace kelvane::reg {
 class TeacherRegister;
@@ -18,6 +21,10 @@ class RegisterTableModel : public QAbstractTableModel {
   enum Column { Serial, Teacher, Subject, Share, Classes, ColumnCount };
 
   explicit RegisterTableModel(const TeacherRegister& teacherRegister, QObject* parent = nullptr);
+
+  // The sort option a click on a column's heading asks for; the serial
+  // column's heading does not sort.
+  static std::optional<SortOption> headingSortOption(int column);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
