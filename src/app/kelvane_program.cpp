@@ -35,12 +35,13 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       m_recount({m_scheduler, m_random, ports.clock}, {m_grid, m_register, m_setup.state()}) {
   m_setup.setMirrorWriter([this] { m_mirrors.copyFromOptionsWindow(); });
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
-  m_lessonsLeftConnection = m_recount.status().changed.connect([this](recount::StatusChange change) {
-    if (change == recount::StatusChange::Label48) {
-      m_mirrors.showLessonsLeft(m_recount.status().lessonsToPlace,
-                                m_recount.rowList().remainingCounts());
-    }
-  });
+  m_lessonsLeftConnection =
+      m_recount.status().changed.connect([this](recount::StatusChange change) {
+        if (change == recount::StatusChange::Label48) {
+          m_mirrors.showLessonsLeft(m_recount.status().lessonsToPlace,
+                                    m_recount.rowList().remainingCounts());
+        }
+      });
 
   reg::MainWindowHooks registerHooks;
   registerHooks.classGroupText = [this] { return m_setup.state().Combo3.text; };
@@ -56,8 +57,8 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
         return reg::WeeklyLessonLimit(static_cast<int>(valueOfText(m_setup.state().Combo6.text)),
                                       startup::holidayCountOf(m_setup.state()));
       });
-  m_registerShownConnection = m_registerWindow->commands().changed().connect(
-      [this](reg::CommandsChange) {
+  m_registerShownConnection =
+      m_registerWindow->commands().changed().connect([this](reg::CommandsChange) {
         m_recount.setModalWindowOpen(m_registerWindow->commands().shown());
       });
 
@@ -69,9 +70,7 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
   hooks.showRegisterButton = [this] {
     if (m_school1) m_school1->showRegisterCommand();
   };
-  hooks.showFailurePages = [this] {
-    showFailurePages([this] { m_startUp->restartNotice(); });
-  };
+  hooks.showFailurePages = [this] { showFailurePages([this] { m_startUp->restartNotice(); }); };
   m_startUp = std::make_unique<startup::StartUpSequence>(
       startup::StartUpPorts{m_scheduler, ports.settings, ports.paths, m_messageBoxes, m_control,
                             ports.fonts, ports.display, ports.instanceLock},
@@ -93,9 +92,8 @@ void KelvaneProgram::loadMainWindow() {
                    School1Recount{m_recount, m_grid, m_register, m_messageBoxes},
                    School1Layout{m_layout, m_gridScroll}, [this] { m_form2->openRegister(); }});
   m_layoutTimers.startDesignIntervals();
-  const QSize screen = QGuiApplication::primaryScreen()
-                           ? QGuiApplication::primaryScreen()->size()
-                           : QSize(1280, 800);
+  const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
+                                                        : QSize(1280, 800);
   m_setup.Form_Load(screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel,
                     [this](int amount) { m_startUp->addProgress(amount); });
 }

@@ -17,7 +17,7 @@ namespace kelvane::grid {
 class GridLayout;
 class GridScroll;
 class TimetableGrid;
-}
+}  // namespace kelvane::grid
 namespace kelvane::grid::ui {
 class CellEditor;
 class GridView;
@@ -104,12 +104,12 @@ class School1 : public QWidget {
   void showStatus();
 
   School1Model m_model;
-  QLabel* m_label2 = nullptr;   // the document caption, also the drag bar
-  QLabel* m_label4 = nullptr;   // the window caption, shown in place of a title bar
+  QLabel* m_label2 = nullptr;  // the document caption, also the drag bar
+  QLabel* m_label4 = nullptr;  // the window caption, shown in place of a title bar
   QLabel* m_label14 = nullptr;
   QLabel* m_command2 = nullptr;  // the register command  // "X": the exit command
-  QLabel* m_label19 = nullptr;  // "0": minimise
-  QLabel* m_l1 = nullptr;       // the heading line
+  QLabel* m_label19 = nullptr;   // "0": minimise
+  QLabel* m_l1 = nullptr;        // the heading line
   QWidget* m_gridArea = nullptr;
   grid::ui::GridView* m_gridView = nullptr;
   grid::ui::RowStatusListView* m_rowList = nullptr;  // `List1`
