@@ -19,6 +19,12 @@ void TimetableGrid::setLessonText(CellIndex index, std::u16string_view text) {
   m_changed.notify({index, CellAspect::LessonText});
 }
 
+void TimetableGrid::rewriteLessonText(CellIndex index) {
+  const std::u16string kept = lessonText(index);
+  setLessonText(index, u" ");
+  setLessonText(index, kept);
+}
+
 void TimetableGrid::setTeacherCaption(CellIndex index, std::u16string_view caption) {
   if (assign(mutableCell(index).teacherCaption, caption)) {
     m_changed.notify({index, CellAspect::TeacherCaption});

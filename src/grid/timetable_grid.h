@@ -55,6 +55,9 @@ class TimetableGrid {
   const std::u16string& lessonText(CellIndex index) const { return cell(index).lessonText; }
 
   void setLessonText(CellIndex index, std::u16string_view text);
+  // Writes a blank into the cell and its text back, so that the cell-change
+  // handling runs as for an edit (the program's way to ask for a recount).
+  void rewriteLessonText(CellIndex index);
   void setTeacherCaption(CellIndex index, std::u16string_view caption);
   void setTextBoxColor(CellIndex index, Color color);
   void setLabelColor(CellIndex index, Color color);

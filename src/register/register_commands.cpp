@@ -131,10 +131,7 @@ void RegisterCommands::CloseRegister() {
   m_settings.storeSwitches();
   m_form.tickSortOption(SortOption::Option1);
   m_sorter.startSortRegister();
-  const grid::CellIndex first(0);
-  const std::u16string kept = m_grid.lessonText(first);
-  m_grid.setLessonText(first, u" ");
-  m_grid.setLessonText(first, kept);
+  m_grid.rewriteLessonText(grid::CellIndex(0));
   m_scheduler.setInterval(TimerId::School1Timer2, kGridLayoutInterval);
   if (m_hooks.setCommandsEnabled) m_hooks.setCommandsEnabled(true);
   m_form.cancelEdit();

@@ -69,10 +69,7 @@ void RegisterSorter::PostArrangeSort() {
   m_register.RegisterExchangeSort(m_form.sortOption() == SortOption::Option1 ? nameShareSubjectKey
                                                                              : subjectKey);
   m_register.RecountEnteredTotal();
-  const grid::CellIndex first(0);
-  const std::u16string kept = m_grid.lessonText(first);
-  m_grid.setLessonText(first, u" ");
-  m_grid.setLessonText(first, kept);
+  m_grid.rewriteLessonText(grid::CellIndex(0));
   m_scheduler.setInterval(TimerId::School1Timer2, kGridLayoutInterval);
   m_scheduler.setInterval(TimerId::Form2Timer6, 0);
 }
