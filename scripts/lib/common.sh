@@ -32,9 +32,11 @@ kelvane_install_packages() {
     "${missing[@]}"
 }
 
+# Builds the given targets, or everything when none is given.
 kelvane_build() {
-  local jobs
+  local jobs targets=()
   jobs=$(nproc)
+  [ $# -gt 0 ] && targets=(--target "$@")
   cmake -S "$KELVANE_ROOT" -B "$KELVANE_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$KELVANE_BUILD" -j "$jobs"
+  cmake --build "$KELVANE_BUILD" -j "$jobs" "${targets[@]}"
 }
