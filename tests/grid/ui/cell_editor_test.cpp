@@ -13,6 +13,7 @@
 #include "common/virtual_clock.h"
 #include "fakes/fake_message_port.h"
 #include "grid/cell_class_keys.h"
+#include "grid/grid_layout.h"
 #include "grid/timetable_grid.h"
 #include "grid/ui/grid_view.h"
 #include "grid/ui/row_status_list_view.h"
@@ -83,6 +84,21 @@ class CellEditorTest : public QObject {
     QCOMPARE(t.edit().geometry(), rect);
     QCOMPARE(t.edit().text(), QStringLiteral("Math"));
     QCOMPARE(t.edit().selectedText(), QStringLiteral("Math"));
+  }
+
+  void arrowAndPageKeysInACellScrollTheSheet() {
+    Typing t;
+    t.addRow(u"Ali", u"Math");
+    t.grid.setLessonText(kCell, u"Math");
+    t.editor->open(kCell);
+    const int before = t.view.gridLayout().VScroll1().value;
+
+    QTest::keyClick(&t.edit(), Qt::Key_Down);
+    QCOMPARE(t.view.gridLayout().VScroll1().value, before + 1);
+    QTest::keyClick(&t.edit(), Qt::Key_PageDown);
+    QCOMPARE(t.view.gridLayout().VScroll1().value,
+             before + 1 + t.view.gridLayout().VScroll1().largeChange);
+    QCOMPARE(t.edit().text(), QStringLiteral("Math"));
   }
 
   void leavingTheCellDropsTheSelection() {
