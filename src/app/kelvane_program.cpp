@@ -49,7 +49,7 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
   registerHooks.saveRequest = [this] { m_saver.SaveRequest(); };
   registerHooks.setCommandsEnabled = [](bool) {};
   registerHooks.closeSwapPanel = [] {};
-  registerHooks.registerClosed = [] {};
+  registerHooks.registerClosed = [this] { m_recount.rowList().clear(); };
   m_registerWindow = std::make_unique<reg::RegisterWindowModel>(
       reg::RegisterWindowPorts{m_register, m_registerForm, m_sorter, m_grid, m_scheduler,
                                m_messageBoxes, ports.paths, ports.settings, m_connectivity},

@@ -30,6 +30,13 @@ std::vector<int> RowStatusList::remainingCounts() const {
   return counts;
 }
 
+void RowStatusList::clear() {
+  if (m_items.empty()) return;
+  m_items.clear();
+  m_selected = -1;
+  m_changed.notify({RowListChangeKind::Cleared, -1, -1});
+}
+
 void RowStatusList::ensureCount(int itemCount) {
   const int first = count();
   if (itemCount <= first) return;

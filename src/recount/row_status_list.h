@@ -26,6 +26,7 @@ enum class RowListChangeKind {
   ItemsAdded,  // items first..last are new
   ItemText,    // item first (= last) has a new text
   Selection,   // the selected item is now first (-1: none)
+  Cleared,     // every item is gone
 };
 
 struct RowListChange {
@@ -54,6 +55,8 @@ class RowStatusList {
   // what the list's colour is decided from.
   std::vector<int> remainingCounts() const;
 
+  // Empties the list (closing the register does; the next recount fills it).
+  void clear();
   // Adds blank items until there are at least `itemCount`.
   void ensureCount(int itemCount);
   // Replaces an existing item; nothing happens when its text stays the same.

@@ -57,6 +57,19 @@ TEST_F(RowStatusListTest, SelectionNamesAnItemOrNone) {
                                                  {RowListChangeKind::Selection, -1, -1}}));
 }
 
+TEST_F(RowStatusListTest, ClearingEmptiesTheListAndItsSelection) {
+  list.ensureCount(3);
+  list.select(2);
+  changes.clear();
+  list.clear();
+  list.clear();
+  EXPECT_EQ(list.count(), 0);
+  EXPECT_EQ(list.selectedIndex(), -1);
+  EXPECT_EQ(changes, (std::vector<RowListChange>{{RowListChangeKind::Cleared, -1, -1}}));
+  list.ensureCount(1);
+  EXPECT_EQ(list.item(0), u" ");
+}
+
 // Counts how often it is asked, to see the builder remember padded parts.
 class CountingMeasurer final : public TextMeasurer {
  public:

@@ -45,6 +45,11 @@ RowStatusListModel::RowStatusListModel(const recount::RowStatusList& list, QObje
         break;
       case recount::RowListChangeKind::Selection:
         break;
+      case recount::RowListChangeKind::Cleared:
+        beginResetModel();
+        m_count = 0;
+        endResetModel();
+        break;
     }
   });
 }
