@@ -248,18 +248,7 @@ void MainWindowSetup::loadOptionsWindow() {
     updateDocumentCaption();
   }
 
-  if (m_writeMirrors) {
-    m_writeMirrors();
-  } else {
-    s.Combo5.setText(optionsModel.comboText(OptionCombo::TeacherListNumber));
-    s.headingFields = {optionsModel.headingField(options::HeadingField::SchoolName),
-                       optionsModel.headingField(options::HeadingField::Address),
-                       optionsModel.headingField(options::HeadingField::Telephone)};
-    s.Combo1.setText(optionsModel.comboText(OptionCombo::HeadingFontSize));
-    s.Combo3.setText(optionsModel.comboText(OptionCombo::ClassGroup));
-    s.Combo4.setText(optionsModel.comboText(OptionCombo::SectionsPerGrade));
-    s.Combo6.setText(optionsModel.comboText(OptionCombo::PeriodsPerDay));
-  }
+  if (m_writeMirrors) m_writeMirrors();
 
   m_document.saver.enableAutoSave();
 }

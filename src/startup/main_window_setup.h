@@ -202,7 +202,7 @@ class MainWindowSetup {
   School1State& state() { return m_state; }
 
   // How the document's options reach the main window's mirrors after the
-  // load; without it they are written as plain texts, running no handler.
+  // load (through their change handlers); set before Form_Load.
   void setMirrorWriter(std::function<void()> writeMirrors) {
     m_writeMirrors = std::move(writeMirrors);
   }

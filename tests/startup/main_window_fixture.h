@@ -10,11 +10,14 @@
 #include "common/clock.h"
 #include "common/text_files.h"
 #include "fakes/fake_program_control.h"
+#include "fakes/fake_register_class_boxes.h"
 #include "fakes/fake_settings_store.h"
+#include "grid/grid_layout.h"
 #include "grid/permutation_table.h"
 #include "options/document_fixture.h"
 #include "register/register_sorter.h"
 #include "startup/main_window_setup.h"
+#include "startup/option_mirrors.h"
 
 namespace kelvane::startup::testing {
 
@@ -44,6 +47,7 @@ class MainWindowFixture : public ::testing::Test {
                 {m_state.grid, m_state.teacherRegister, m_state.registerForm, m_state.options,
                  m_state.place, m_saver}) {
     m_clock.set({2024, 3, 5, 10, 30, 0, 0});
+    m_setup.setMirrorWriter([this] { m_mirrors.copyFromOptionsWindow(); });
   }
 
   void installPermutationTable() {
@@ -91,6 +95,10 @@ class MainWindowFixture : public ::testing::Test {
   options::DocumentSaver m_saver;
   reg::RegisterSorter m_sorter;
   MainWindowSetup m_setup;
+  grid::GridLayout m_layout;
+  kelvane::testing::FakeRegisterClassBoxes m_classBoxes;
+  OptionMirrors m_mirrors{m_setup.state(), m_state.options, m_layout, m_classBoxes,
+                          m_state.scheduler};
 };
 
 }  // namespace kelvane::startup::testing
