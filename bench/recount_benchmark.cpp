@@ -9,9 +9,9 @@
 #include "common/virtual_clock.h"
 #include "grid/cell_class_keys.h"
 #include "grid/timetable_grid.h"
-#include "recount/main_window_recount.h"
+#include "mainwindow/main_window_recount.h"
+#include "mainwindow/main_window_setup.h"
 #include "register/teacher_register.h"
-#include "startup/main_window_setup.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ class FullSchool {
     }
     teacherRegister.replaceRows(std::move(register_));
     teacherRegister.setDeclaredTotalText(u"2268");
-    recount = std::make_unique<recount::MainWindowRecount>(
-        recount::RecountPorts{scheduler, random, wallClock},
-        recount::RecountDocument{grid, teacherRegister, state});
+    recount = std::make_unique<mainwindow::MainWindowRecount>(
+        mainwindow::RecountPorts{scheduler, random, wallClock},
+        mainwindow::RecountDocument{grid, teacherRegister, state});
     recount->setTextMeasurer(&measurer);
     const int subjects = (rows + classes - 1) / classes;
     for (int i = 0; i < grid::kCellCount; ++i) {
@@ -64,11 +64,11 @@ class FullSchool {
   Scheduler scheduler{driver};
   FixedSeedRandom random{1};
   FixedClock wallClock{LocalDateTime{2024, 3, 11, 10, 0, 0, 0}};
-  recount::FixedWidthTextMeasurer measurer{90};
+  mainwindow::FixedWidthTextMeasurer measurer{90};
   grid::TimetableGrid grid;
   reg::TeacherRegister teacherRegister;
-  startup::School1State state;
-  std::unique_ptr<recount::MainWindowRecount> recount;
+  mainwindow::School1State state;
+  std::unique_ptr<mainwindow::MainWindowRecount> recount;
 };
 
 void BM_RecountGrid(benchmark::State& state) {

@@ -28,7 +28,7 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
                     [] {}),
       m_mirrors(m_setup.state(), m_options, m_layout, m_classBoxes, m_scheduler),
       m_gridScroll(m_layout, m_scheduler,
-                   [this] { return startup::holidayCountOf(m_setup.state()); }),
+                   [this] { return mainwindow::holidayCountOf(m_setup.state()); }),
       m_layoutTimers(m_scheduler, m_layout, m_gridScroll, m_options, m_mirrors, m_setup.state(),
                      m_classBoxes),
       m_random(ports.clock),
@@ -36,8 +36,8 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
   m_setup.setMirrorWriter([this] { m_mirrors.copyFromOptionsWindow(); });
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
   m_lessonsLeftConnection =
-      m_recount.status().changed.connect([this](recount::StatusChange change) {
-        if (change == recount::StatusChange::Label48) {
+      m_recount.status().changed.connect([this](mainwindow::StatusChange change) {
+        if (change == mainwindow::StatusChange::Label48) {
           m_mirrors.showLessonsLeft(m_recount.status().lessonsToPlace,
                                     m_recount.rowList().remainingCounts());
         }
@@ -55,7 +55,7 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
                                m_messageBoxes, ports.paths, ports.settings, m_connectivity},
       std::move(registerHooks), [this] {
         return reg::WeeklyLessonLimit(static_cast<int>(valueOfText(m_setup.state().Combo6.text)),
-                                      startup::holidayCountOf(m_setup.state()));
+                                      mainwindow::holidayCountOf(m_setup.state()));
       });
   m_registerShownConnection =
       m_registerWindow->commands().changed().connect([this](reg::CommandsChange) {

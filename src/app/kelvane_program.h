@@ -9,20 +9,20 @@
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/exit_command.h"
+#include "mainwindow/grid_layout_timers.h"
+#include "mainwindow/main_window_recount.h"
+#include "mainwindow/main_window_setup.h"
+#include "mainwindow/option_mirrors.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 #include "options/school_options.h"
 #include "platform/qt_program_control.h"
-#include "recount/main_window_recount.h"
 #include "register/register_form.h"
 #include "register/register_settings.h"
 #include "register/register_sorter.h"
 #include "register/register_window_model.h"
 #include "register/teacher_register.h"
-#include "startup/exit_command.h"
-#include "startup/grid_layout_timers.h"
-#include "startup/main_window_setup.h"
-#include "startup/option_mirrors.h"
 #include "startup/startup_sequence.h"
 
 namespace kelvane {
@@ -73,7 +73,7 @@ class KelvaneProgram {
   const grid::TimetableGrid& grid() const { return m_grid; }
   const reg::TeacherRegister& teacherRegister() const { return m_register; }
   const options::DocumentPlace& place() const { return m_place; }
-  const startup::MainWindowSetup& mainWindowSetup() const { return m_setup; }
+  const mainwindow::MainWindowSetup& mainWindowSetup() const { return m_setup; }
   School1* mainWindow() const { return m_school1.get(); }
   Form6* startUpWindow() const { return m_form6.get(); }
   reg::ui::Form2* registerWindow() const { return m_form2.get(); }
@@ -94,20 +94,20 @@ class KelvaneProgram {
   options::DocumentSaver m_saver;
   reg::RegisterSorter m_sorter;
 
-  startup::MainWindowSetup m_setup;
-  startup::ExitCommand m_exitCommand;
+  mainwindow::MainWindowSetup m_setup;
+  mainwindow::ExitCommand m_exitCommand;
   std::unique_ptr<startup::StartUpSequence> m_startUp;
 
   // The grid's layout for the school's shape and the mirrors that drive it.
   grid::GridLayout m_layout;
-  startup::RegisterFormClassBoxes m_classBoxes{m_registerForm};
-  startup::OptionMirrors m_mirrors;
+  mainwindow::RegisterFormClassBoxes m_classBoxes{m_registerForm};
+  mainwindow::OptionMirrors m_mirrors;
   grid::GridScroll m_gridScroll;
-  startup::GridLayoutTimers m_layoutTimers;
+  mainwindow::GridLayoutTimers m_layoutTimers;
 
   // The main tick: recount, clash marks, the row list.
   ClockSeededRandom m_random;
-  recount::MainWindowRecount m_recount;
+  mainwindow::MainWindowRecount m_recount;
   ScopedConnection m_lessonsLeftConnection;
 
   reg::OfflineConnectivity m_connectivity;

@@ -12,11 +12,11 @@
 #include "grid/ui/cell_editor.h"
 #include "grid/ui/grid_view.h"
 #include "grid/ui/row_status_list_view.h"
+#include "mainwindow/exit_command.h"
+#include "mainwindow/main_window_recount.h"
+#include "mainwindow/main_window_setup.h"
 #include "options/document_place.h"
 #include "platform/qt_text.h"
-#include "recount/main_window_recount.h"
-#include "startup/exit_command.h"
-#include "startup/main_window_setup.h"
 
 namespace kelvane {
 namespace {
@@ -25,7 +25,7 @@ constexpr int kTitleStripTwips = 375;
 constexpr int kCaptionTwips = 300;
 constexpr int kHeadingTwips = 375;
 // The register command, in the title strip after the exit label.
-constexpr startup::TwipsRect kCommand2{1050, 30, 1800, 315};
+constexpr mainwindow::TwipsRect kCommand2{1050, 30, 1800, 315};
 const QColor kBackColor(0xCD, 0xB8, 0x65);  // &H0065B8CD
 // The row list's column beside the grid, and the totals strip under it.
 constexpr int kRowListWidthTwips = 4200;
@@ -47,7 +47,7 @@ void setColors(QLabel& label, grid::Color back, grid::Color fore) {
 
 int pixels(int twips) { return twipsToPixels(twips); }
 
-QRect toPixels(const startup::TwipsRect& rect) {
+QRect toPixels(const mainwindow::TwipsRect& rect) {
   return QRect(pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height));
 }
 
@@ -86,16 +86,17 @@ School1::School1(const School1Model& model, QWidget* parent)
                                             recount.messageBoxes);
     m_p12->raise();
     m_statusConnection =
-        recount.recount.status().changed.connect([this](recount::StatusChange change) {
+        recount.recount.status().changed.connect([this](mainwindow::StatusChange change) {
           showStatus();
           // The box is drawn at once: the writes that show it may keep the
           // event loop busy for a while.
-          if (change == recount::StatusChange::PleaseWait && m_p12->isVisible()) m_p12->repaint();
+          if (change == mainwindow::StatusChange::PleaseWait && m_p12->isVisible())
+            m_p12->repaint();
         });
     showStatus();
   }
-  m_stateConnection = model.setup.state().changed.connect([this](startup::School1Change change) {
-    if (change == startup::School1Change::Geometry) {
+  m_stateConnection = model.setup.state().changed.connect([this](mainwindow::School1Change change) {
+    if (change == mainwindow::School1Change::Geometry) {
       showGeometry();
     } else {
       showState();
@@ -117,8 +118,8 @@ void School1::showRegisterCommand() {
 void School1::buildFrame() {
   setObjectName(QStringLiteral("School1"));
   setLayoutDirection(Qt::RightToLeft);
-  setWindowTitle(toQString(startup::kWindowCaption));
-  const startup::School1Geometry geometry;
+  setWindowTitle(toQString(mainwindow::kWindowCaption));
+  const mainwindow::School1Geometry geometry;
   setFixedSize(pixels(geometry.window.width), pixels(geometry.window.height));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kBackColor);
@@ -217,7 +218,7 @@ void School1::buildRecountPanel(const School1Recount& recount) {
 }
 
 void School1::showStatus() {
-  const recount::School1Status& status = m_model.recount->recount.status();
+  const mainwindow::School1Status& status = m_model.recount->recount.status();
   m_label32->setText(toQString(FontTextToUnicode(status.Label32)));
   setColors(*m_label32, status.Label32BackColor, status.Label32ForeColor);
   m_label21->setText(toQString(status.Label21));
@@ -226,7 +227,7 @@ void School1::showStatus() {
 }
 
 void School1::showState() {
-  const startup::School1State& state = m_model.setup.state();
+  const mainwindow::School1State& state = m_model.setup.state();
   setEnabled(state.usable);
   if (state.usable) {
     unsetCursor();
@@ -244,7 +245,7 @@ void School1::showState() {
 }
 
 void School1::showGeometry() {
-  const startup::School1Geometry& geometry = m_model.setup.state().geometry;
+  const mainwindow::School1Geometry& geometry = m_model.setup.state().geometry;
   m_applyingGeometry = true;
   move(pixels(geometry.window.left), pixels(geometry.window.top));
   m_label2->setGeometry(toPixels(geometry.label2));
@@ -272,7 +273,7 @@ void School1::changeEvent(QEvent* event) {
 }
 
 void School1::closeEvent(QCloseEvent* event) {
-  if (m_model.exitCommand.windowClosed() == startup::ExitOutcome::Ended) {
+  if (m_model.exitCommand.windowClosed() == mainwindow::ExitOutcome::Ended) {
     event->accept();
   } else {
     event->ignore();

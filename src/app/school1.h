@@ -23,26 +23,24 @@ class CellEditor;
 class GridView;
 class RowStatusListView;
 }  // namespace kelvane::grid::ui
-namespace kelvane::recount {
+namespace kelvane::mainwindow {
+class ExitCommand;
 class MainWindowRecount;
-}
+class MainWindowSetup;
+}  // namespace kelvane::mainwindow
 namespace kelvane::reg {
 class TeacherRegister;
 }
 namespace kelvane::options {
 class DocumentPlace;
 }
-namespace kelvane::startup {
-class ExitCommand;
-class MainWindowSetup;
-}  // namespace kelvane::startup
 
 namespace kelvane {
 
 // The recount's state the main window shows and the cells it lets the user
 // type into. Nothing here is owned.
 struct School1Recount {
-  recount::MainWindowRecount& recount;
+  mainwindow::MainWindowRecount& recount;
   grid::TimetableGrid& grid;  // written by typing into the cells
   const reg::TeacherRegister& teacherRegister;
   MessageBoxes& messageBoxes;
@@ -56,10 +54,10 @@ struct School1Layout {
 // What the main window draws and whom it tells. Nothing here is owned; all
 // of it must outlive the window.
 struct School1Model {
-  startup::MainWindowSetup& setup;
+  mainwindow::MainWindowSetup& setup;
   const options::DocumentPlace& place;
   const grid::TimetableGrid& grid;
-  startup::ExitCommand& exitCommand;
+  mainwindow::ExitCommand& exitCommand;
   // Without it the window shows the grid alone and takes no typing.
   std::optional<School1Recount> recount = std::nullopt;
   // The school's layout of the grid; without it the view keeps a layout of

@@ -21,6 +21,8 @@
 #include "grid/permutation_table.h"
 #include "grid/timetable_grid.h"
 #include "grid/ui/grid_view.h"
+#include "mainwindow/exit_command.h"
+#include "mainwindow/main_window_setup.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 #include "options/school_options.h"
@@ -28,8 +30,6 @@
 #include "register/register_form.h"
 #include "register/register_sorter.h"
 #include "register/teacher_register.h"
-#include "startup/exit_command.h"
-#include "startup/main_window_setup.h"
 
 using namespace kelvane;
 using namespace std::chrono_literals;
@@ -81,10 +81,10 @@ struct Program {
                                  return writeFileAtomically(path, bytes);
                                }};
   reg::RegisterSorter sorter{teacherRegister, registerForm, scheduler, grid};
-  startup::MainWindowSetup setup{{scheduler, settings, paths, today, messageBoxes, control},
-                                 {grid, teacherRegister, registerForm, options, place, saver}};
-  startup::ExitCommand exitCommand{setup.state(), place,   saver, settings,
-                                   messageBoxes,  control, {}};
+  mainwindow::MainWindowSetup setup{{scheduler, settings, paths, today, messageBoxes, control},
+                                    {grid, teacherRegister, registerForm, options, place, saver}};
+  mainwindow::ExitCommand exitCommand{setup.state(), place,   saver, settings,
+                                      messageBoxes,  control, {}};
   School1 window{School1Model{setup, place, grid, exitCommand}};
 };
 

@@ -12,8 +12,8 @@
 #include "common/ui/kurdish_text_input.h"
 #include "grid/timetable_grid.h"
 #include "grid/ui/grid_view.h"
+#include "mainwindow/cell_change.h"
 #include "platform/qt_text.h"
-#include "recount/cell_change.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::grid::ui {
@@ -142,17 +142,17 @@ void CellEditor::writeText(const QString& text) {
 
 bool CellEditor::refuseKey() {
   if (!m_cell) return true;
-  const recount::CellKeyDecision decision =
-      recount::decideCellKey(m_grid.cell(*m_cell), m_register.rowCount() == 0);
+  const mainwindow::CellKeyDecision decision =
+      mainwindow::decideCellKey(m_grid.cell(*m_cell), m_register.rowCount() == 0);
   if (onKey) onKey();
   switch (decision) {
-    case recount::CellKeyDecision::EmptyRegister:
-      m_messageBoxes.UnicodeMessageBox(recount::kEmptyRegisterMessage, MessageStyleBase,
-                                       recount::kEmptyRegisterTitle);
+    case mainwindow::CellKeyDecision::EmptyRegister:
+      m_messageBoxes.UnicodeMessageBox(mainwindow::kEmptyRegisterMessage, MessageStyleBase,
+                                       mainwindow::kEmptyRegisterTitle);
       return true;
-    case recount::CellKeyDecision::Refused:
+    case mainwindow::CellKeyDecision::Refused:
       return true;
-    case recount::CellKeyDecision::Typed:
+    case mainwindow::CellKeyDecision::Typed:
       return false;
   }
   return true;

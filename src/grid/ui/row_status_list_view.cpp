@@ -6,8 +6,8 @@
 
 #include "common/font_text.h"
 #include "common/twips.h"
+#include "mainwindow/main_window_recount.h"
 #include "platform/qt_text.h"
-#include "recount/main_window_recount.h"
 
 namespace kelvane::grid::ui {
 namespace {
@@ -31,21 +31,21 @@ int FontTextMeasurer::textWidthTwips(std::u16string_view text) const {
   return QFontMetrics(m_font).horizontalAdvance(rowListDisplayText(text)) * kTwipsPerPixel;
 }
 
-RowStatusListModel::RowStatusListModel(const recount::RowStatusList& list, QObject* parent)
+RowStatusListModel::RowStatusListModel(const mainwindow::RowStatusList& list, QObject* parent)
     : QAbstractListModel(parent), m_list(list), m_count(list.count()) {
-  m_connection = list.changed().connect([this](const recount::RowListChange& change) {
+  m_connection = list.changed().connect([this](const mainwindow::RowListChange& change) {
     switch (change.kind) {
-      case recount::RowListChangeKind::ItemsAdded:
+      case mainwindow::RowListChangeKind::ItemsAdded:
         beginInsertRows({}, change.first, change.last);
         m_count = change.last + 1;
         endInsertRows();
         break;
-      case recount::RowListChangeKind::ItemText:
+      case mainwindow::RowListChangeKind::ItemText:
         emit dataChanged(index(change.first), index(change.last), {Qt::DisplayRole});
         break;
-      case recount::RowListChangeKind::Selection:
+      case mainwindow::RowListChangeKind::Selection:
         break;
-      case recount::RowListChangeKind::Cleared:
+      case mainwindow::RowListChangeKind::Cleared:
         beginResetModel();
         m_count = 0;
         endResetModel();
@@ -64,7 +64,7 @@ QVariant RowStatusListModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-RowStatusListView::RowStatusListView(recount::MainWindowRecount& recount, QWidget* parent)
+RowStatusListView::RowStatusListView(mainwindow::MainWindowRecount& recount, QWidget* parent)
     : QListView(parent), m_recount(recount), m_measurer(font()), m_model(recount.rowList(), this) {
   setObjectName(QStringLiteral("List1"));
   setLayoutDirection(Qt::RightToLeft);
@@ -81,8 +81,8 @@ RowStatusListView::RowStatusListView(recount::MainWindowRecount& recount, QWidge
             m_recount.rowList().select(current.isValid() ? current.row() : -1);
           });
   m_selectionConnection =
-      recount.rowList().changed().connect([this](const recount::RowListChange& change) {
-        if (change.kind == recount::RowListChangeKind::Selection) showSelection();
+      recount.rowList().changed().connect([this](const mainwindow::RowListChange& change) {
+        if (change.kind == mainwindow::RowListChangeKind::Selection) showSelection();
       });
   showSelection();
 }

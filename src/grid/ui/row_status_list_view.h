@@ -6,12 +6,12 @@
 
 #include "common/observer.h"
 #include "grid/colors.h"
-#include "recount/text_measurer.h"
+#include "mainwindow/text_measurer.h"
 
-namespace kelvane::recount {
+namespace kelvane::mainwindow {
 class MainWindowRecount;
 class RowStatusList;
-}  // namespace kelvane::recount
+}  // namespace kelvane::mainwindow
 
 namespace kelvane::grid::ui {
 
@@ -20,7 +20,7 @@ namespace kelvane::grid::ui {
 QString rowListDisplayText(std::u16string_view item);
 
 // Measures texts as the row list draws them, in its font.
-class FontTextMeasurer final : public recount::TextMeasurer {
+class FontTextMeasurer final : public mainwindow::TextMeasurer {
  public:
   explicit FontTextMeasurer(const QFont& font) : m_font(font) {}
   void setFont(const QFont& font) { m_font = font; }
@@ -34,13 +34,13 @@ class FontTextMeasurer final : public recount::TextMeasurer {
 class RowStatusListModel final : public QAbstractListModel {
   Q_OBJECT
  public:
-  explicit RowStatusListModel(const recount::RowStatusList& list, QObject* parent = nullptr);
+  explicit RowStatusListModel(const mainwindow::RowStatusList& list, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
-  const recount::RowStatusList& m_list;
+  const mainwindow::RowStatusList& m_list;
   // The items the view knows of; the core has added new ones before it tells.
   int m_count = 0;
   ScopedConnection m_connection;
@@ -52,7 +52,7 @@ class RowStatusListModel final : public QAbstractListModel {
 class RowStatusListView final : public QListView {
   Q_OBJECT
  public:
-  explicit RowStatusListView(recount::MainWindowRecount& recount, QWidget* parent = nullptr);
+  explicit RowStatusListView(mainwindow::MainWindowRecount& recount, QWidget* parent = nullptr);
   ~RowStatusListView() override;
 
   // The list's back colour, which follows the lessons still to place.
@@ -64,7 +64,7 @@ class RowStatusListView final : public QListView {
  private:
   void showSelection();
 
-  recount::MainWindowRecount& m_recount;
+  mainwindow::MainWindowRecount& m_recount;
   FontTextMeasurer m_measurer;
   RowStatusListModel m_model;
   bool m_showingSelection = false;

@@ -17,10 +17,10 @@
 #include "grid/timetable_grid.h"
 #include "grid/ui/grid_view.h"
 #include "grid/ui/row_status_list_view.h"
+#include "mainwindow/main_window_recount.h"
+#include "mainwindow/main_window_setup.h"
 #include "platform/qt_text.h"
-#include "recount/main_window_recount.h"
 #include "register/teacher_register.h"
-#include "startup/main_window_setup.h"
 
 using namespace kelvane;
 using namespace kelvane::grid;
@@ -57,9 +57,9 @@ struct Typing {
   FixedClock wallClock;
   TimetableGrid grid;
   reg::TeacherRegister teacherRegister;
-  startup::School1State state;
-  recount::MainWindowRecount recount{{scheduler, random, wallClock},
-                                     {grid, teacherRegister, state}};
+  mainwindow::School1State state;
+  mainwindow::MainWindowRecount recount{{scheduler, random, wallClock},
+                                        {grid, teacherRegister, state}};
   testing::FakeMessagePort messagePort;
   MessageBoxes messageBoxes{messagePort};
   ui::GridView view{grid};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace kelvane {
+class MessageBoxes;
+class ProgramControl;
+class SettingsStore;
+}  // namespace kelvane
+namespace kelvane::options {
+class DocumentPlace;
+class DocumentSaver;
+}  // namespace kelvane::options
+
+namespace kelvane::mainwindow {
+
+struct School1State;
+
+inline constexpr std::u16string_view kKeepTableQuestion = u"ئايه ئهتهويَت ئهم خشهيه ههلَبگريت";
+
+enum class ExitOutcome {
+  Stayed,  // the program goes on
+  Ended,   // the program is ending
+};
+
+// The two ways out of the main window: its exit command `Label14` and
+// closing the window some other way. Both keep the user's work: the program
+// stays open rather than lose a document it could not write. Everything it
+// is given must outlive it.
+class ExitCommand {
+ public:
+  // Shows the options window modally, where a new document is saved under a
+  // name; returns when it is closed.
+  using ShowOptionsWindow = std::function<void()>;
+
+  ExitCommand(const School1State& state, options::DocumentPlace& place,
+              options::DocumentSaver& saver, SettingsStore& settings, MessageBoxes& messageBoxes,
+              ProgramControl& programControl, ShowOptionsWindow showOptionsWindow);
+
+  // `Label14` click: stores the settings; for a document never saved under a
+  // name asks whether to keep it (Cancel stays; Yes shows the options window
+  // and stays when the document still has no name; No goes on); writes the
+  // document, deletes the scratch document and ends the program. A failed
+  // write keeps the program and the scratch document.
+  ExitOutcome Label14Click();
+
+  // The window manager closes the main window: stores the font size, writes
+  // the document without asking and ends the program, keeping the scratch
+  // document for the next start. A failed write keeps the program open.
+  ExitOutcome windowClosed();
+
+ private:
+  void storeSetting(std::string_view key, std::u16string_view value);
+
+  const School1State& m_state;
+  options::DocumentPlace& m_place;
+  options::DocumentSaver& m_saver;
+  SettingsStore& m_settings;
+  MessageBoxes& m_messageBoxes;
+  ProgramControl& m_programControl;
+  ShowOptionsWindow m_showOptionsWindow;
+};
+
+}  // namespace kelvane::mainwindow

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "grid/grid_layout.h"
+
+namespace kelvane {
+class Scheduler;
+}
+namespace kelvane::grid {
+class GridScroll;
+}
+namespace kelvane::options {
+class SchoolOptions;
+}
+namespace kelvane::reg {
+class RegisterForm;
+}
+
+namespace kelvane::mainwindow {
+
+class OptionMirrors;
+struct School1State;
+
+// The register window's class boxes as the grid layout shows and unticks them.
+class RegisterFormClassBoxes final : public grid::RegisterClassBoxes {
+ public:
+  explicit RegisterFormClassBoxes(reg::RegisterForm& form) : m_form(form) {}
+  void setClassBoxVisible(grid::ClassSlot slot, bool visible) override;
+  void setClassBoxTicked(grid::ClassSlot slot, bool ticked) override;
+
+ private:
+  reg::RegisterForm& m_form;
+};
+
+// `HolidayCount`: the caption of `Label36` read as a number.
+int holidayCountOf(const School1State& state);
+
+// The grid's one-shot layout timers: `Timer2` lays the grid out from the
+// options window's values, `Timer3` from the main window's mirrors, `Timer6`
+// places the day panels. Installs the three handlers and removes them when
+// destroyed; everything given must outlive it.
+class GridLayoutTimers {
+ public:
+  GridLayoutTimers(Scheduler& scheduler, grid::GridLayout& layout, grid::GridScroll& scroll,
+                   const options::SchoolOptions& options, OptionMirrors& mirrors,
+                   School1State& state, grid::RegisterClassBoxes& registerBoxes);
+  ~GridLayoutTimers();
+  GridLayoutTimers(const GridLayoutTimers&) = delete;
+  GridLayoutTimers& operator=(const GridLayoutTimers&) = delete;
+
+  // The design intervals that start the two timers when the main window
+  // loads: Timer3 after a second, Timer6 after 10 ms.
+  void startDesignIntervals();
+
+  void Timer2();
+  void Timer3();
+  void Timer6();
+
+ private:
+  Scheduler& m_scheduler;
+  grid::GridLayout& m_layout;
+  grid::GridScroll& m_scroll;
+  const options::SchoolOptions& m_options;
+  OptionMirrors& m_mirrors;
+  School1State& m_state;
+  grid::RegisterClassBoxes& m_registerBoxes;
+};
+
+}  // namespace kelvane::mainwindow

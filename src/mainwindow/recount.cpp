@@ -1,0 +1,214 @@
+#include "mainwindow/recount.h"
+
+#include <algorithm>
+
+#include "common/scheduler.h"
+#include "common/text_value.h"
+#include "grid/timetable_grid.h"
+#include "mainwindow/main_window_setup.h"
+#include "mainwindow/school1_status.h"
+#include "register/teacher_register.h"
+
+namespace kelvane::mainwindow {
+namespace {
+
+constexpr int kDayPanelsDelay = 1;
+
+}  // namespace
+
+void RowLookup::rebuild(const reg::TeacherRegister& teacherRegister) {
+  m_rows.clear();
+  const int count = teacherRegister.rowCount();
+  m_rows.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) m_rows.try_emplace(teacherRegister.row(k).classSubjectKey(), k);
+}
+
+int RowLookup::find(std::u16string_view classKey, std::u16string_view lessonText) {
+  m_search.assign(classKey);
+  m_search.append(lessonText);
+  const auto found = m_rows.find(m_search);
+  return found == m_rows.end() ? -1 : found->second;
+}
+
+std::u16string totalsLine(std::u16string_view declaredTotalText, int placedTotal) {
+  const long long difference = valueOfText(declaredTotalText) - placedTotal;
+  std::u16string line(kTotalsLead);
+  line += declaredTotalText;
+  line += u" - ";
+  line += numberText(placedTotal);
+  line += u" = ";
+  line += numberText(difference);
+  if (difference > 0) line += kLessonsLeftSuffix;
+  if (difference < 0) line += kTooManyLessonsSuffix;
+  line += u' ';
+  return line;
+}
+
+RecountGrid::RecountGrid(const RecountTargets& targets, const grid::CellClassKeys& keys,
+                         const TextMeasurer& measurer, SectionPanelShown sectionPanelShown)
+    : m_targets(targets),
+      m_keys(keys),
+      m_sectionPanelShown(std::move(sectionPanelShown)),
+      m_lines(measurer),
+      m_cellRow(grid::kCellCount, -1),
+      m_cellTeacher(grid::kCellCount, -1),
+      m_clash(grid::kCellCount, 0) {}
+
+void RecountGrid::setSectionPanelShown(SectionPanelShown sectionPanelShown) {
+  m_sectionPanelShown = std::move(sectionPanelShown);
+}
+
+int RecountGrid::clashSectionCount() const {
+  int shown = 0;
+  for (int section = 1; section < grid::kSectionCount; ++section) {
+    if (m_sectionPanelShown && m_sectionPanelShown(section)) ++shown;
+  }
+  return shown + 1;
+}
+
+void RecountGrid::run() {
+  RowStatusList& rowList = m_targets.rowList;
+  School1Status& status = m_targets.status;
+  const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
+  const int remembered = rowList.selectedIndex();
+  const int rowCount = teacherRegister.rowCount();
+  status.PlacedTotal = 0;
+  status.PlacedCount.assign(static_cast<std::size_t>(rowCount) + 1, 0);
+
+  m_lookup.rebuild(teacherRegister);
+  m_teacherIds.clear();
+  m_rowTeacher.resize(static_cast<std::size_t>(rowCount));
+  for (int k = 0; k < rowCount; ++k) {
+    m_rowTeacher[static_cast<std::size_t>(k)] =
+        m_teacherIds.try_emplace(teacherRegister.row(k).teacher, k).first->second;
+  }
+
+  const grid::GradeNaming naming = grid::gradeNamingFor(m_targets.state.Combo3.text);
+  deriveCells(naming);
+  markClashes(clashSectionCount());
+  writeCells();
+  writeRowList();
+
+  // The row of the last changed cell, found as every cell's row was.
+  const int lastRow = m_cellRow[static_cast<std::size_t>(status.LastChangedCell.value())];
+  rowList.select(lastRow < 0 ? -1 : lastRow + 1);
+
+  writeTotals();
+
+  if (status.Label20 == u"Yes") {
+    m_targets.scheduler.setInterval(TimerId::School1Timer6, kDayPanelsDelay);
+    status.Label20 = u"No";
+  }
+  if (status.P12Visible) {
+    status.P12Visible = false;
+    status.notify(StatusChange::PleaseWait);
+  }
+  restoreSelection(remembered);
+}
+
+void RecountGrid::deriveCells(grid::GradeNaming naming) {
+  const grid::TimetableGrid& grid = m_targets.grid;
+  const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
+  School1Status& status = m_targets.status;
+  for (int i = 0; i < grid::kCellCount; ++i) {
+    const grid::CellIndex cell(i);
+    const std::u16string& lesson = grid.lessonText(cell);
+    int row = -1;
+    // A free cell belongs to no row.
+    if (!lesson.empty()) row = m_lookup.find(m_keys.key(cell, naming), lesson);
+    if (row >= 0 && teacherRegister.row(row).subject != lesson) row = -1;
+    m_cellRow[static_cast<std::size_t>(i)] = row;
+    m_cellTeacher[static_cast<std::size_t>(i)] =
+        row < 0 ? -1 : m_rowTeacher[static_cast<std::size_t>(row)];
+    m_clash[static_cast<std::size_t>(i)] = 0;
+    if (row >= 0) {
+      ++status.PlacedCount[static_cast<std::size_t>(row) + 1];
+      // A row whose teacher name is empty leaves an empty caption: no clash.
+      if (teacherRegister.row(row).teacher.empty()) m_cellTeacher[static_cast<std::size_t>(i)] = -1;
+    }
+  }
+}
+
+void RecountGrid::markClashes(int sections) {
+  const int range = grid::kCellsPerSection * sections;
+  for (int day = 0; day < grid::kDayCount; ++day) {
+    for (int period = 0; period < grid::kPeriodCount; ++period) {
+      const int base = grid::kCellsPerDay * day + grid::kCellsPerPeriod * period;
+      const int* teacher = m_cellTeacher.data() + base;
+      char* clash = m_clash.data() + base;
+      for (int a = 0; a < range; ++a) {
+        if (teacher[a] < 0) continue;
+        for (int b = a + 1; b < range; ++b) {
+          if (teacher[b] == teacher[a]) clash[a] = clash[b] = 1;
+        }
+      }
+    }
+  }
+}
+
+void RecountGrid::writeCells() {
+  grid::TimetableGrid& grid = m_targets.grid;
+  const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
+  for (int i = 0; i < grid::kCellCount; ++i) {
+    const grid::CellIndex cell(i);
+    const auto slot = static_cast<std::size_t>(i);
+    const int row = m_cellRow[slot];
+    const std::u16string& lesson = grid.lessonText(cell);
+    m_tooltip.clear();
+    std::u16string_view caption;
+    if (row >= 0) {
+      const reg::AssignmentRow& owner = teacherRegister.row(row);
+      caption = owner.teacher;
+      if (valueOfText(owner.share) != 0) {
+        m_tooltip.append(kShareTooltipLead).append(owner.share).append(u"  ");
+      }
+    }
+    grid.setTeacherCaption(cell, caption);
+    grid.setTooltip(cell, m_tooltip);
+    grid.setTextBoxColor(cell, grid::textBoxColorFor(lesson));
+    const bool withoutTeacher = caption.empty() && !lesson.empty() && lesson != grid::kBlockedText;
+    grid.setLabelColor(
+        cell, m_clash[slot] != 0 || withoutTeacher ? grid::ClashColor : grid::TeacherLabelColor);
+  }
+}
+
+void RecountGrid::writeRowList() {
+  RowStatusList& rowList = m_targets.rowList;
+  const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
+  const int rowCount = teacherRegister.rowCount();
+  rowList.ensureCount(rowCount + 1);
+  if (rowCount >= 1) rowList.setItem(0, kFreePeriodItem);
+  for (int k = 0; k < rowCount; ++k) {
+    const reg::AssignmentRow& row = teacherRegister.row(k);
+    const int remaining =
+        static_cast<int>(valueOfText(row.share)) - m_targets.status.placedCount(k);
+    rowList.setItem(k + 1, m_lines.line(row, remaining), remaining);
+  }
+}
+
+void RecountGrid::writeTotals() {
+  School1Status& status = m_targets.status;
+  int total = 0;
+  for (std::size_t entry = 1; entry < status.PlacedCount.size(); ++entry) {
+    total += status.PlacedCount[entry];
+  }
+  status.PlacedTotal = total;
+  status.Label21 = numberText(total);
+  const std::u16string& declared = m_targets.teacherRegister.declaredTotalText();
+  status.Label32 = totalsLine(declared, total);
+  status.lessonsToPlace = static_cast<int>(valueOfText(declared) - total);
+  status.Label48 = numberText(status.lessonsToPlace);
+  status.Wana1 = status.Label48;
+  status.notify(StatusChange::Totals);
+  status.notify(StatusChange::Label48);
+}
+
+void RecountGrid::restoreSelection(int remembered) {
+  RowStatusList& rowList = m_targets.rowList;
+  rowList.select(remembered);
+  const int picked = m_targets.status.PickedRowIndex;
+  if (picked + 1 < rowList.count()) rowList.select(picked);
+  if (rowList.selectedIndex() == 0) rowList.select(1);
+}
+
+}  // namespace kelvane::mainwindow

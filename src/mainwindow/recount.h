@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "grid/cell_class_keys.h"
+#include "grid/cell_index.h"
+#include "mainwindow/row_status_list.h"
+
+namespace kelvane {
+class Scheduler;
+}
+namespace kelvane::grid {
+class TimetableGrid;
+}
+namespace kelvane::reg {
+class TeacherRegister;
+}
+namespace kelvane::mainwindow {
+struct School1State;
+}
+
+namespace kelvane::mainwindow {
+
+struct School1Status;
+class TextMeasurer;
+
+// The tooltip of a cell whose row has a share: this, the share, two blanks.
+inline constexpr std::u16string_view kShareTooltipLead = u"  ژمارهى پشك :  ";
+// The totals line Label32: lead, declared total, " - ", placed, " = ",
+// difference, suffix, one blank.
+inline constexpr std::u16string_view kTotalsLead = u" گشت وانهكان ";
+inline constexpr std::u16string_view kLessonsLeftSuffix = u" وانه ماوهتهوه";
+inline constexpr std::u16string_view kTooManyLessonsSuffix = u" وانه زياد داخلكراوه";
+
+// Finds the register row that owns a lesson: the first row whose class-subject
+// key is exactly the cell's class key followed by the lesson text. The index
+// is built once per recount, so each cell costs one hash lookup.
+class RowLookup {
+ public:
+  void rebuild(const reg::TeacherRegister& teacherRegister);
+  // -1 when no row has that key.
+  int find(std::u16string_view classKey, std::u16string_view lessonText);
+
+ private:
+  std::unordered_map<std::u16string, int> m_rows;
+  std::u16string m_search;
+};
+
+// The totals line for a declared total (as typed) and the lessons placed.
+std::u16string totalsLine(std::u16string_view declaredTotalText, int placedTotal);
+
+// What the recount reads and writes. Nothing here is owned.
+struct RecountTargets {
+  grid::TimetableGrid& grid;
+  const reg::TeacherRegister& teacherRegister;
+  const mainwindow::School1State& state;  // the class group mirror Combo3
+  School1Status& status;
+  RowStatusList& rowList;
+  Scheduler& scheduler;  // the day panels' timer
+};
+
+// `RecountGrid`: derives from the lesson texts everything else shown about the
+// cells (teacher captions, tooltips, colours, clash and missing-teacher marks),
+// the placed counts, the row list and the status captions.
+class RecountGrid {
+ public:
+  // Whether the section panel of that section (0..5) is shown; clashes are
+  // looked for in the first sections up to the number shown among 1..5.
+  using SectionPanelShown = std::function<bool(int section)>;
+
+  // The keys and the measurer must outlive the recount.
+  RecountGrid(const RecountTargets& targets, const grid::CellClassKeys& keys,
+              const TextMeasurer& measurer, SectionPanelShown sectionPanelShown);
+
+  void run();
+
+  void setSectionPanelShown(SectionPanelShown sectionPanelShown);
+  void setTextMeasurer(const TextMeasurer& measurer) { m_lines.setMeasurer(measurer); }
+  // The list's font changed: measure every line again.
+  void fontChanged() { m_lines.clearCache(); }
+
+  // The number of sections compared for clashes, from the shown panels.
+  int clashSectionCount() const;
+
+ private:
+  void deriveCells(grid::GradeNaming naming);
+  void markClashes(int sections);
+  void writeCells();
+  void writeRowList();
+  void writeTotals();
+  void restoreSelection(int remembered);
+
+  RecountTargets m_targets;
+  const grid::CellClassKeys& m_keys;
+  SectionPanelShown m_sectionPanelShown;
+  RowLookup m_lookup;
+  RowLineBuilder m_lines;
+
+  // Per cell during a run: the owning row, the teacher (by name), the marks.
+  std::vector<int> m_cellRow;
+  std::vector<int> m_cellTeacher;
+  std::vector<char> m_clash;
+  std::vector<int> m_rowTeacher;
+  std::unordered_map<std::u16string_view, int> m_teacherIds;
+  std::u16string m_tooltip;
+};
+
+}  // namespace kelvane::mainwindow

@@ -1,0 +1,192 @@
+#include "mainwindow/exit_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "main_window_fixture.h"
+#include "options/document_place.h"
+
+namespace kelvane::mainwindow {
+namespace {
+
+using testing::MainWindowFixture;
+
+enum class Document { Named, Scratch, Empty };
+enum class Answer { NotAsked, YesThenSaved, YesThenNotSaved, No, Cancel };
+
+class ExitCommandTest : public MainWindowFixture {
+ protected:
+  ExitCommandTest()
+      : m_exit(m_school1, m_state.place, m_saver, m_settings, m_state.messageBoxes, m_control,
+               [this] {
+                 ++optionsShown;
+                 if (saveInOptionsWindow) m_state.place.setCurrentDocumentPath(savedAs());
+               }) {
+    m_school1.MessageStyleBase = MessageStyleBase;
+    m_school1.Combo1.text = u"16";
+    m_school1.Combo2.fill(std::array<std::u16string_view, 1>{u"!00 Qe-Lin K"});
+    m_school1.Combo2.select(0);
+    m_school1.Combo5.text = u"3- ليستى سييهم";
+    m_school1.listIndex = 7;
+    m_state.messageBoxes.setApplicationTitle(u"قوتابخانهى نموونه");
+    writeDocument(scratchDocument(), "scratch\r\n");
+  }
+
+  void openDocument(Document document) {
+    switch (document) {
+      case Document::Named:
+        m_state.place.setCurrentDocumentPath(namedDocument());
+        break;
+      case Document::Scratch:
+        m_state.place.setCurrentDocumentPath(scratchDocument());
+        break;
+      case Document::Empty:
+        m_state.place.setCurrentDocumentPath({});
+        break;
+    }
+  }
+
+  void answer(Answer answer) {
+    switch (answer) {
+      case Answer::YesThenSaved:
+        saveInOptionsWindow = true;
+        [[fallthrough]];
+      case Answer::YesThenNotSaved:
+        m_state.messagePort.answers.push_back(message_result::kYes);
+        break;
+      case Answer::No:
+        m_state.messagePort.answers.push_back(message_result::kNo);
+        break;
+      case Answer::Cancel:
+        m_state.messagePort.answers.push_back(message_result::kCancel);
+        break;
+      case Answer::NotAsked:
+        break;
+    }
+  }
+
+  std::filesystem::path savedAs() const { return m_folder.path() / "saved.KUQ"; }
+
+  void expectExitSettingsStored() {
+    EXPECT_EQ(setting("FontSize"), u"16");
+    EXPECT_EQ(setting("Option-1"), u"0");
+    EXPECT_EQ(setting("OptionD"), u"3");
+    EXPECT_EQ(setting("ListIndex"), u"7");
+    EXPECT_EQ(setting("Font"), u"0");
+  }
+
+  School1State m_school1;
+  int optionsShown = 0;
+  bool saveInOptionsWindow = false;
+  ExitCommand m_exit;
+};
+
+TEST_F(ExitCommandTest, ExitAsksForANewDocumentThenWritesDeletesTheScratchAndEnds) {
+  const struct {
+    Document document;
+    Answer answer;
+    std::filesystem::path written;  // empty: nothing written
+    bool ended;
+  } cases[] = {
+      {Document::Named, Answer::NotAsked, "named", true},
+      {Document::Scratch, Answer::YesThenSaved, "saved", true},
+      {Document::Scratch, Answer::YesThenNotSaved, {}, false},
+      {Document::Scratch, Answer::No, "scratch", true},
+      {Document::Scratch, Answer::Cancel, {}, false},
+      {Document::Empty, Answer::YesThenSaved, "saved", true},
+      {Document::Empty, Answer::YesThenNotSaved, {}, false},
+      {Document::Empty, Answer::No, "scratch", true},
+      {Document::Empty, Answer::Cancel, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.document) * 10 + static_cast<int>(c.answer));
+    m_settings.values.clear();
+    m_state.messagePort.shown.clear();
+    writtenPaths.clear();
+    optionsShown = 0;
+    saveInOptionsWindow = false;
+    m_control.endCount = 0;
+    writeDocument(scratchDocument(), "scratch\r\n");
+    openDocument(c.document);
+    answer(c.answer);
+
+    const ExitOutcome outcome = m_exit.Label14Click();
+
+    expectExitSettingsStored();
+    if (c.answer == Answer::NotAsked) {
+      EXPECT_TRUE(m_state.messagePort.shown.empty());
+    } else {
+      ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
+      const MessageBoxRequest& box = m_state.messagePort.shown.front();
+      EXPECT_EQ(box.text, kKeepTableQuestion);
+      EXPECT_EQ(box.style, MessageStyleBase + message_style::kYesNoCancel);
+      EXPECT_EQ(box.title, u"قوتابخانهى نموونه");
+    }
+    const bool yes = c.answer == Answer::YesThenSaved || c.answer == Answer::YesThenNotSaved;
+    EXPECT_EQ(optionsShown, yes ? 1 : 0);
+
+    if (c.written.empty()) {
+      EXPECT_TRUE(writtenPaths.empty());
+    } else {
+      const std::filesystem::path expected = c.written == "named"   ? namedDocument()
+                                             : c.written == "saved" ? savedAs()
+                                                                    : scratchDocument();
+      EXPECT_EQ(writtenPaths, std::vector<std::filesystem::path>{expected});
+    }
+    EXPECT_EQ(outcome, c.ended ? ExitOutcome::Ended : ExitOutcome::Stayed);
+    EXPECT_EQ(m_control.endCount, c.ended ? 1 : 0);
+    // The scratch document goes only when the program ends.
+    EXPECT_EQ(std::filesystem::exists(scratchDocument()), !c.ended);
+  }
+}
+
+TEST_F(ExitCommandTest, AFailingFinalSaveKeepsTheProgramAndTheScratchDocument) {
+  openDocument(Document::Named);
+  failWrites = true;
+  EXPECT_EQ(m_exit.Label14Click(), ExitOutcome::Stayed);
+  EXPECT_EQ(writtenPaths.size(), 1u);
+  // The saver's own message.
+  ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
+  EXPECT_NE(m_state.messagePort.shown.front().text, kKeepTableQuestion);
+  EXPECT_EQ(m_control.endCount, 0);
+  EXPECT_TRUE(std::filesystem::exists(scratchDocument()));
+}
+
+TEST_F(ExitCommandTest, ClosingTheWindowWritesWithoutAskingAndKeepsTheScratch) {
+  for (const Document document : {Document::Named, Document::Scratch}) {
+    m_settings.values.clear();
+    writtenPaths.clear();
+    m_control.endCount = 0;
+    openDocument(document);
+
+    EXPECT_EQ(m_exit.windowClosed(), ExitOutcome::Ended);
+    EXPECT_TRUE(m_state.messagePort.shown.empty());
+    EXPECT_EQ(setting("FontSize"), u"16");
+    EXPECT_EQ(setting("OptionD"), u"<none>");
+    EXPECT_EQ(writtenPaths, std::vector<std::filesystem::path>{
+                                document == Document::Named ? namedDocument() : scratchDocument()});
+    EXPECT_EQ(m_control.endCount, 1);
+    EXPECT_TRUE(std::filesystem::exists(scratchDocument()));
+  }
+}
+
+TEST_F(ExitCommandTest, ClosingTheWindowWithAFailingSaveKeepsTheProgram) {
+  openDocument(Document::Named);
+  failWrites = true;
+  EXPECT_EQ(m_exit.windowClosed(), ExitOutcome::Stayed);
+  EXPECT_EQ(m_control.endCount, 0);
+}
+
+TEST_F(ExitCommandTest, NothingRunsAgainOnceTheProgramIsEnding) {
+  openDocument(Document::Named);
+  m_control.endProgram(0);
+  EXPECT_EQ(m_exit.windowClosed(), ExitOutcome::Ended);
+  EXPECT_EQ(m_exit.Label14Click(), ExitOutcome::Ended);
+  EXPECT_TRUE(writtenPaths.empty());
+  EXPECT_EQ(m_control.endCount, 1);
+}
+
+}  // namespace
+}  // namespace kelvane::mainwindow

@@ -1,0 +1,274 @@
+#include "mainwindow/main_tick.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "mainwindow/hijri_date.h"
+#include "recount_fixture.h"
+
+namespace kelvane::mainwindow {
+namespace {
+
+using testing::cellAt;
+using testing::RecountFixture;
+using testing::rowFor;
+
+class MainTickTest : public RecountFixture {
+ protected:
+  MainTickTest() {
+    m_recounts = recount->status().changed.connect(
+        [this](StatusChange change) { recounts += change == StatusChange::Label48; });
+    startTick();
+  }
+
+  // Runs ticks one by one; returns after which of them (1-based) the recount
+  // ran, 0 when it did not.
+  int tickUntilRecount(int ticks) {
+    const int before = recounts;
+    for (int tick = 1; tick <= ticks; ++tick) {
+      advanceMs(500);
+      if (recounts != before) return tick;
+    }
+    return 0;
+  }
+
+  int recounts = 0;
+
+ private:
+  ScopedConnection m_recounts;
+};
+
+TEST_F(MainTickTest, CountdownRecountsOnTheTickThatReachesZero) {
+  for (const int countdown : {1, 2, 3}) {
+    state.RecountCountdown = countdown;
+    EXPECT_EQ(tickUntilRecount(5), countdown) << countdown;
+  }
+}
+
+TEST_F(MainTickTest, CountdownSetWhileTheFlagIsNoWaitsForTheFlag) {
+  state.RecountFlag = u"NO";
+  grid.setLessonText(cellAt(0, 0, 0, 0), u"Math");
+  ASSERT_EQ(state.RecountCountdown, 3);
+
+  EXPECT_EQ(tickUntilRecount(10), 0);
+  EXPECT_EQ(state.RecountCountdown, 3);
+  EXPECT_EQ(state.TickCount, 10);
+
+  state.RecountFlag = u"YES";
+  EXPECT_EQ(tickUntilRecount(5), 3);
+}
+
+TEST_F(MainTickTest, CountdownGoesOnBelowZeroWithoutRecounting) {
+  state.RecountCountdown = 1;
+  ASSERT_EQ(tickUntilRecount(1), 1);
+  EXPECT_EQ(tickUntilRecount(4), 0);
+  EXPECT_EQ(state.RecountCountdown, -4);
+}
+
+TEST_F(MainTickTest, ArmRecountRequestTurnsTheFlagOnAndRecountsOnTheNextTick) {
+  state.TickCount = 120;
+  grid.setLessonText(cellAt(0, 0, 0, 0), u"Math");
+  ASSERT_EQ(scheduler.interval(TimerId::School1Timer10), 1000);
+  // Generation takes over before the re-arm falls due.
+  state.RecountFlag = u"NO";
+  state.RecountCountdown = -20;
+
+  advanceMs(1000);
+  EXPECT_EQ(state.RecountFlag, u"YES");
+  EXPECT_EQ(scheduler.interval(TimerId::School1Timer10), 0);
+  EXPECT_EQ(state.RecountCountdown, 1);
+  EXPECT_EQ(recounts, 0);
+  EXPECT_EQ(tickUntilRecount(1), 1);
+}
+
+TEST_F(MainTickTest, ClashMarksBlinkWhileTheFlagIsOnAndStayRedWhileItIsNo) {
+  teacherRegister.appendRow(rowFor(u"Ali", u"Math", u"4", 0, 0));
+  teacherRegister.appendRow(rowFor(u"Ali", u"Art", u"4", 1, 0));
+  grid.setLessonText(cellAt(0, 0, 0, 0), u"Math");
+  grid.setLessonText(cellAt(0, 0, 1, 0), u"Art");
+  state.RecountCountdown = 1;
+
+  std::vector<grid::Color> colors;
+  for (int tick = 0; tick < 4; ++tick) {
+    advanceMs(500);
+    colors.push_back(grid.cell(cellAt(0, 0, 1, 0)).labelColor);
+  }
+  EXPECT_EQ(colors, (std::vector<grid::Color>{ClashBlinkColor, grid::ClashColor, ClashBlinkColor,
+                                              grid::ClashColor}));
+
+  state.RecountFlag = u"NO";
+  advanceMs(1500);
+  EXPECT_EQ(grid.cell(cellAt(0, 0, 0, 0)).labelColor, grid::ClashColor);
+}
+
+TEST_F(MainTickTest, SelectedCellTurnsCyanUnlessRed) {
+  teacherRegister.appendRow(rowFor(u"Ali", u"Math", u"4", 0, 0));
+  grid.setLessonText(cellAt(0, 0, 0, 0), u"Math");
+  grid.setLessonText(cellAt(0, 1, 0, 0), u"Nothing");
+  state.RecountFlag = u"NO";
+
+  state.SelectedCell = cellAt(0, 0, 0, 0).value();
+  advanceMs(500);
+  EXPECT_EQ(grid.cell(cellAt(0, 0, 0, 0)).labelColor, grid::SelectedColor);
+
+  grid.setLabelColor(cellAt(0, 1, 0, 0), grid::ClashColor);
+  state.SelectedCell = cellAt(0, 1, 0, 0).value();
+  advanceMs(500);
+  EXPECT_EQ(grid.cell(cellAt(0, 1, 0, 0)).labelColor, grid::ClashColor);
+}
+
+struct Label32Case {
+  const char* name;
+  const char16_t* declared;
+  int placed;
+  grid::Color blinkBack;
+  grid::Color blinkFore;
+};
+
+class Label32BlinkTest : public MainTickTest, public ::testing::WithParamInterface<Label32Case> {};
+
+TEST_P(Label32BlinkTest, BlinksAgainstItsNormalColour) {
+  const Label32Case& c = GetParam();
+  teacherRegister.appendRow(rowFor(u"Ali", u"Math", u"12", 0, 0));
+  teacherRegister.setDeclaredTotalText(c.declared);
+  for (int i = 0; i < c.placed; ++i) grid.setLessonText(cellAt(i / 7, i % 7, 0, 0), u"Math");
+  state.RecountCountdown = 1;
+
+  std::vector<grid::Color> back;
+  std::vector<grid::Color> fore;
+  for (int tick = 0; tick < 3; ++tick) {
+    advanceMs(500);
+    back.push_back(recount->status().Label32BackColor);
+    fore.push_back(recount->status().Label32ForeColor);
+  }
+  EXPECT_EQ(back, (std::vector<grid::Color>{c.blinkBack, Label32NormalBackColor, c.blinkBack}));
+  EXPECT_EQ(fore, (std::vector<grid::Color>{c.blinkFore, WhiteColor, c.blinkFore}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Label32BlinkTest,
+    ::testing::Values(Label32Case{"TooMany", u"2", 3, RedColor, WhiteColor},
+                      Label32Case{"AllPlaced", u"3", 3, Label32FullBackColor, BlackColor},
+                      Label32Case{"Left", u"5", 3, Label32NormalBackColor, WhiteColor},
+                      Label32Case{"NothingDeclared", u"0", 0, Label32NormalBackColor, WhiteColor}),
+    [](const ::testing::TestParamInfo<Label32Case>& info) { return info.param.name; });
+
+TEST_F(MainTickTest, ClassTotalsBlinkOnlyWhileAModalWindowIsOpen) {
+  RegisterTotalsLook& totals = recount->registerTotals();
+  totals.classTotalColor[0] = RedColor;
+  totals.classTotalColor[1] = WhiteColor;
+  totals.classTotalColor[3] = RedColor;
+  totals.classTotalShown[3] = false;
+
+  advanceMs(500);
+  EXPECT_EQ(totals.classTotalColor[0], RedColor);
+
+  recount->setModalWindowOpen(true);
+  advanceMs(500);
+  EXPECT_EQ(totals.classTotalColor[0], WhiteColor);
+  EXPECT_EQ(totals.classTotalColor[1], RedColor);
+  EXPECT_EQ(totals.classTotalColor[2], ClassTotalNormalColor);
+  EXPECT_EQ(totals.classTotalColor[3], RedColor);
+  advanceMs(500);
+  EXPECT_EQ(totals.classTotalColor[0], RedColor);
+
+  recount->setModalWindowOpen(false);
+  advanceMs(500);
+  EXPECT_EQ(totals.classTotalColor[0], RedColor);
+}
+
+struct EnteredTotalCase {
+  const char* name;
+  const char16_t* declared;
+  const char16_t* share;
+  grid::Color blink;
+};
+
+class EnteredTotalBlinkTest : public MainTickTest,
+                              public ::testing::WithParamInterface<EnteredTotalCase> {};
+
+TEST_P(EnteredTotalBlinkTest, BlinksAgainstYellow) {
+  const EnteredTotalCase& c = GetParam();
+  teacherRegister.appendRow(rowFor(u"Ali", u"Math", c.share, 0, 0));
+  teacherRegister.setDeclaredTotalText(c.declared);
+  std::vector<grid::Color> colors;
+  for (int tick = 0; tick < 3; ++tick) {
+    advanceMs(500);
+    colors.push_back(recount->registerTotals().enteredTotalColor);
+  }
+  EXPECT_EQ(colors, (std::vector<grid::Color>{c.blink, YellowColor, c.blink}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnteredTotalBlinkTest,
+    ::testing::Values(EnteredTotalCase{"AllEntered", u"10", u"10", GreenColor},
+                      EnteredTotalCase{"TooManyEntered", u"5", u"10", RedColor},
+                      EnteredTotalCase{"SomeLeft", u"12", u"10", YellowColor},
+                      EnteredTotalCase{"NothingDeclared", u"0", u"10", YellowColor}),
+    [](const ::testing::TestParamInfo<EnteredTotalCase>& info) { return info.param.name; });
+
+TEST_F(MainTickTest, DayNumbersBlinkOnEveryTick) {
+  state.RecountFlag = u"NO";
+  advanceMs(500);
+  EXPECT_EQ(recount->status().La1ForeColor, DayNumberBlinkColor);
+  EXPECT_EQ(recount->status().La5ForeColor, GreenColor);
+  advanceMs(500);
+  EXPECT_EQ(recount->status().La1ForeColor, WhiteColor);
+  EXPECT_EQ(recount->status().La5ForeColor, WhiteColor);
+}
+
+TEST_F(MainTickTest, DatesAreRewrittenWhenTheDayChanges) {
+  advanceMs(500);
+  EXPECT_EQ(state.La,
+            (std::array<std::u16string, 6>{u"11", u"03", u"2024", u"09", u"01", u"1445"}));
+
+  wallClock.set(LocalDateTime{2024, 4, 9, 0, 0, 1, 0});
+  advanceMs(500);
+  EXPECT_EQ(state.La,
+            (std::array<std::u16string, 6>{u"09", u"04", u"2024", u"09", u"30", u"1445"}));
+}
+
+TEST(HijriDateTest, ArithmeticCalendar) {
+  EXPECT_EQ(hijriFromGregorian(2024, 3, 11), (CalendarDate{1445, 9, 1}));
+  EXPECT_EQ(hijriFromGregorian(2023, 7, 19), (CalendarDate{1445, 1, 1}));
+  EXPECT_EQ(hijriFromGregorian(2023, 7, 18), (CalendarDate{1444, 12, 29}));
+  EXPECT_EQ(hijriFromGregorian(2000, 1, 1), (CalendarDate{1420, 9, 24}));
+}
+
+TEST_F(MainTickTest, ClassWeekBlinkSwitchesSevenTimesAndEndsInWindowText) {
+  state.RecountFlag = u"NO";
+  School1Status& status = recount->status();
+  for (int day = 0; day < grid::kDayCount; ++day) {
+    for (int period = 0; period < grid::kPeriodCount; ++period) {
+      status.ClassBlinkCells[static_cast<std::size_t>(day * grid::kPeriodCount + period)] =
+          cellAt(day, period, 2, 4);
+    }
+  }
+  grid.setLessonText(cellAt(1, 1, 2, 4), grid::kBlockedText);
+  const auto color = [&status](grid::CellIndex cell) {
+    return status.cellTextColor[static_cast<std::size_t>(cell.value())];
+  };
+  scheduler.setInterval(TimerId::School1Timer25, kClassWeekBlinkStart);
+
+  std::vector<grid::Color> seen;
+  const ScopedConnection connection = status.changed.connect([&](StatusChange change) {
+    if (change != StatusChange::CellText) return;
+    seen.push_back(color(cellAt(0, 0, 2, 4)));
+    EXPECT_EQ(color(cellAt(1, 1, 2, 4)), WindowTextColor);
+  });
+  advanceMs(1763);
+  EXPECT_EQ(seen.size(), 6U);
+  advanceMs(1);
+
+  // The seventh switch is undone in the same tick: the blink ends in the
+  // window-text colour.
+  const grid::Color text = WindowTextColor;
+  EXPECT_EQ(seen,
+            (std::vector<grid::Color>{WhiteColor, text, WhiteColor, text, WhiteColor, text, text}));
+  EXPECT_EQ(scheduler.interval(TimerId::School1Timer25), 0);
+  for (const grid::CellIndex cell : status.ClassBlinkCells) EXPECT_EQ(color(cell), WindowTextColor);
+}
+
+}  // namespace
+}  // namespace kelvane::mainwindow
