@@ -11,6 +11,7 @@
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window_recount.h"
 #include "mainwindow/main_window_setup.h"
+#include "mainwindow/school_shape.h"
 #include "register/teacher_register.h"
 
 namespace {
@@ -30,8 +31,8 @@ class FullSchool {
   explicit FullSchool(int rows) {
     state.LoadState = u"No";
     state.usable = true;
-    state.Combo3.text = u"1=پوَلى 1,2,3,4,5,6,7,8,9";
-    state.Combo4.text = u"6-هـوَبه";
+    shape.setClassGroup(grid::ClassGroup(1));
+    shape.setSectionsPerGrade(6);
     const int classes = grid::kSectionCount * grid::kColumnCount;
     std::vector<reg::NumberedRow> register_;
     for (int k = 0; k < rows; ++k) {
@@ -48,7 +49,7 @@ class FullSchool {
     teacherRegister.setDeclaredTotalText(u"2268");
     recount = std::make_unique<mainwindow::MainWindowRecount>(
         mainwindow::RecountPorts{scheduler, random, wallClock},
-        mainwindow::RecountDocument{grid, teacherRegister, state});
+        mainwindow::RecountDocument{grid, teacherRegister, state, shape});
     recount->setTextMeasurer(&measurer);
     const int subjects = (rows + classes - 1) / classes;
     for (int i = 0; i < grid::kCellCount; ++i) {
@@ -68,6 +69,7 @@ class FullSchool {
   grid::TimetableGrid grid;
   reg::TeacherRegister teacherRegister;
   mainwindow::School1State state;
+  mainwindow::SchoolShape shape;
   std::unique_ptr<mainwindow::MainWindowRecount> recount;
 };
 

@@ -7,10 +7,8 @@
 #include "app/form6.h"
 #include "app/school1.h"
 #include "common/paths.h"
-#include "common/text_value.h"
 #include "common/twips.h"
 #include "register/ui/form2.h"
-#include "register/workload_summary.h"
 
 namespace kelvane {
 
@@ -26,13 +24,13 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       // The options window comes later; until then Yes at exit goes straight on.
       m_exitCommand(m_setup.state(), m_place, m_saver, ports.settings, m_messageBoxes, m_control,
                     [] {}),
-      m_mirrors(m_setup.state(), m_options, m_layout, m_classBoxes, m_scheduler),
-      m_gridScroll(m_layout, m_scheduler,
-                   [this] { return mainwindow::holidayCountOf(m_setup.state()); }),
+      m_mirrors(m_setup.state(), m_shape, m_options, m_layout, m_classBoxes, m_scheduler),
+      m_gridScroll(m_layout, m_scheduler, [this] { return m_shape.HolidayCount(); }),
       m_layoutTimers(m_scheduler, m_layout, m_gridScroll, m_options, m_mirrors, m_setup.state(),
-                     m_classBoxes),
+                     m_shape, m_classBoxes),
       m_random(ports.clock),
-      m_recount({m_scheduler, m_random, ports.clock}, {m_grid, m_register, m_setup.state()}) {
+      m_recount({m_scheduler, m_random, ports.clock},
+                {m_grid, m_register, m_setup.state(), m_shape}) {
   m_setup.setMirrorWriter([this] { m_mirrors.copyFromOptionsWindow(); });
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
   m_lessonsLeftConnection =
@@ -44,19 +42,15 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       });
 
   reg::MainWindowHooks registerHooks;
-  registerHooks.classGroupText = [this] { return m_setup.state().Combo3.text; };
-  registerHooks.sectionsText = [this] { return m_setup.state().Combo4.text; };
   registerHooks.saveRequest = [this] { m_saver.SaveRequest(); };
   registerHooks.setCommandsEnabled = [](bool) {};
   registerHooks.closeSwapPanel = [] {};
   registerHooks.registerClosed = [this] { m_recount.rowList().clear(); };
   m_registerWindow = std::make_unique<reg::RegisterWindowModel>(
       reg::RegisterWindowPorts{m_register, m_registerForm, m_sorter, m_grid, m_scheduler,
-                               m_messageBoxes, ports.paths, ports.settings, m_connectivity},
-      std::move(registerHooks), [this] {
-        return reg::WeeklyLessonLimit(static_cast<int>(valueOfText(m_setup.state().Combo6.text)),
-                                      mainwindow::holidayCountOf(m_setup.state()));
-      });
+                               m_messageBoxes, ports.paths, ports.settings, m_connectivity,
+                               m_shape},
+      std::move(registerHooks));
   m_registerShownConnection =
       m_registerWindow->commands().changed().connect([this](reg::CommandsChange) {
         m_recount.setModalWindowOpen(m_registerWindow->commands().shown());

@@ -14,6 +14,7 @@
 #include "mainwindow/main_window_recount.h"
 #include "mainwindow/main_window_setup.h"
 #include "mainwindow/option_mirrors.h"
+#include "mainwindow/school_shape.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 #include "options/school_options.h"
@@ -99,6 +100,7 @@ class KelvaneProgram {
   std::unique_ptr<startup::StartUpSequence> m_startUp;
 
   // The grid's layout for the school's shape and the mirrors that drive it.
+  mainwindow::SchoolShape m_shape;
   grid::GridLayout m_layout;
   mainwindow::RegisterFormClassBoxes m_classBoxes{m_registerForm};
   mainwindow::OptionMirrors m_mirrors;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/cell_index.h"
+#include "grid/class_group.h"
 
 namespace kelvane::grid {
 
@@ -28,9 +29,9 @@ class CellClassKeys {
     const auto& keys = naming == GradeNaming::Secondary ? m_li11 : m_li9;
     return keys[static_cast<std::size_t>(cell.value())];
   }
-  // Every user of the keys picks the list by the class group's text.
-  const std::u16string& key(CellIndex cell, std::u16string_view classGroupText) const {
-    return key(cell, gradeNamingFor(classGroupText));
+  // Every user of the keys picks the list by the school's class group.
+  const std::u16string& key(CellIndex cell, ClassGroup classGroup) const {
+    return key(cell, classGroup.naming());
   }
 
  private:

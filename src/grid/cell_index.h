@@ -51,15 +51,6 @@ struct GradeName {
   friend constexpr bool operator==(const GradeName&, const GradeName&) = default;
 };
 
-// The class group's text starts with its number; groups 8 and 9 are the
-// secondary schools.
-constexpr GradeNaming gradeNamingFor(std::u16string_view classGroupText) {
-  if (!classGroupText.empty() && (classGroupText[0] == u'8' || classGroupText[0] == u'9')) {
-    return GradeNaming::Secondary;
-  }
-  return GradeNaming::NineGrade;
-}
-
 constexpr GradeName gradeNameOf(GradeColumn column, GradeNaming naming) {
   const int c = column.value();
   if (naming == GradeNaming::NineGrade) return {c + 1, Stream::None};

@@ -29,12 +29,16 @@ struct BandPlan {
   int rowOffset = 0;
 };
 
-std::optional<BandPlan> bandPlanFor(int digit) {
+std::optional<BandPlan> bandPlanFor(ClassGroup classGroup) {
+  if (!classGroup.known()) return std::nullopt;
+  const int digit = *classGroup.digit();
   BandPlan plan;
+  for (int b = 0; b < kBandCount; ++b) {
+    plan.shown[static_cast<std::size_t>(b)] = classGroup.hasGradeRow(kGradeRowsPerBand * b);
+  }
   switch (digit) {
     case 1:
     case 9:
-      plan.shown = {true, true, true};
       plan.bandTops = {T1, T2, T3};
       plan.bandLayout = 0;
       plan.panelHeight = 5200;
@@ -42,31 +46,23 @@ std::optional<BandPlan> bandPlanFor(int digit) {
       plan.rowOffset = 4830;
       return plan;
     case 2:
-      plan.shown = {true, true, false};
       plan.bandTops = {T1, T2, std::nullopt};
       break;
     case 3:
-      plan.shown = {true, false, true};
       plan.bandTops = {std::nullopt, std::nullopt, T2};
       break;
     case 4:
     case 8:
-      plan.shown = {false, true, true};
       plan.bandTops = {std::nullopt, T1, T2};
       break;
     case 5:
-      plan.shown = {true, false, false};
       break;
     case 6:
-      plan.shown = {false, true, false};
       plan.bandTops = {std::nullopt, T1, std::nullopt};
       break;
-    case 7:
-      plan.shown = {false, false, true};
+    default:  // 7
       plan.bandTops = {std::nullopt, std::nullopt, T1};
       break;
-    default:
-      return std::nullopt;
   }
   if (digit <= 4 || digit == 8) {
     plan.bandLayout = 1;
@@ -103,21 +99,9 @@ std::u16string decimal(long long value) {
 
 }  // namespace
 
-int classGroupDigit(std::u16string_view classGroupText) {
-  if (classGroupText.empty()) return 0;
-  const char16_t first = classGroupText.front();
-  return first >= u'0' && first <= u'9' ? first - u'0' : 0;
-}
+int sectionRowsFor(int sectionsPerGrade) { return (sectionsPerGrade + 1) / 2; }
 
-int sectionRowsFor(std::u16string_view sectionsText) {
-  const int sections = classGroupDigit(sectionsText);
-  return (sections + 1) / 2;
-}
-
-bool classGroupHasGradeRow(int digit, int gradeRow) {
-  const std::optional<BandPlan> plan = bandPlanFor(digit);
-  return plan && plan->shown[static_cast<std::size_t>(gradeRow / kGradeRowsPerBand)];
-}
+double scrolledTwips(int scrollValue) { return 44.0 * scrollValue - (scrollValue / 7); }
 
 std::u16string TableCount(std::u16string_view gradeList, int classGroupIndex, int sectionsIndex) {
   long long tables = 1 + std::count(gradeList.begin(), gradeList.end(), u',');
@@ -178,9 +162,9 @@ void GridLayout::LayOutSectionPanels(int sections, RegisterClassBoxes& registerB
   m_changed.notify(GridLayoutChange::PrintPicks);
 }
 
-void GridLayout::applyBandTable(int digit) {
+void GridLayout::applyBandTable(ClassGroup classGroup) {
   for (BandPanel& b : m_bandPanels) b.shown = false;
-  const std::optional<BandPlan> plan = bandPlanFor(digit);
+  const std::optional<BandPlan> plan = bandPlanFor(classGroup);
   if (plan) {
     for (int p = 0; p < kSectionPanelCount; ++p) {
       for (int b = 0; b < kBandCount; ++b) {
@@ -199,9 +183,10 @@ void GridLayout::applyBandTable(int digit) {
   m_changed.notify(GridLayoutChange::Panels);
 }
 
-void GridLayout::showClassGroupBoxes(int digit, RegisterClassBoxes& registerBoxes) const {
+void GridLayout::showClassGroupBoxes(ClassGroup classGroup,
+                                     RegisterClassBoxes& registerBoxes) const {
   for (int g = 0; g < kColumnCount; ++g) {
-    const bool shown = classGroupHasGradeRow(digit, g);
+    const bool shown = classGroup.hasGradeRow(g);
     for (int slot = 0; slot < kSlotsPerColumn; ++slot) {
       registerBoxes.setClassBoxVisible(ClassSlot(GradeColumn(g), slot), shown);
     }
@@ -267,7 +252,7 @@ void GridLayout::PlaceDayPanels(int holidayCount) {
   const double h = DayPanelHeight;
   const double offset = holidayCount > 2 ? (holidayCount - 2) * h : 0.0;
   for (int i = 0; i < kDayCount; ++i) {
-    const double top = i * h - 44.0 * v + (v / 7) - DayPanelBase - offset;
+    const double top = i * h - scrolledTwips(v) - DayPanelBase - offset;
     m_dayPanelTops[static_cast<std::size_t>(i)] = static_cast<float>(top);
   }
   m_changed.notify(GridLayoutChange::DayPanels);

@@ -7,6 +7,7 @@
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
+#include "grid/class_group.h"
 #include "grid/colors.h"
 
 // Where the main window's grid panels stand and which of them are shown, in
@@ -18,7 +19,6 @@ namespace kelvane::grid {
 inline constexpr int kSectionPanelCount = kDayCount * kSectionCount;     // `P`: 36
 inline constexpr int kBandCount = 3;                                     // per section panel
 inline constexpr int kBandPanelCount = kSectionPanelCount * kBandCount;  // `DP`: 108
-inline constexpr int kGradeRowsPerBand = 3;
 
 // Design geometry of the panels (twips, relative to the containing panel).
 inline constexpr int kDayPanelWidth = 12375;
@@ -111,12 +111,11 @@ enum class GridLayoutChange {
   PrintPicks,  // Form3.C
 };
 
-// Grades of the group: the digit at the start of its text, 0 for none.
-int classGroupDigit(std::u16string_view classGroupText);
-// Rows of section panels per day for a sections text ("3-هـوَبه" gives 2).
-int sectionRowsFor(std::u16string_view sectionsText);
-// Whether a group's grade rows include this one (the bands it shows).
-bool classGroupHasGradeRow(int classGroupDigit, int gradeRow);
+// `SectionRows`: rows of section panels per day, two sections to a row.
+int sectionRowsFor(int sectionsPerGrade);
+
+// How far the sheet is moved up at scroll value V, in twips: 44 V less V div 7.
+double scrolledTwips(int scrollValue);
 
 // `TableCount`: the caption of `Label31` from the class group's grade list
 // (`Label9`) and the options window's class-group and sections indexes.
@@ -133,11 +132,11 @@ class GridLayout {
   // Shows P(0)..P(s - 1) of every day, sets SectionCount and offers those
   // sections of every grade row in the register window and the print dialog.
   void LayOutSectionPanels(int sections, RegisterClassBoxes& registerBoxes);
-  // Shows the bands of the class group `digit`; any other digit hides them all.
-  void applyBandTable(int digit);
+  // Shows the bands of the class group; a group that is not known hides them all.
+  void applyBandTable(ClassGroup classGroup);
   // Timer3's share of the class boxes: all eight boxes of each of the group's
   // grade rows shown, the others hidden; ticks stay.
-  void showClassGroupBoxes(int digit, RegisterClassBoxes& registerBoxes) const;
+  void showClassGroupBoxes(ClassGroup classGroup, RegisterClassBoxes& registerBoxes) const;
   // The nine-grade captions and font sizes, back to the default header colour.
   void resetGradeHeaders();
   // The secondary school's captions and header colour (class groups 8 and 9).

@@ -7,6 +7,7 @@
 #include "grid/grid_scroll.h"
 #include "mainwindow/main_window_setup.h"
 #include "mainwindow/option_mirrors.h"
+#include "mainwindow/school_shape.h"
 #include "options/school_options.h"
 #include "register/register_form.h"
 
@@ -29,13 +30,10 @@ void RegisterFormClassBoxes::setClassBoxTicked(grid::ClassSlot slot, bool ticked
   m_form.setClassBoxTicked(slot, ticked);
 }
 
-int holidayCountOf(const School1State& state) {
-  return static_cast<int>(std::clamp(valueOfText(state.Label36), -1000LL, 1000LL));
-}
-
 GridLayoutTimers::GridLayoutTimers(Scheduler& scheduler, grid::GridLayout& layout,
                                    grid::GridScroll& scroll, const options::SchoolOptions& options,
                                    OptionMirrors& mirrors, School1State& state,
+                                   const SchoolShape& shape,
                                    grid::RegisterClassBoxes& registerBoxes)
     : m_scheduler(scheduler),
       m_layout(layout),
@@ -43,6 +41,7 @@ GridLayoutTimers::GridLayoutTimers(Scheduler& scheduler, grid::GridLayout& layou
       m_options(options),
       m_mirrors(mirrors),
       m_state(state),
+      m_shape(shape),
       m_registerBoxes(registerBoxes) {
   m_scheduler.setHandler(TimerId::School1Timer2, [this] { Timer2(); });
   m_scheduler.setHandler(TimerId::School1Timer3, [this] { Timer3(); });
@@ -65,8 +64,8 @@ void GridLayoutTimers::Timer2() {
   const int sections = static_cast<int>(
       std::clamp(valueOfText(m_options.comboText(OptionCombo::SectionsPerGrade)), -1000LL, 1000LL));
   m_layout.LayOutSectionPanels(sections, m_registerBoxes);
-  m_layout.applyBandTable(grid::classGroupDigit(m_options.comboText(OptionCombo::ClassGroup)));
-  m_layout.applyScrollTable(holidayCountOf(m_state));
+  m_layout.applyBandTable(grid::ClassGroup::fromText(m_options.comboText(OptionCombo::ClassGroup)));
+  m_layout.applyScrollTable(m_shape.HolidayCount());
   m_state.Label31 = grid::TableCount(m_state.Label9, m_options.comboIndex(OptionCombo::ClassGroup),
                                      m_options.comboIndex(OptionCombo::SectionsPerGrade));
   m_state.notify(School1Change::Variables);
@@ -77,12 +76,12 @@ void GridLayoutTimers::Timer2() {
 void GridLayoutTimers::Timer3() {
   m_layout.resetGradeHeaders();
   m_mirrors.BuildHeadingLine();
-  m_layout.setSectionRows(grid::sectionRowsFor(m_state.Combo4.text));
-  const int digit = grid::classGroupDigit(m_state.Combo3.text);
-  m_layout.applyBandTable(digit);
-  m_layout.showClassGroupBoxes(digit, m_registerBoxes);
-  if (digit == 8 || digit == 9) m_layout.applySecondaryHeaders();
-  m_layout.applyScrollTable(holidayCountOf(m_state));
+  m_layout.setSectionRows(m_shape.sectionRows());
+  const grid::ClassGroup classGroup = m_shape.classGroup();
+  m_layout.applyBandTable(classGroup);
+  m_layout.showClassGroupBoxes(classGroup, m_registerBoxes);
+  if (classGroup.secondary()) m_layout.applySecondaryHeaders();
+  m_layout.applyScrollTable(m_shape.HolidayCount());
   m_layout.colourGradeHeaders();
   m_scheduler.setInterval(TimerId::School1Timer3, 0);
 }

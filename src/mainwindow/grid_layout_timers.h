@@ -18,6 +18,7 @@ class RegisterForm;
 namespace kelvane::mainwindow {
 
 class OptionMirrors;
+class SchoolShape;
 struct School1State;
 
 // The register window's class boxes as the grid layout shows and unticks them.
@@ -31,9 +32,6 @@ class RegisterFormClassBoxes final : public grid::RegisterClassBoxes {
   reg::RegisterForm& m_form;
 };
 
-// `HolidayCount`: the caption of `Label36` read as a number.
-int holidayCountOf(const School1State& state);
-
 // The grid's one-shot layout timers: `Timer2` lays the grid out from the
 // options window's values, `Timer3` from the main window's mirrors, `Timer6`
 // places the day panels. Installs the three handlers and removes them when
@@ -42,7 +40,8 @@ class GridLayoutTimers {
  public:
   GridLayoutTimers(Scheduler& scheduler, grid::GridLayout& layout, grid::GridScroll& scroll,
                    const options::SchoolOptions& options, OptionMirrors& mirrors,
-                   School1State& state, grid::RegisterClassBoxes& registerBoxes);
+                   School1State& state, const SchoolShape& shape,
+                   grid::RegisterClassBoxes& registerBoxes);
   ~GridLayoutTimers();
   GridLayoutTimers(const GridLayoutTimers&) = delete;
   GridLayoutTimers& operator=(const GridLayoutTimers&) = delete;
@@ -62,6 +61,7 @@ class GridLayoutTimers {
   const options::SchoolOptions& m_options;
   OptionMirrors& m_mirrors;
   School1State& m_state;
+  const SchoolShape& m_shape;
   grid::RegisterClassBoxes& m_registerBoxes;
 };
 

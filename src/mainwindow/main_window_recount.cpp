@@ -6,14 +6,13 @@
 #include "common/text_value.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window_setup.h"
+#include "mainwindow/school_shape.h"
 
 namespace kelvane::mainwindow {
 
-RecountGrid::SectionPanelShown MainWindowRecount::sectionsFromMirror(
-    const mainwindow::School1State& state) {
-  return [&state](int section) {
-    const long long count = std::clamp(valueOfText(state.Combo4.text), 1LL,
-                                       static_cast<long long>(grid::kSectionCount));
+RecountGrid::SectionPanelShown MainWindowRecount::sectionsFromShape(const SchoolShape& shape) {
+  return [&shape](int section) {
+    const int count = std::clamp(shape.sectionsPerGrade(), 1, grid::kSectionCount);
     return section < count;
   };
 }
@@ -21,9 +20,9 @@ RecountGrid::SectionPanelShown MainWindowRecount::sectionsFromMirror(
 MainWindowRecount::MainWindowRecount(const RecountPorts& ports, const RecountDocument& document)
     : m_ports(ports),
       m_document(document),
-      m_recount({document.grid, document.teacherRegister, document.state, m_status, m_rowList,
+      m_recount({document.grid, document.teacherRegister, document.shape, m_status, m_rowList,
                  ports.scheduler},
-                m_keys, m_fallbackMeasurer, sectionsFromMirror(document.state)),
+                m_keys, m_fallbackMeasurer, sectionsFromShape(document.shape)),
       m_cellChange(document.grid, document.state, m_status, ports.scheduler),
       m_tick({ports.scheduler, ports.random, ports.clock, document.grid, document.teacherRegister,
               document.state, m_status, m_registerTotals, m_recount}) {

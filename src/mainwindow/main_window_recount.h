@@ -21,6 +21,7 @@ struct RecountDocument {
   grid::TimetableGrid& grid;
   const reg::TeacherRegister& teacherRegister;
   mainwindow::School1State& state;
+  const SchoolShape& shape;
 };
 
 // The main window's recount as one piece: owns the status, the row list, the
@@ -56,9 +57,9 @@ class MainWindowRecount {
   // A modal window opened (true) or closed; the main window is disabled meanwhile.
   void setModalWindowOpen(bool open);
 
-  // Until the grid layout tells which panels are shown: the first SectionCount
-  // sections, the number at the start of the sections mirror Combo4.
-  static RecountGrid::SectionPanelShown sectionsFromMirror(const mainwindow::School1State& state);
+  // Until the grid layout tells which panels are shown: the school's first
+  // sections per grade.
+  static RecountGrid::SectionPanelShown sectionsFromShape(const SchoolShape& shape);
 
  private:
   static constexpr int kFallbackCharacterTwips = 90;

@@ -47,10 +47,11 @@ ToolPanelLayout toolPanelLayoutFor(bool ticked) {
 
 int centredLeft(int containerWidth, int lineWidth) { return containerWidth / 2 - lineWidth / 2; }
 
-OptionMirrors::OptionMirrors(School1State& state, options::SchoolOptions& options,
-                             grid::GridLayout& layout, grid::RegisterClassBoxes& registerBoxes,
-                             Scheduler& scheduler)
+OptionMirrors::OptionMirrors(School1State& state, SchoolShape& shape,
+                             options::SchoolOptions& options, grid::GridLayout& layout,
+                             grid::RegisterClassBoxes& registerBoxes, Scheduler& scheduler)
     : m_state(state),
+      m_shape(shape),
       m_options(options),
       m_layout(layout),
       m_registerBoxes(registerBoxes),
@@ -137,6 +138,7 @@ void OptionMirrors::Combo2(MirrorEventKind kind) {
 }
 
 void OptionMirrors::Combo3(MirrorEventKind kind) {
+  m_shape.setClassGroup(grid::ClassGroup::fromText(m_state.Combo3.text));
   copyToOptions(m_options, OptionCombo::ClassGroup, m_state.Combo3.text);
   m_scheduler.setInterval(TimerId::School1Timer3, kTimer3AfterClassGroup);
   writeLabel9(without(m_options.comboText(OptionCombo::ClassGroup), kClassGroupPrefixLength));
@@ -147,6 +149,7 @@ void OptionMirrors::Combo4(MirrorEventKind kind) {
   copyToOptions(m_options, OptionCombo::SectionsPerGrade, m_state.Combo4.text);
   const int sections =
       static_cast<int>(std::clamp(valueOfText(m_state.Combo4.text), -1000LL, 1000LL));
+  m_shape.setSectionsPerGrade(sections);
   m_layout.SectionCount = sections;
   m_scheduler.setInterval(TimerId::School1Timer6, kTimer6AfterSections);
   m_layout.LayOutSectionPanels(sections, m_registerBoxes);
@@ -164,6 +167,8 @@ void OptionMirrors::Combo5(MirrorEventKind kind) {
 }
 
 void OptionMirrors::Combo6(MirrorEventKind kind) {
+  m_shape.setPeriodsPerDay(
+      static_cast<int>(std::clamp(valueOfText(m_state.Combo6.text), -1000LL, 1000LL)));
   copyToOptions(m_options, OptionCombo::PeriodsPerDay, m_state.Combo6.text);
   const std::u16string caption = m_state.Combo6.text + std::u16string(kPeriodsCaption);
   m_registerCaptions.Label13 = caption;
@@ -192,6 +197,7 @@ void OptionMirrors::writeChk(int day, std::u16string_view text) {
   std::u16string& current = m_state.Chk[static_cast<std::size_t>(day)];
   if (current == text) return;
   current = text;
+  m_shape.setDayOff(day, valueOfText(text) != 0);
   if (const long long value = valueOfText(text); value >= 0 && value <= 2) {
     m_options.setHolidayDay(day, static_cast<int>(value));
   }
@@ -202,6 +208,7 @@ void OptionMirrors::writeChk(int day, std::u16string_view text) {
 void OptionMirrors::writeLabel36(std::u16string_view caption) {
   if (m_state.Label36 == caption) return;
   m_state.Label36 = caption;
+  m_shape.setHolidayCount(static_cast<int>(std::clamp(valueOfText(caption), -1000LL, 1000LL)));
   m_registerCaptions.Label117 = caption;
   m_registerCaptions.Label117ToolTip = m_state.Label36ToolTip;
   m_registerCaptions.Label73ToolTip = m_state.Label36ToolTip;

@@ -6,6 +6,7 @@
 
 #include "common/observer.h"
 #include "mainwindow/main_window_setup.h"
+#include "mainwindow/school_shape.h"
 
 namespace kelvane {
 class Scheduler;
@@ -90,8 +91,9 @@ int centredLeft(int containerWidth, int lineWidth);
 // Everything given must outlive it.
 class OptionMirrors {
  public:
-  OptionMirrors(School1State& state, options::SchoolOptions& options, grid::GridLayout& layout,
-                grid::RegisterClassBoxes& registerBoxes, Scheduler& scheduler);
+  OptionMirrors(School1State& state, SchoolShape& shape, options::SchoolOptions& options,
+                grid::GridLayout& layout, grid::RegisterClassBoxes& registerBoxes,
+                Scheduler& scheduler);
   OptionMirrors(const OptionMirrors&) = delete;
   OptionMirrors& operator=(const OptionMirrors&) = delete;
 
@@ -141,6 +143,7 @@ class OptionMirrors {
   void done(MirrorControl control, MirrorEventKind kind, School1Change change, int index = 0);
 
   School1State& m_state;
+  SchoolShape& m_shape;
   options::SchoolOptions& m_options;
   grid::GridLayout& m_layout;
   grid::RegisterClassBoxes& m_registerBoxes;

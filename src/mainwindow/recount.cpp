@@ -7,6 +7,7 @@
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window_setup.h"
 #include "mainwindow/school1_status.h"
+#include "mainwindow/school_shape.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::mainwindow {
@@ -83,7 +84,7 @@ void RecountGrid::run() {
         m_teacherIds.try_emplace(teacherRegister.row(k).teacher, k).first->second;
   }
 
-  const grid::GradeNaming naming = grid::gradeNamingFor(m_targets.state.Combo3.text);
+  const grid::GradeNaming naming = m_targets.shape.classGroup().naming();
   deriveCells(naming);
   markClashes(clashSectionCount());
   writeCells();

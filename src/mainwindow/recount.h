@@ -25,6 +25,7 @@ struct School1State;
 
 namespace kelvane::mainwindow {
 
+class SchoolShape;
 struct School1Status;
 class TextMeasurer;
 
@@ -57,7 +58,7 @@ std::u16string totalsLine(std::u16string_view declaredTotalText, int placedTotal
 struct RecountTargets {
   grid::TimetableGrid& grid;
   const reg::TeacherRegister& teacherRegister;
-  const mainwindow::School1State& state;  // the class group mirror Combo3
+  const SchoolShape& shape;  // the class group
   School1Status& status;
   RowStatusList& rowList;
   Scheduler& scheduler;  // the day panels' timer

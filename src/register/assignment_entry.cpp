@@ -11,6 +11,7 @@
 #include "register/register_files.h"
 #include "register/register_form.h"
 #include "register/register_sort_keys.h"
+#include "register/school_shape_source.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::reg {
@@ -48,8 +49,10 @@ constexpr std::u16string_view kSectionLetters[grid::kSlotsPerColumn] = {
 constexpr int kBlinkInterval = 250;
 constexpr int kBlinkTicks = 10;
 
-bool classGroupIsSecondary(std::optional<int> digit) {
-  return !digit || *digit == 8 || *digit == 9;
+// The class texts take a group whose text started with no digit for a
+// secondary one.
+bool writtenAsSecondary(grid::ClassGroup classGroup) {
+  return !classGroup.digit() || classGroup.secondary();
 }
 
 std::u16string decimal(long long value) {
@@ -94,16 +97,8 @@ bool hasTickedClass(std::u16string_view classMask) {
   return classMask.find(u'1') != std::u16string_view::npos;
 }
 
-std::optional<int> classGroupDigit(std::u16string_view classGroupText) {
-  if (classGroupText.empty() || classGroupText[0] < u'0' || classGroupText[0] > u'9') {
-    return std::nullopt;
-  }
-  return classGroupText[0] - u'0';
-}
-
-std::u16string ClassText(std::u16string_view classMask, std::u16string_view classGroupText) {
-  const std::optional<int> digit = classGroupDigit(classGroupText);
-  const bool secondary = classGroupIsSecondary(digit);
+std::u16string ClassText(std::u16string_view classMask, grid::ClassGroup classGroup) {
+  const bool secondary = writtenAsSecondary(classGroup);
   const int offset = secondary ? 6 : 0;
   std::u16string text;
   for (int r = 0; r < grid::kColumnCount; ++r) {
@@ -170,12 +165,13 @@ DuplicateEntry duplicateEntryOf(const TeacherRegister& teacherRegister, int row)
 
 RegisterEntry::RegisterEntry(TeacherRegister& teacherRegister, RegisterForm& form,
                              Scheduler& scheduler, MessageBoxes& messageBoxes, const Paths& paths,
-                             EntryHooks hooks)
+                             const SchoolShapeSource& shape, EntryHooks hooks)
     : m_register(teacherRegister),
       m_form(form),
       m_scheduler(scheduler),
       m_messageBoxes(messageBoxes),
       m_paths(paths),
+      m_shape(shape),
       m_hooks(std::move(hooks)) {
   m_subject.text = m_form.subjectText();
   m_formConnection = m_form.changed().connect([this](FormChange change) {
@@ -189,10 +185,6 @@ RegisterEntry::RegisterEntry(TeacherRegister& teacherRegister, RegisterForm& for
 }
 
 RegisterEntry::~RegisterEntry() { m_scheduler.setHandler(TimerId::Form2Timer3, {}); }
-
-std::u16string RegisterEntry::classGroupText() const {
-  return m_hooks.classGroupText ? m_hooks.classGroupText() : std::u16string();
-}
 
 void RegisterEntry::setFieldsCyan(bool cyan) {
   if (m_fieldsCyan == cyan) return;
@@ -296,7 +288,7 @@ std::optional<RegisterEntry::CheckedClasses> RegisterEntry::checkFields(int exce
     fail(*failure);
     return std::nullopt;
   }
-  std::u16string classText = ClassText(mask, classGroupText());
+  std::u16string classText = ClassText(mask, m_shape.classGroup());
   if (auto duplicate = findDuplicate(m_register, m_subject.text, classText, exceptRow)) {
     if (m_hooks.showDuplicate) m_hooks.showDuplicate(duplicateEntryOf(m_register, *duplicate));
     return std::nullopt;
@@ -439,7 +431,7 @@ void RegisterEntry::resetAfterRemoval() {
 std::u16string RegisterEntry::gradeCaption(int row) const {
   std::u16string mask(grid::kClassSlotCount, u'0');
   mask[static_cast<std::size_t>(grid::kSlotsPerColumn * row)] = u'1';
-  std::u16string text = ClassText(mask, classGroupText());
+  std::u16string text = ClassText(mask, m_shape.classGroup());
   text.pop_back();  // the section letter
   return text;
 }

@@ -8,6 +8,7 @@
 
 #include "common/key_map.h"
 #include "common/observer.h"
+#include "grid/class_group.h"
 #include "grid/colors.h"
 
 namespace kelvane {
@@ -22,6 +23,7 @@ class Scheduler;
 namespace kelvane::reg {
 
 class RegisterForm;
+class SchoolShapeSource;
 class TeacherRegister;
 
 inline constexpr int kMaxShare = 12;
@@ -69,14 +71,11 @@ std::u16string trimEntryText(std::u16string_view text);
 std::u16string ClassMask(const RegisterForm& form);
 bool hasTickedClass(std::u16string_view classMask);
 
-// The class group's number from the first character of its text; nullopt when
-// it cannot be read (which the class texts treat like the secondary groups).
-std::optional<int> classGroupDigit(std::u16string_view classGroupText);
-
 // The printable class-sections of a mask under a class group: per grade row
 // with a ticked box its grade part ("  [g]", or " " U+200D "[g]" for the
-// scientific rows of groups 8 and 9), then the row's section letters.
-std::u16string ClassText(std::u16string_view classMask, std::u16string_view classGroupText);
+// scientific rows of groups 8 and 9), then the row's section letters. A group
+// whose text started with no digit is written like the secondary groups.
+std::u16string ClassText(std::u16string_view classMask, grid::ClassGroup classGroup);
 
 // "ئهدهبى" or "علمى" for a class text of grades 10 to 12, else empty.
 std::u16string_view streamTag(std::u16string_view classText);
@@ -120,8 +119,6 @@ enum class EntryChange {
 
 // What the register window asks of others while it adds and edits rows.
 struct EntryHooks {
-  // The class group mirror's text (School1.Combo3).
-  std::function<std::u16string()> classGroupText;
   // Shows the duplicate-entry box for the row, modally, after a beep.
   std::function<void(const DuplicateEntry&)> showDuplicate;
   // Unticks the summary switch when it is ticked.
@@ -137,7 +134,8 @@ struct EntryHooks {
 class RegisterEntry {
  public:
   RegisterEntry(TeacherRegister& teacherRegister, RegisterForm& form, Scheduler& scheduler,
-                MessageBoxes& messageBoxes, const Paths& paths, EntryHooks hooks);
+                MessageBoxes& messageBoxes, const Paths& paths, const SchoolShapeSource& shape,
+                EntryHooks hooks);
   ~RegisterEntry();
   RegisterEntry(const RegisterEntry&) = delete;
   RegisterEntry& operator=(const RegisterEntry&) = delete;
@@ -210,13 +208,13 @@ class RegisterEntry {
   void requestFocus(EntryField field, bool selectAll);
   void setFieldsCyan(bool cyan);
   void Timer3();
-  std::u16string classGroupText() const;
 
   TeacherRegister& m_register;
   RegisterForm& m_form;
   Scheduler& m_scheduler;
   MessageBoxes& m_messageBoxes;
   const Paths& m_paths;
+  const SchoolShapeSource& m_shape;
   EntryHooks m_hooks;
 
   TextFieldState m_name;

@@ -13,6 +13,7 @@
 #include "register/register_form.h"
 #include "register/register_settings.h"
 #include "register/register_sorter.h"
+#include "register/school_shape_source.h"
 #include "register/teacher_register.h"
 #include "register/workload_summary.h"
 
@@ -21,38 +22,16 @@ namespace {
 
 constexpr int kGridLayoutInterval = 10;
 
-// Bands of grade rows 0..2, 3..5, 6..8 shown by class groups 1..9.
-constexpr std::array<std::array<bool, 3>, 9> kClassGroupRows = {{
-    {true, true, true},
-    {true, true, false},
-    {true, false, true},
-    {false, true, true},
-    {true, false, false},
-    {false, true, false},
-    {false, false, true},
-    {false, true, true},
-    {true, true, true},
-}};
-
-std::u16string call(const std::function<std::u16string()>& hook) {
-  return hook ? hook() : std::u16string();
-}
-
 }  // namespace
 
-std::array<bool, grid::kClassSlotCount> classBoxVisibility(std::u16string_view classGroupText,
-                                                           std::u16string_view sectionsText) {
+std::array<bool, grid::kClassSlotCount> classBoxVisibility(grid::ClassGroup classGroup,
+                                                           int sectionsPerGrade) {
   std::array<bool, grid::kClassSlotCount> visible{};
-  const long long sections = valueOfText(sectionsText);
-  const std::optional<int> digit = classGroupDigit(classGroupText);
   for (int row = 0; row < grid::kColumnCount; ++row) {
-    bool rowShown = true;
-    if (digit && *digit >= 1 && *digit <= 9) {
-      rowShown =
-          kClassGroupRows[static_cast<std::size_t>(*digit - 1)][static_cast<std::size_t>(row / 3)];
-    }
+    const bool rowShown = !classGroup.known() || classGroup.hasGradeRow(row);
     for (int s = 0; s < grid::kSlotsPerColumn; ++s) {
-      visible[static_cast<std::size_t>(grid::kSlotsPerColumn * row + s)] = rowShown && s < sections;
+      visible[static_cast<std::size_t>(grid::kSlotsPerColumn * row + s)] =
+          rowShown && s < sectionsPerGrade;
     }
   }
   return visible;
@@ -63,7 +42,7 @@ RegisterCommands::RegisterCommands(TeacherRegister& teacherRegister, RegisterFor
                                    RegisterSettings& settings, RegisterSorter& sorter,
                                    grid::TimetableGrid& grid, Scheduler& scheduler,
                                    MessageBoxes& messageBoxes, const Paths& paths,
-                                   MainWindowHooks hooks)
+                                   const SchoolShapeSource& shape, MainWindowHooks hooks)
     : m_register(teacherRegister),
       m_form(form),
       m_entry(entry),
@@ -74,6 +53,7 @@ RegisterCommands::RegisterCommands(TeacherRegister& teacherRegister, RegisterFor
       m_scheduler(scheduler),
       m_messageBoxes(messageBoxes),
       m_paths(paths),
+      m_shape(shape),
       m_hooks(std::move(hooks)) {}
 
 void RegisterCommands::setShown(bool shown) {
@@ -145,7 +125,7 @@ bool RegisterCommands::OpenRegister() {
   if (m_rearrangementRunning) return false;
   if (m_hooks.setCommandsEnabled) m_hooks.setCommandsEnabled(false);
   const std::array<bool, grid::kClassSlotCount> visible =
-      classBoxVisibility(call(m_hooks.classGroupText), call(m_hooks.sectionsText));
+      classBoxVisibility(m_shape.classGroup(), m_shape.sectionsPerGrade());
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
     const grid::ClassSlot slot(k);
     m_form.setClassBoxTicked(slot, false);

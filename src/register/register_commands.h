@@ -7,6 +7,7 @@
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
+#include "grid/class_group.h"
 
 namespace kelvane {
 class MessageBoxes;
@@ -24,6 +25,7 @@ class RegisterEntry;
 class RegisterForm;
 class RegisterSettings;
 class RegisterSorter;
+class SchoolShapeSource;
 class TeacherRegister;
 class WorkloadSummary;
 
@@ -35,17 +37,14 @@ inline constexpr std::u16string_view kClearQuestion =
     u"ئايه دلَنيايت ههموو ناوهكانى ئهم ليسته رِهشبكهمهوه ؟ , هيچ ناويَك له ناو ليستى ناوهكان "
     u"ناميَنيَت ";
 
-// Which class boxes a school shows: for each of the nine class groups, which
-// of the three bands of grade rows (0..2, 3..5, 6..8) it uses, and within a
-// row its first sectionCount boxes. An unreadable group shows every band.
-std::array<bool, grid::kClassSlotCount> classBoxVisibility(std::u16string_view classGroupText,
-                                                           std::u16string_view sectionsText);
+// Which class boxes a school shows: the grade rows its class group uses, and
+// within a row its first sectionsPerGrade boxes. A group that is not one of the
+// nine shows every grade row.
+std::array<bool, grid::kClassSlotCount> classBoxVisibility(grid::ClassGroup classGroup,
+                                                           int sectionsPerGrade);
 
 // What the register's commands ask of the main window. Any may be empty.
 struct MainWindowHooks {
-  // The class group and sections mirrors (School1.Combo3, School1.Combo4).
-  std::function<std::u16string()> classGroupText;
-  std::function<std::u16string()> sectionsText;
   // The document caption and command labels: opening disables the caption,
   // closing enables the caption, options, clear-all, print and teachers' names.
   std::function<void(bool)> setCommandsEnabled;
@@ -64,7 +63,7 @@ class RegisterCommands {
   RegisterCommands(TeacherRegister& teacherRegister, RegisterForm& form, RegisterEntry& entry,
                    WorkloadSummary& summary, RegisterSettings& settings, RegisterSorter& sorter,
                    grid::TimetableGrid& grid, Scheduler& scheduler, MessageBoxes& messageBoxes,
-                   const Paths& paths, MainWindowHooks hooks);
+                   const Paths& paths, const SchoolShapeSource& shape, MainWindowHooks hooks);
   RegisterCommands(const RegisterCommands&) = delete;
   RegisterCommands& operator=(const RegisterCommands&) = delete;
 
@@ -98,6 +97,7 @@ class RegisterCommands {
   Scheduler& m_scheduler;
   MessageBoxes& m_messageBoxes;
   const Paths& m_paths;
+  const SchoolShapeSource& m_shape;
   MainWindowHooks m_hooks;
   bool m_rearrangementRunning = false;
   bool m_shown = false;

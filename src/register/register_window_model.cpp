@@ -9,21 +9,20 @@
 
 namespace kelvane::reg {
 
-RegisterWindowModel::RegisterWindowModel(const RegisterWindowPorts& ports, MainWindowHooks hooks,
-                                         std::function<int()> weeklyLessonLimit)
+RegisterWindowModel::RegisterWindowModel(const RegisterWindowPorts& ports, MainWindowHooks hooks)
     : m_ports(ports) {
   m_settings = std::make_unique<RegisterSettings>(ports.settings);
   m_summary = std::make_unique<WorkloadSummary>(ports.teacherRegister, ports.form, ports.scheduler,
-                                                std::move(weeklyLessonLimit));
+                                                ports.shape);
   EntryHooks entryHooks;
-  entryHooks.classGroupText = hooks.classGroupText;
   entryHooks.showDuplicate = [this](const DuplicateEntry& entry) {
     if (m_showDuplicate) m_showDuplicate(entry);
   };
   entryHooks.untickSummary = [this] { m_summary->untick(); };
   entryHooks.setPleaseWait = [this](bool shown) { m_ports.form.setPleaseWaitVisible(shown); };
   m_entry = std::make_unique<RegisterEntry>(ports.teacherRegister, ports.form, ports.scheduler,
-                                            ports.messageBoxes, ports.paths, std::move(entryHooks));
+                                            ports.messageBoxes, ports.paths, ports.shape,
+                                            std::move(entryHooks));
   m_summary->setEntry(m_entry.get());
   m_typeAhead =
       std::make_unique<TypeAhead>(*m_entry, ports.teacherRegister, ports.form, ports.scheduler);
@@ -32,7 +31,7 @@ RegisterWindowModel::RegisterWindowModel(const RegisterWindowPorts& ports, MainW
                                           ports.paths.programFolder() / "Data" / "index.htm");
   m_commands = std::make_unique<RegisterCommands>(
       ports.teacherRegister, ports.form, *m_entry, *m_summary, *m_settings, ports.sorter,
-      ports.grid, ports.scheduler, ports.messageBoxes, ports.paths, std::move(hooks));
+      ports.grid, ports.scheduler, ports.messageBoxes, ports.paths, ports.shape, std::move(hooks));
 }
 
 RegisterWindowModel::~RegisterWindowModel() = default;

@@ -23,6 +23,7 @@ namespace kelvane::reg {
 
 class RegisterForm;
 class RegisterSorter;
+class SchoolShapeSource;
 class TeacherRegister;
 
 // What the register window's model works with. Nothing here is owned; all of
@@ -37,6 +38,7 @@ struct RegisterWindowPorts {
   const Paths& paths;
   SettingsStore& settings;
   const ConnectivityProbe& connectivity;
+  const SchoolShapeSource& shape;
 };
 
 // Everything the register window (Form2) does besides drawing: its entry
@@ -45,9 +47,7 @@ struct RegisterWindowPorts {
 // register it works on.
 class RegisterWindowModel {
  public:
-  // weeklyLessonLimit gives PeriodsPerDay x (7 - days off) for the school as it is now.
-  RegisterWindowModel(const RegisterWindowPorts& ports, MainWindowHooks hooks,
-                      std::function<int()> weeklyLessonLimit);
+  RegisterWindowModel(const RegisterWindowPorts& ports, MainWindowHooks hooks);
   ~RegisterWindowModel();
   RegisterWindowModel(const RegisterWindowModel&) = delete;
   RegisterWindowModel& operator=(const RegisterWindowModel&) = delete;

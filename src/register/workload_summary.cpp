@@ -8,13 +8,13 @@
 #include "register/assignment_entry.h"
 #include "register/register_form.h"
 #include "register/register_sort_keys.h"
+#include "register/school_shape_source.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::reg {
 namespace {
 
 constexpr int kPumpPasses = 10;
-constexpr int kWeekDays = 7;
 
 std::u16string decimal(long long value) {
   const std::string digits = std::to_string(value);
@@ -30,10 +30,6 @@ bool startsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix
 }
 
 }  // namespace
-
-int WeeklyLessonLimit(int periodsPerDay, int daysOff) {
-  return periodsPerDay * (kWeekDays - daysOff);
-}
 
 std::array<int, grid::kClassSlotCount> ClassWeekTotals(const TeacherRegister& teacherRegister) {
   std::array<int, grid::kClassSlotCount> totals{};
@@ -84,11 +80,8 @@ std::u16string teacherOfLine(std::u16string_view line) {
 }
 
 WorkloadSummary::WorkloadSummary(TeacherRegister& teacherRegister, RegisterForm& form,
-                                 Scheduler& scheduler, std::function<int()> limit)
-    : m_register(teacherRegister),
-      m_form(form),
-      m_scheduler(scheduler),
-      m_limit(std::move(limit)) {}
+                                 Scheduler& scheduler, const SchoolShapeSource& shape)
+    : m_register(teacherRegister), m_form(form), m_scheduler(scheduler), m_shape(shape) {}
 
 void WorkloadSummary::setSwitch(bool ticked) {
   if (ticked == m_ticked) return;
@@ -115,7 +108,7 @@ void WorkloadSummary::run(bool paced) {
     m_form.setColumnsVisible(false);
     m_scheduler.pump(kPumpPasses);
   }
-  const int limit = m_limit ? m_limit() : 0;
+  const int limit = m_shape.WeeklyLessonLimit();
   const std::array<int, grid::kClassSlotCount> totals = ClassWeekTotals(m_register);
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
     const grid::ClassSlot slot(k);

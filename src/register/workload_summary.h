@@ -20,11 +20,8 @@ namespace kelvane::reg {
 
 class RegisterEntry;
 class RegisterForm;
+class SchoolShapeSource;
 class TeacherRegister;
-
-// PeriodsPerDay x (7 - days off): the most lessons a teacher or a
-// class-section can have in a week.
-int WeeklyLessonLimit(int periodsPerDay, int daysOff);
 
 // The weekly lessons of every ClassSlot (index 0 = slot 1): the shares of the
 // rows that teach it.
@@ -69,9 +66,9 @@ enum class SummaryChange { Switch, Panels };
 // it is given must outlive it.
 class WorkloadSummary {
  public:
-  // limit gives the WeeklyLessonLimit of the school as it is now.
+  // The limit is the shape's WeeklyLessonLimit as it is when the summary runs.
   WorkloadSummary(TeacherRegister& teacherRegister, RegisterForm& form, Scheduler& scheduler,
-                  std::function<int()> limit);
+                  const SchoolShapeSource& shape);
   WorkloadSummary(const WorkloadSummary&) = delete;
   WorkloadSummary& operator=(const WorkloadSummary&) = delete;
 
@@ -110,7 +107,7 @@ class WorkloadSummary {
   TeacherRegister& m_register;
   RegisterForm& m_form;
   Scheduler& m_scheduler;
-  std::function<int()> m_limit;
+  const SchoolShapeSource& m_shape;
   RegisterEntry* m_entry = nullptr;
   bool m_ticked = false;
   bool m_locateTicked = false;

@@ -48,7 +48,7 @@ TEST_F(CellClassKeysTest, ClassGroupTextChoosesTheList) {
   const std::vector<Case> cases = {
       {u"8", u"  [7]أ"}, {u"9x", u"  [7]أ"}, {u"1", u"  [1]أ"}, {u"", u"  [1]أ"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(m_keys.key(CellIndex(0), c.classGroupText), c.key);
+    EXPECT_EQ(m_keys.key(CellIndex(0), ClassGroup::fromText(c.classGroupText)), c.key);
   }
 }
 

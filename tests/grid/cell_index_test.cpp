@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "grid/class_group.h"
+
 namespace kelvane::grid {
 namespace {
 
@@ -84,7 +86,7 @@ TEST(GradeColumnTest, NamingFollowsTheFirstCharacterOfTheClassGroup) {
       {u" 8", GradeNaming::NineGrade}, {u"", GradeNaming::NineGrade},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(gradeNamingFor(c.classGroupText), c.naming) << c.classGroupText.size();
+    EXPECT_EQ(ClassGroup::fromText(c.classGroupText).naming(), c.naming) << c.classGroupText.size();
   }
 }
 

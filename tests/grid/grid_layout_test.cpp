@@ -37,7 +37,7 @@ TEST_P(LayoutPlanTest, ShowsTheSectionsAndBandsOfTheGroup) {
   GridLayout layout;
   FakeRegisterClassBoxes boxes;
   layout.LayOutSectionPanels(c.sections, boxes);
-  layout.applyBandTable(c.digit);
+  layout.applyBandTable(ClassGroup(c.digit));
 
   EXPECT_EQ(layout.SectionCount, c.sections);
   EXPECT_EQ(layout.BandLayout, c.bandLayout);
@@ -155,7 +155,7 @@ TEST(GridLayoutTest, TheGroupShowsAllEightBoxesOfItsGradeRowsAndKeepsTicks) {
   GridLayout layout;
   FakeRegisterClassBoxes boxes;
   boxes.setClassBoxTicked(ClassSlot(GradeColumn(0), 0), true);
-  layout.showClassGroupBoxes(4, boxes);
+  layout.showClassGroupBoxes(ClassGroup(4), boxes);
   for (int k = 1; k <= kClassSlotCount; ++k) {
     EXPECT_EQ(boxes.box(k).visible, ClassSlot(k).column().value() >= 3) << k;
   }
@@ -166,10 +166,10 @@ TEST(GridLayoutTest, AGroupTextWithoutDigitHidesEveryBandAndKeepsThePanels) {
   GridLayout layout;
   FakeRegisterClassBoxes boxes;
   layout.LayOutSectionPanels(2, boxes);
-  layout.applyBandTable(6);
+  layout.applyBandTable(ClassGroup(6));
   const SectionPanel before = layout.sectionPanel(1);
 
-  layout.applyBandTable(classGroupDigit(u"Combo3"));
+  layout.applyBandTable(ClassGroup::fromText(u"Combo3"));
   EXPECT_EQ(layout.BandLayout, 2);
   EXPECT_EQ(layout.sectionPanel(1), before);
   for (int b = 0; b < kBandPanelCount; ++b) EXPECT_FALSE(layout.bandPanel(b).shown) << b;
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(AllRows, ScrollTableTest,
 TEST(GridLayoutTest, TheScrollTableWaitsForTheFirstSectionRows) {
   GridLayout layout;
   const ScrollBarState design = layout.VScroll1();
-  layout.applyBandTable(5);
+  layout.applyBandTable(ClassGroup(5));
   layout.applyScrollTable(3);
   EXPECT_EQ(layout.VScroll1(), design);
   EXPECT_EQ(layout.DayPanelHeight, 0);
@@ -319,12 +319,12 @@ TEST(GridLayoutTest, TableCountMultipliesGradesBySections) {
 }
 
 TEST(GridLayoutTest, SectionRowsAreHalfTheSectionsRoundedUp) {
-  EXPECT_EQ(sectionRowsFor(u"1-هـوَبه"), 1);
-  EXPECT_EQ(sectionRowsFor(u"2-هـوَبه"), 1);
-  EXPECT_EQ(sectionRowsFor(u"3-هـوَبه"), 2);
-  EXPECT_EQ(sectionRowsFor(u"5-هـوَبه"), 3);
-  EXPECT_EQ(sectionRowsFor(u"6-هـوَبه"), 3);
-  EXPECT_EQ(sectionRowsFor(u"Combo4"), 0);
+  EXPECT_EQ(sectionRowsFor(1), 1);
+  EXPECT_EQ(sectionRowsFor(2), 1);
+  EXPECT_EQ(sectionRowsFor(3), 2);
+  EXPECT_EQ(sectionRowsFor(5), 3);
+  EXPECT_EQ(sectionRowsFor(6), 3);
+  EXPECT_EQ(sectionRowsFor(0), 0);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ TEST(GridLayoutTimersTest, Timer2LaysOutFromTheOptionsWindowAndPlacesTheDaysLate
 TEST(GridLayoutTimersTest, Timer3LaysOutFromTheMirrorsAndLeavesTheSectionsAlone) {
   MirrorsRig rig;
   rig.layout.LayOutSectionPanels(6, rig.boxes);
-  rig.state.Combo4.setText(u"3-هـوَبه");
-  rig.state.Combo3.setText(kSecondary);
-  rig.state.Label36 = u"1 ";
+  rig.shape.setSectionsPerGrade(3);
+  rig.shape.setClassGroup(grid::ClassGroup::fromText(kSecondary));
+  rig.shape.setHolidayCount(1);
   rig.state.headingFields = {u"نموونه", u"--------", u"--------"};
   for (int k = 1; k <= 72; ++k) rig.boxes.setClassBoxTicked(grid::ClassSlot(k), k == 1);
 
@@ -76,11 +76,11 @@ TEST(GridLayoutTimersTest, Timer3LaysOutFromTheMirrorsAndLeavesTheSectionsAlone)
 
 TEST(GridLayoutTimersTest, ThreeSectionsOfAllGradesWithDaysOff) {
   MirrorsRig rig;
-  rig.state.Combo4.setText(u"3-هـوَبه");
-  rig.state.Combo3.setText(u"1=پوَلى 1,2,3,4,5,6,7,8,9");
+  rig.shape.setSectionsPerGrade(3);
+  rig.shape.setClassGroup(grid::ClassGroup(1));
   for (const auto& [daysOff, max, base] :
-       std::vector<std::tuple<std::u16string, int, int>>{{u"1", 1259, 0}, {u"2", 1013, 10750}}) {
-    rig.state.Label36 = daysOff;
+       std::vector<std::tuple<int, int, int>>{{1, 1259, 0}, {2, 1013, 10750}}) {
+    rig.shape.setHolidayCount(daysOff);
     rig.timers.Timer3();
     EXPECT_EQ(rig.layout.VScroll1().max, max);
     EXPECT_EQ(rig.layout.VScroll1().largeChange, 245);
@@ -91,8 +91,8 @@ TEST(GridLayoutTimersTest, ThreeSectionsOfAllGradesWithDaysOff) {
 
 TEST(GridLayoutTimersTest, ABurstOfRequestsCostsOneLayout) {
   MirrorsRig rig;
-  rig.state.Combo4.setText(u"6-هـوَبه");
-  rig.state.Combo3.setText(u"1=پوَلى 1,2,3,4,5,6,7,8,9");
+  rig.shape.setSectionsPerGrade(6);
+  rig.shape.setClassGroup(grid::ClassGroup(1));
   int layouts = 0;
   const ScopedConnection connection = rig.layout.changed().connect([&](GridLayoutChange change) {
     if (change == GridLayoutChange::ScrollBar) ++layouts;
@@ -107,9 +107,9 @@ TEST(GridLayoutTimersTest, ABurstOfRequestsCostsOneLayout) {
 
 TEST(GridLayoutTimersTest, Timer6PlacesTheDayPanelsForTheDaysOffAndStops) {
   MirrorsRig rig;
-  rig.state.Combo4.setText(u"6-هـوَبه");
-  rig.state.Combo3.setText(u"1=پوَلى 1,2,3,4,5,6,7,8,9");
-  rig.state.Label36 = u"3";
+  rig.shape.setSectionsPerGrade(6);
+  rig.shape.setClassGroup(grid::ClassGroup(1));
+  rig.shape.setHolidayCount(3);
   rig.timers.startDesignIntervals();
   rig.advance(10ms);
   // Placed before the layout knew the day height: all at the top.

@@ -97,8 +97,9 @@ class MainWindowFixture : public ::testing::Test {
   MainWindowSetup m_setup;
   grid::GridLayout m_layout;
   kelvane::testing::FakeRegisterClassBoxes m_classBoxes;
-  OptionMirrors m_mirrors{m_setup.state(), m_state.options, m_layout, m_classBoxes,
-                          m_state.scheduler};
+  SchoolShape m_shape;
+  OptionMirrors m_mirrors{m_setup.state(), m_shape,      m_state.options,
+                          m_layout,        m_classBoxes, m_state.scheduler};
 };
 
 }  // namespace kelvane::mainwindow::testing

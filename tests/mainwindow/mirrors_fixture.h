@@ -38,12 +38,13 @@ struct MirrorsRig {
   VirtualClock clock;
   Scheduler scheduler{clock};
   School1State state;
+  SchoolShape shape;
   options::SchoolOptions options;
   grid::GridLayout layout;
   kelvane::testing::FakeRegisterClassBoxes boxes;
-  OptionMirrors mirrors{state, options, layout, boxes, scheduler};
-  grid::GridScroll scroll{layout, scheduler, [this] { return holidayCountOf(state); }};
-  GridLayoutTimers timers{scheduler, layout, scroll, options, mirrors, state, boxes};
+  OptionMirrors mirrors{state, shape, options, layout, boxes, scheduler};
+  grid::GridScroll scroll{layout, scheduler, [this] { return shape.HolidayCount(); }};
+  GridLayoutTimers timers{scheduler, layout, scroll, options, mirrors, state, shape, boxes};
 };
 
 }  // namespace kelvane::mainwindow::testing

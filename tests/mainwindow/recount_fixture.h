@@ -14,6 +14,7 @@
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window_recount.h"
 #include "mainwindow/main_window_setup.h"
+#include "mainwindow/school_shape.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::mainwindow::testing {
@@ -40,11 +41,12 @@ class RecountFixture : public ::testing::Test {
   RecountFixture() {
     state.LoadState = u"No";
     state.usable = true;
-    state.Combo3.text = kNineGradeGroup;
-    state.Combo4.text = u"6-هـوَبه";
+    shape.setClassGroup(grid::ClassGroup::fromText(kNineGradeGroup));
+    shape.setSectionsPerGrade(6);
     state.La = {u"11", u"03", u"2024", u"09", u"01", u"1445"};
-    recount = std::make_unique<MainWindowRecount>(RecountPorts{scheduler, random, wallClock},
-                                                  RecountDocument{grid, teacherRegister, state});
+    recount =
+        std::make_unique<MainWindowRecount>(RecountPorts{scheduler, random, wallClock},
+                                            RecountDocument{grid, teacherRegister, state, shape});
     recount->setTextMeasurer(&measurer);
   }
 
@@ -60,6 +62,7 @@ class RecountFixture : public ::testing::Test {
   grid::TimetableGrid grid;
   reg::TeacherRegister teacherRegister;
   mainwindow::School1State state;
+  SchoolShape shape;
   std::unique_ptr<MainWindowRecount> recount;
 };
 

@@ -75,7 +75,7 @@ TEST_F(RecountGridTest, ClassKeysFollowTheClassGroup) {
   runRecount();
   EXPECT_EQ(grid.cell(cell).teacherCaption, u"");
 
-  state.Combo3.text = testing::kSecondaryGroup;
+  shape.setClassGroup(grid::ClassGroup::fromText(testing::kSecondaryGroup));
   runRecount();
   EXPECT_EQ(grid.cell(cell).teacherCaption, u"Ali");
 }

@@ -118,7 +118,7 @@ TEST(ClassTextTest, GradePartAndLetterFollowTheClassGroup) {
   };
   for (const ClassTextCase& c : cases) {
     SCOPED_TRACE(c.slot);
-    EXPECT_EQ(ClassText(maskWithSlot(c.slot), c.group), c.expected);
+    EXPECT_EQ(ClassText(maskWithSlot(c.slot), grid::ClassGroup::fromText(c.group)), c.expected);
   }
 }
 
@@ -126,7 +126,7 @@ TEST(ClassTextTest, SeveralBoxesJoinLettersPerRowInRowOrder) {
   std::u16string mask = maskWithSlot(1);
   mask[2] = u'1';  // slot 3: row 0, ج
   mask[9] = u'1';  // slot 10: row 1, ب
-  EXPECT_EQ(ClassText(mask, u"1="), u"  [1]أج  [2]ب");
+  EXPECT_EQ(ClassText(mask, grid::ClassGroup::fromText(u"1=")), u"  [1]أج  [2]ب");
 }
 
 TEST(ClassTextTest, StreamTagReadsGradesTenToTwelve) {

@@ -138,8 +138,8 @@ TEST_F(RegisterCommandsTest, CloseKeepsADeclaredTotalThatHasAValue) {
 }
 
 struct ShapeCase {
-  std::u16string_view group;
-  std::u16string_view sections;
+  int group;
+  int sections;
   std::vector<int> shown;
 };
 
@@ -149,12 +149,12 @@ TEST_F(RegisterCommandsTest, OpeningShowsTheBoxesOfTheSchoolsShape) {
     for (int s = 0; s < 3; ++s) group8.push_back(8 * row + s + 1);
   }
   const ShapeCase cases[] = {
-      {u"5=پوَلى 1,2,3", u"2-هـوَبه", {1, 2, 9, 10, 17, 18}},
-      {u"8=پوَلى", u"3-هـوَبه", group8},
+      {5, 2, {1, 2, 9, 10, 17, 18}},
+      {8, 3, group8},
   };
   for (const ShapeCase& c : cases) {
-    classGroup = c.group;
-    sections = c.sections;
+    shape.group = grid::ClassGroup(c.group);
+    shape.sections = c.sections;
     m_form.setClassBoxTicked(grid::ClassSlot(1), true);
     ASSERT_TRUE(commands().OpenRegister());
     std::vector<int> shown;

@@ -13,6 +13,7 @@
 #include "fakes/fake_connectivity_probe.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
+#include "fakes/fake_school_shape.h"
 #include "fakes/fake_settings_store.h"
 #include "fakes/test_folder.h"
 #include "grid/timetable_grid.h"
@@ -30,14 +31,12 @@ class RegisterWindowFixture : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(m_paths.userDataFolder() / "Data");
     reg::MainWindowHooks hooks;
-    hooks.classGroupText = [this] { return classGroup; };
-    hooks.sectionsText = [this] { return sections; };
     hooks.saveRequest = [this] { ++saveRequests; };
     hooks.registerClosed = [this] { ++closedCalls; };
     m_model = std::make_unique<reg::RegisterWindowModel>(
         reg::RegisterWindowPorts{m_register, m_form, m_sorter, m_grid, m_scheduler, m_boxes,
-                                 m_paths, m_settings, m_probe},
-        std::move(hooks), [this] { return weeklyLimit; });
+                                 m_paths, m_settings, m_probe, shape},
+        std::move(hooks));
     m_model->setDuplicateHandler(
         [this](const reg::DuplicateEntry& entry) { duplicates.push_back(entry); });
     m_model->Form_Load();
@@ -68,9 +67,8 @@ class RegisterWindowFixture : public ::testing::Test {
     return texts;
   }
 
-  std::u16string classGroup = u"1=پوَلى 1,2,3,4,5,6,7,8,9";
-  std::u16string sections = u"6-هـوَبه";
-  int weeklyLimit = 36;
+  // Nine grades, six sections, a week of 36 lessons.
+  FakeSchoolShape shape;
   int saveRequests = 0;
   int closedCalls = 0;
   std::vector<reg::DuplicateEntry> duplicates;

@@ -27,11 +27,6 @@ class WorkloadSummaryTest : public testing::RegisterWindowFixture {
   }
 };
 
-TEST(WeeklyLessonLimitTest, PeriodsTimesWorkingDays) {
-  EXPECT_EQ(WeeklyLessonLimit(6, 1), 36);
-  EXPECT_EQ(WeeklyLessonLimit(7, 2), 35);
-}
-
 TEST_F(WorkloadSummaryTest, ClassAndTeacherOverTheLimitAreMarked) {
   // Slot 1 gets 36, slot 2 gets 37; Dara teaches 37.
   row(u"Ali", u"12", 1);

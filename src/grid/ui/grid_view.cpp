@@ -78,7 +78,7 @@ struct GridView::OwnLayout {
   OwnLayout() {
     NoClassBoxes boxes;
     layout.LayOutSectionPanels(kSectionCount, boxes);
-    layout.applyBandTable(1);
+    layout.applyBandTable(ClassGroup(1));
     layout.setSectionRows(3);
     layout.applyScrollTable(1);
     scroll.PlaceDayPanels();
@@ -229,8 +229,7 @@ std::optional<CellIndex> GridView::cellAt(QPoint viewportPoint) const {
 void GridView::ensureCellVisible(CellIndex index) {
   const int value = m_layout->VScroll1().value;
   // Where the cell would stand with the sheet at the top.
-  const double scrolled = -44.0 * value + (value / 7);
-  const double sheetTop = placeOf(index).box.top() - scrolled;
+  const double sheetTop = placeOf(index).box.top() + scrolledTwips(value);
   const double middle = viewport()->height() * static_cast<double>(kTwipsPerPixel) / 2;
   m_scroll->setValue(m_scroll->valueShowing(sheetTop - middle));
 }

@@ -19,6 +19,7 @@
 #include "grid/ui/row_status_list_view.h"
 #include "mainwindow/main_window_recount.h"
 #include "mainwindow/main_window_setup.h"
+#include "mainwindow/school_shape.h"
 #include "platform/qt_text.h"
 #include "register/teacher_register.h"
 
@@ -35,8 +36,8 @@ struct Typing {
   Typing() {
     state.LoadState = u"No";
     state.usable = true;
-    state.Combo3.text = u"1=پوَلى 1,2,3,4,5,6,7,8,9";
-    state.Combo4.text = u"6-هـوَبه";
+    shape.setClassGroup(ClassGroup(1));
+    shape.setSectionsPerGrade(6);
     scheduler.setInterval(TimerId::School1Timer1, 500);
     view.resize(900, 600);
     view.show();
@@ -58,8 +59,9 @@ struct Typing {
   TimetableGrid grid;
   reg::TeacherRegister teacherRegister;
   mainwindow::School1State state;
+  mainwindow::SchoolShape shape;
   mainwindow::MainWindowRecount recount{{scheduler, random, wallClock},
-                                        {grid, teacherRegister, state}};
+                                        {grid, teacherRegister, state, shape}};
   testing::FakeMessagePort messagePort;
   MessageBoxes messageBoxes{messagePort};
   ui::GridView view{grid};

@@ -46,7 +46,7 @@ struct Planned {
   Planned(int classGroup, int sections) {
     testing::FakeRegisterClassBoxes boxes;
     layout.LayOutSectionPanels(sections, boxes);
-    layout.applyBandTable(classGroup);
+    layout.applyBandTable(ClassGroup(classGroup));
     layout.setSectionRows((sections + 1) / 2);
     layout.applyScrollTable(holidayCount);
     scroll.PlaceDayPanels();

@@ -18,6 +18,7 @@
 #include "fakes/fake_connectivity_probe.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
+#include "fakes/fake_school_shape.h"
 #include "fakes/fake_settings_store.h"
 #include "grid/timetable_grid.h"
 #include "register/register_form.h"
@@ -59,6 +60,7 @@ class Form2Test : public QObject {
   std::unique_ptr<testing::FakePaths> m_paths;
   std::unique_ptr<testing::FakeSettingsStore> m_settings;
   std::unique_ptr<testing::FakeConnectivityProbe> m_probe;
+  testing::FakeSchoolShape m_shape;
   std::unique_ptr<grid::TimetableGrid> m_grid;
   std::unique_ptr<TeacherRegister> m_register;
   std::unique_ptr<RegisterForm> m_form;
@@ -83,12 +85,10 @@ void Form2Test::init() {
   m_form = std::make_unique<RegisterForm>(*m_register);
   m_sorter = std::make_unique<RegisterSorter>(*m_register, *m_form, *m_scheduler, *m_grid);
   MainWindowHooks hooks;
-  hooks.classGroupText = [] { return std::u16string(u"1=پوَلى 1,2,3,4,5,6,7,8,9"); };
-  hooks.sectionsText = [] { return std::u16string(u"6-هـوَبه"); };
   m_model = std::make_unique<RegisterWindowModel>(
       RegisterWindowPorts{*m_register, *m_form, *m_sorter, *m_grid, *m_scheduler, *m_boxes,
-                          *m_paths, *m_settings, *m_probe},
-      std::move(hooks), [] { return 36; });
+                          *m_paths, *m_settings, *m_probe, m_shape},
+      std::move(hooks));
   m_model->Form_Load();
   m_form2 = std::make_unique<Form2>(*m_model);
   QVERIFY(m_form2->openRegister());

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "grid/class_group.h"
+
+namespace kelvane::reg {
+
+// What the register window reads of the school's shape. The main window keeps
+// the shape, computed once from its option mirrors, and implements this.
+class SchoolShapeSource {
+ public:
+  virtual ~SchoolShapeSource() = default;
+  virtual grid::ClassGroup classGroup() const = 0;
+  // SectionsPerGrade, the number at the start of the sections text.
+  virtual int sectionsPerGrade() const = 0;
+  // PeriodsPerDay x (7 - HolidayCount): the most lessons a teacher or a
+  // class-section can have in a week.
+  virtual int WeeklyLessonLimit() const = 0;
+};
+
+}  // namespace kelvane::reg
