@@ -9,9 +9,12 @@
 #include "common/virtual_clock.h"
 #include "grid/cell_class_keys.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/header_dates.h"
 #include "mainwindow/main_window_recount.h"
-#include "mainwindow/main_window_setup.h"
+#include "mainwindow/picks.h"
+#include "mainwindow/recount_request.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/window_state.h"
 #include "register/teacher_register.h"
 
 namespace {
@@ -29,8 +32,8 @@ std::u16string numbered(std::u16string_view text, int number) {
 class FullSchool {
  public:
   explicit FullSchool(int rows) {
-    state.LoadState = u"No";
-    state.usable = true;
+    window.setLoadState(mainwindow::LoadState::Idle);
+    window.makeUsable();
     shape.setClassGroup(grid::ClassGroup(1));
     shape.setSectionsPerGrade(6);
     const int classes = grid::kSectionCount * grid::kColumnCount;
@@ -49,7 +52,8 @@ class FullSchool {
     teacherRegister.setDeclaredTotalText(u"2268");
     recount = std::make_unique<mainwindow::MainWindowRecount>(
         mainwindow::RecountPorts{scheduler, random, wallClock},
-        mainwindow::RecountDocument{grid, teacherRegister, state, shape});
+        mainwindow::RecountDocument{grid, teacherRegister},
+        mainwindow::RecountModels{shape, recountRequest, window, picks, dates});
     recount->setTextMeasurer(&measurer);
     const int subjects = (rows + classes - 1) / classes;
     for (int i = 0; i < grid::kCellCount; ++i) {
@@ -68,8 +72,11 @@ class FullSchool {
   mainwindow::FixedWidthTextMeasurer measurer{90};
   grid::TimetableGrid grid;
   reg::TeacherRegister teacherRegister;
-  mainwindow::School1State state;
   mainwindow::SchoolShape shape;
+  mainwindow::RecountRequest recountRequest;
+  mainwindow::WindowState window;
+  mainwindow::Picks picks;
+  mainwindow::HeaderDates dates;
   std::unique_ptr<mainwindow::MainWindowRecount> recount;
 };
 

@@ -6,15 +6,8 @@
 #include "common/observer.h"
 #include "common/random.h"
 #include "common/scheduler.h"
-#include "grid/grid_layout.h"
-#include "grid/grid_scroll.h"
 #include "grid/timetable_grid.h"
-#include "mainwindow/exit_command.h"
-#include "mainwindow/grid_layout_timers.h"
-#include "mainwindow/main_window_recount.h"
-#include "mainwindow/main_window_setup.h"
-#include "mainwindow/option_mirrors.h"
-#include "mainwindow/school_shape.h"
+#include "mainwindow/main_window.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 #include "options/school_options.h"
@@ -74,7 +67,7 @@ class KelvaneProgram {
   const grid::TimetableGrid& grid() const { return m_grid; }
   const reg::TeacherRegister& teacherRegister() const { return m_register; }
   const options::DocumentPlace& place() const { return m_place; }
-  const mainwindow::MainWindowSetup& mainWindowSetup() const { return m_setup; }
+  const mainwindow::MainWindow& mainWindowCore() const { return m_mainWindow; }
   School1* mainWindow() const { return m_school1.get(); }
   Form6* startUpWindow() const { return m_form6.get(); }
   reg::ui::Form2* registerWindow() const { return m_form2.get(); }
@@ -95,22 +88,9 @@ class KelvaneProgram {
   options::DocumentSaver m_saver;
   reg::RegisterSorter m_sorter;
 
-  mainwindow::MainWindowSetup m_setup;
-  mainwindow::ExitCommand m_exitCommand;
-  std::unique_ptr<startup::StartUpSequence> m_startUp;
-
-  // The grid's layout for the school's shape and the mirrors that drive it.
-  mainwindow::SchoolShape m_shape;
-  grid::GridLayout m_layout;
-  mainwindow::RegisterFormClassBoxes m_classBoxes{m_registerForm};
-  mainwindow::OptionMirrors m_mirrors;
-  grid::GridScroll m_gridScroll;
-  mainwindow::GridLayoutTimers m_layoutTimers;
-
-  // The main tick: recount, clash marks, the row list.
   ClockSeededRandom m_random;
-  mainwindow::MainWindowRecount m_recount;
-  ScopedConnection m_lessonsLeftConnection;
+  mainwindow::MainWindow m_mainWindow;
+  std::unique_ptr<startup::StartUpSequence> m_startUp;
 
   reg::OfflineConnectivity m_connectivity;
   std::unique_ptr<reg::RegisterWindowModel> m_registerWindow;

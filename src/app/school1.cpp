@@ -12,9 +12,7 @@
 #include "grid/ui/cell_editor.h"
 #include "grid/ui/grid_view.h"
 #include "grid/ui/row_status_list_view.h"
-#include "mainwindow/exit_command.h"
-#include "mainwindow/main_window_recount.h"
-#include "mainwindow/main_window_setup.h"
+#include "mainwindow/main_window.h"
 #include "options/document_place.h"
 #include "platform/qt_text.h"
 
@@ -74,37 +72,38 @@ class ClickLabel : public QLabel {
 
 School1::School1(const School1Model& model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_model(model) {
+  mainwindow::MainWindow& mainWindow = model.mainWindow;
   buildFrame();
-  if (model.recount) buildRecountPanel(*model.recount);
-  m_gridView = model.layout ? new grid::ui::GridView(model.grid, model.layout->layout,
-                                                     model.layout->scroll, m_gridArea)
-                            : new grid::ui::GridView(model.grid, m_gridArea);
+  buildRecountPanel();
+  m_gridView =
+      new grid::ui::GridView(model.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
   m_gridView->setGeometry(m_gridArea->rect());
-  if (model.recount) {
-    const School1Recount& recount = *model.recount;
-    m_cellEditor = new grid::ui::CellEditor(*m_gridView, recount.grid, recount.teacherRegister,
-                                            recount.messageBoxes);
-    m_p12->raise();
-    m_statusConnection =
-        recount.recount.status().changed.connect([this](mainwindow::StatusChange change) {
-          showStatus();
-          // The box is drawn at once: the writes that show it may keep the
-          // event loop busy for a while.
-          if (change == mainwindow::StatusChange::PleaseWait && m_p12->isVisible())
-            m_p12->repaint();
-        });
-    showStatus();
-  }
-  m_stateConnection = model.setup.state().changed.connect([this](mainwindow::School1Change change) {
-    if (change == mainwindow::School1Change::Geometry) {
-      showGeometry();
-    } else {
-      showState();
-    }
-  });
+  m_cellEditor =
+      new grid::ui::CellEditor(*m_gridView, model.grid, model.teacherRegister, model.messageBoxes);
+  m_p12->raise();
+
+  m_statusConnection =
+      mainWindow.recount().status().changed().connect([this](mainwindow::StatusChange change) {
+        showStatus();
+        // The box is drawn at once: the writes that show it may keep the
+        // event loop busy for a while.
+        if (change == mainwindow::StatusChange::PleaseWait && m_p12->isVisible()) m_p12->repaint();
+      });
+  m_windowConnection =
+      mainWindow.window().changed().connect([this](mainwindow::WindowChange change) {
+        if (change == mainwindow::WindowChange::Geometry) {
+          showGeometry();
+        } else {
+          showWindowState();
+        }
+      });
+  m_mirrorsConnection = mainWindow.mirrors().changed().connect(
+      [this](const mainwindow::MirrorEvent&) { showHeadingLine(); });
   m_placeConnection = model.place.changed().connect(
       [this](options::DocumentPlaceChange) { showDocumentCaption(); });
-  showState();
+  showStatus();
+  showHeadingLine();
+  showWindowState();
   showGeometry();
   showDocumentCaption();
 }
@@ -119,7 +118,7 @@ void School1::buildFrame() {
   setObjectName(QStringLiteral("School1"));
   setLayoutDirection(Qt::RightToLeft);
   setWindowTitle(toQString(mainwindow::kWindowCaption));
-  const mainwindow::School1Geometry geometry;
+  const mainwindow::MainWindowGeometry geometry;
   setFixedSize(pixels(geometry.window.width), pixels(geometry.window.height));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kBackColor);
@@ -147,7 +146,7 @@ void School1::buildFrame() {
   exit->setObjectName(QStringLiteral("Label14"));
   exit->setGeometry(toPixels(geometry.label14));
   exit->setAlignment(Qt::AlignCenter);
-  exit->onClick = [this] { m_model.exitCommand.Label14Click(); };
+  exit->onClick = [this] { m_model.mainWindow.exitCommand().Label14Click(); };
   m_label14 = exit;
 
   auto* registerCommand = new ClickLabel(QStringLiteral(u"ناوىماموستايان "), this);
@@ -180,13 +179,13 @@ void School1::buildFrame() {
   m_gridArea->setGeometry(0, gridTop, width(), height() - gridTop);
 }
 
-void School1::buildRecountPanel(const School1Recount& recount) {
+void School1::buildRecountPanel() {
   const QRect area = m_gridArea->geometry();
   const int listWidth = pixels(kRowListWidthTwips);
   const int stripHeight = pixels(kTotalsStripTwips);
   m_gridArea->setGeometry(area.adjusted(listWidth, 0, 0, 0));
 
-  m_rowList = new grid::ui::RowStatusListView(recount.recount, this);
+  m_rowList = new grid::ui::RowStatusListView(m_model.mainWindow.recount(), this);
   m_rowList->setGeometry(area.left(), area.top(), listWidth, area.height() - stripHeight);
 
   const auto makeLabel = [this](const char* name) {
@@ -218,34 +217,38 @@ void School1::buildRecountPanel(const School1Recount& recount) {
 }
 
 void School1::showStatus() {
-  const mainwindow::School1Status& status = m_model.recount->recount.status();
-  m_label32->setText(toQString(FontTextToUnicode(status.Label32)));
-  setColors(*m_label32, status.Label32BackColor, status.Label32ForeColor);
-  m_label21->setText(toQString(status.Label21));
-  m_label48->setText(toQString(status.Label48));
-  m_p12->setVisible(status.P12Visible);
+  const mainwindow::StatusTotals& status = m_model.mainWindow.recount().status();
+  m_label32->setText(toQString(FontTextToUnicode(status.Label32())));
+  setColors(*m_label32, status.Label32BackColor(), status.Label32ForeColor());
+  m_label21->setText(toQString(status.Label21()));
+  m_label48->setText(toQString(status.Label48()));
+  m_p12->setVisible(status.P12Visible());
+  m_rowList->setBackColor(status.rowListColor());
 }
 
-void School1::showState() {
-  const mainwindow::School1State& state = m_model.setup.state();
-  setEnabled(state.usable);
-  if (state.usable) {
+void School1::showWindowState() {
+  const mainwindow::WindowState& state = m_model.mainWindow.window();
+  setEnabled(state.usable());
+  if (state.usable()) {
     unsetCursor();
   } else {
     setCursor(Qt::BusyCursor);
   }
-  if (m_rowList) m_rowList->setBackColor(state.rowListColor);
-  m_l1->setText(toQString(FontTextToUnicode(state.L1)));
+  if (state.shown() && !isVisible()) show();
+}
+
+void School1::showHeadingLine() {
+  const mainwindow::OptionMirrors& mirrors = m_model.mainWindow.mirrors();
+  m_l1->setText(toQString(FontTextToUnicode(mirrors.L1())));
   QFont font = m_l1->font();
-  font.setFamilies({toQString(state.Combo2.text), QStringLiteral("Noto Sans Arabic UI"),
-                    QStringLiteral("DejaVu Sans")});
-  font.setPointSize(state.L1FontSize);
+  font.setFamilies({toQString(mirrors.combo(mainwindow::MirrorCombo::Font).text),
+                    QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
+  font.setPointSize(mirrors.L1FontSize());
   m_l1->setFont(font);
-  if (state.shown && !isVisible()) show();
 }
 
 void School1::showGeometry() {
-  const mainwindow::School1Geometry& geometry = m_model.setup.state().geometry;
+  const mainwindow::MainWindowGeometry& geometry = m_model.mainWindow.window().geometry();
   m_applyingGeometry = true;
   move(pixels(geometry.window.left), pixels(geometry.window.top));
   m_label2->setGeometry(toPixels(geometry.label2));
@@ -259,7 +262,8 @@ void School1::showDocumentCaption() { m_label2->setText(toQString(m_model.place.
 void School1::reportPlace() {
   // Before the window is on screen its position is not yet the one the set-up gave.
   if (m_applyingGeometry || !isVisible()) return;
-  m_model.setup.Form_Resize(pos().x() * kTwipsPerPixel, pos().y() * kTwipsPerPixel, isMinimized());
+  m_model.mainWindow.setup().Form_Resize(pos().x() * kTwipsPerPixel, pos().y() * kTwipsPerPixel,
+                                         isMinimized());
 }
 
 void School1::resizeEvent(QResizeEvent* event) {
@@ -273,7 +277,7 @@ void School1::changeEvent(QEvent* event) {
 }
 
 void School1::closeEvent(QCloseEvent* event) {
-  if (m_model.exitCommand.windowClosed() == mainwindow::ExitOutcome::Ended) {
+  if (m_model.mainWindow.exitCommand().windowClosed() == mainwindow::ExitOutcome::Ended) {
     event->accept();
   } else {
     event->ignore();

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-#include <optional>
-
 #include "common/observer.h"
 
 class QLabel;
@@ -14,8 +12,6 @@ namespace kelvane {
 class MessageBoxes;
 }
 namespace kelvane::grid {
-class GridLayout;
-class GridScroll;
 class TimetableGrid;
 }  // namespace kelvane::grid
 namespace kelvane::grid::ui {
@@ -24,10 +20,8 @@ class GridView;
 class RowStatusListView;
 }  // namespace kelvane::grid::ui
 namespace kelvane::mainwindow {
-class ExitCommand;
-class MainWindowRecount;
-class MainWindowSetup;
-}  // namespace kelvane::mainwindow
+class MainWindow;
+}
 namespace kelvane::reg {
 class TeacherRegister;
 }
@@ -37,43 +31,25 @@ class DocumentPlace;
 
 namespace kelvane {
 
-// The recount's state the main window shows and the cells it lets the user
-// type into. Nothing here is owned.
-struct School1Recount {
-  mainwindow::MainWindowRecount& recount;
-  grid::TimetableGrid& grid;  // written by typing into the cells
-  const reg::TeacherRegister& teacherRegister;
-  MessageBoxes& messageBoxes;
-};
-
-struct School1Layout {
-  const grid::GridLayout& layout;
-  grid::GridScroll& scroll;
-};
-
 // What the main window draws and whom it tells. Nothing here is owned; all
 // of it must outlive the window.
 struct School1Model {
-  mainwindow::MainWindowSetup& setup;
+  mainwindow::MainWindow& mainWindow;
   const options::DocumentPlace& place;
-  const grid::TimetableGrid& grid;
-  mainwindow::ExitCommand& exitCommand;
-  // Without it the window shows the grid alone and takes no typing.
-  std::optional<School1Recount> recount = std::nullopt;
-  // The school's layout of the grid; without it the view keeps a layout of
-  // its own for all grades and six sections.
-  std::optional<School1Layout> layout = std::nullopt;
+  // Written by typing into the cells.
+  grid::TimetableGrid& grid;
+  const reg::TeacherRegister& teacherRegister;
+  MessageBoxes& messageBoxes;
   // The register command (`Command2`); shown once the start-up says so.
   std::function<void()> openRegister = {};
 };
 
 // The main window: a borderless frame whose title bar is drawn from labels,
-// hosting the grid view. It draws the set-up's state: disabled with a busy
+// hosting the grid view. It draws the main window's core: disabled with a busy
 // pointer until the set-up calls it usable, its place on the screen, the
-// document caption and the heading line; with the recount, the row list, the
-// totals labels and the please-wait box beside the grid, whose cells then take
-// typing. `Label14` runs the exit command; closing the window another way
-// takes the close path of the same command.
+// document caption and the heading line, the row list, the totals labels and
+// the please-wait box beside the grid, whose cells take typing. `Label14` runs the exit command;
+// closing the window another way takes the close path of the same command.
 class School1 : public QWidget {
   Q_OBJECT
  public:
@@ -94,12 +70,13 @@ class School1 : public QWidget {
 
  private:
   void buildFrame();
-  void showState();
+  void buildRecountPanel();
+  void showWindowState();
   void showGeometry();
+  void showHeadingLine();
   void showDocumentCaption();
-  void reportPlace();
-  void buildRecountPanel(const School1Recount& recount);
   void showStatus();
+  void reportPlace();
 
   School1Model m_model;
   QLabel* m_label2 = nullptr;  // the document caption, also the drag bar
@@ -117,7 +94,8 @@ class School1 : public QWidget {
   QLabel* m_label48 = nullptr;  // lessons still to place
   QLabel* m_p12 = nullptr;      // the please-wait box
   bool m_applyingGeometry = false;
-  ScopedConnection m_stateConnection;
+  ScopedConnection m_windowConnection;
+  ScopedConnection m_mirrorsConnection;
   ScopedConnection m_placeConnection;
   ScopedConnection m_statusConnection;
 };

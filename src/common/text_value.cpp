@@ -61,6 +61,11 @@ long long roundHalfEven(double value) {
   return result;
 }
 
+std::u16string decimalText(long long value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
 std::u16string formatTwoDigits(int value) {
   const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
   std::u16string digits;

@@ -15,6 +15,9 @@ long long valueOfText(std::u16string_view text);
 // shares and percentages always have. NaN gives 0; values beyond long long saturate.
 long long roundHalfEven(double value);
 
+// A whole number in decimal digits, no blanks, "-" in front when negative.
+std::u16string decimalText(long long value);
+
 // At least two digits, zero-padded ("03", "12", "123", "-03"): countdowns and percentages.
 std::u16string formatTwoDigits(int value);
 

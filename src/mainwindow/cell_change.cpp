@@ -1,47 +1,39 @@
 #include "mainwindow/cell_change.h"
 
 #include "common/scheduler.h"
-#include "mainwindow/main_window_setup.h"
-#include "mainwindow/school1_status.h"
+#include "mainwindow/picks.h"
+#include "mainwindow/recount_request.h"
+#include "mainwindow/status_totals.h"
+#include "mainwindow/window_state.h"
 
 namespace kelvane::mainwindow {
 namespace {
 
 constexpr int kDayPassInterval = 1;
+constexpr int kDelayedRecountTicks = 3;
 
 }  // namespace
 
-CellKeyDecision decideCellKey(const grid::GridCell& cell, bool registerEmpty) {
-  if (registerEmpty) return CellKeyDecision::EmptyRegister;
-  if (cell.textBoxColor == grid::BlockedColor) return CellKeyDecision::Refused;
-  return CellKeyDecision::Typed;
-}
-
-CellChangeHandling::CellChangeHandling(grid::TimetableGrid& grid, mainwindow::School1State& state,
-                                       School1Status& status, Scheduler& scheduler)
-    : m_grid(grid), m_state(state), m_status(status), m_scheduler(scheduler) {}
-
 void CellChangeHandling::cellTextChanged(grid::CellIndex cell) {
-  if (m_state.RecountFlag == u"NO") {
-    m_state.RecountCountdown = 3;
+  RecountRequest& request = m_targets.recountRequest;
+  if (!request.flag()) {
+    request.setCountdown(kDelayedRecountTicks);
     return;
   }
   // Shown once per burst of writes; the next recount hides it.
-  if (!m_status.P12Visible) {
-    m_status.P12Visible = true;
-    m_status.notify(StatusChange::PleaseWait);
-  }
-  const std::u16string& loadState = m_state.LoadState;
-  if (loadState == u"Start" || loadState == u"Yes" || loadState.empty()) return;
+  m_targets.status.setP12Visible(true);
+  if (m_targets.window.loadState() != LoadState::Idle) return;
 
-  m_state.RecountCountdown =
-      m_scheduler.interval(TimerId::School1Timer8) == kDayPassInterval ? 3 : 1;
-  m_status.LastChangedCell = cell;
-  m_grid.setTextBoxColor(cell, grid::textBoxColorFor(m_grid.lessonText(cell)));
-  m_grid.setLabelColor(cell, grid::TeacherLabelColor);
-  if (m_state.TickCount >= kRearmTickCount) {
-    m_scheduler.setInterval(TimerId::School1Timer10, kRearmDelay);
-    m_state.TickCount = 0;
+  Scheduler& scheduler = m_targets.scheduler;
+  grid::TimetableGrid& grid = m_targets.grid;
+  request.setCountdown(
+      scheduler.interval(TimerId::School1Timer8) == kDayPassInterval ? kDelayedRecountTicks : 1);
+  m_targets.picks.setLastChangedCell(cell);
+  grid.setTextBoxColor(cell, grid::textBoxColorFor(grid.lessonText(cell)));
+  grid.setLabelColor(cell, grid::TeacherLabelColor);
+  if (request.TickCount() >= kRearmTickCount) {
+    scheduler.setInterval(TimerId::School1Timer10, kRearmDelay);
+    request.setTickCount(0);
   }
 }
 

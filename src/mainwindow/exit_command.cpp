@@ -8,25 +8,21 @@
 #include "common/message_boxes.h"
 #include "common/program_control.h"
 #include "common/settings_store.h"
-#include "mainwindow/main_window_setup.h"
+#include "common/text_value.h"
+#include "mainwindow/main_window_settings.h"
+#include "mainwindow/option_mirrors.h"
+#include "mainwindow/row_status_list.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 
 namespace kelvane::mainwindow {
-namespace {
 
-std::u16string toText(int value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
-}  // namespace
-
-ExitCommand::ExitCommand(const School1State& state, options::DocumentPlace& place,
-                         options::DocumentSaver& saver, SettingsStore& settings,
-                         MessageBoxes& messageBoxes, ProgramControl& programControl,
-                         ShowOptionsWindow showOptionsWindow)
-    : m_state(state),
+ExitCommand::ExitCommand(const OptionMirrors& mirrors, const RowStatusList& rowList,
+                         options::DocumentPlace& place, options::DocumentSaver& saver,
+                         SettingsStore& settings, MessageBoxes& messageBoxes,
+                         ProgramControl& programControl, ShowOptionsWindow showOptionsWindow)
+    : m_mirrors(mirrors),
+      m_rowList(rowList),
       m_place(place),
       m_saver(saver),
       m_settings(settings),
@@ -40,15 +36,16 @@ void ExitCommand::storeSetting(std::string_view key, std::u16string_view value) 
 
 ExitOutcome ExitCommand::Label14Click() {
   if (m_programControl.ending()) return ExitOutcome::Ended;
-  storeSetting("FontSize", m_state.Combo1.text);
-  storeSetting("Option-1", m_state.OO1);
-  storeSetting("OptionD", std::u16string_view(m_state.Combo5.text).substr(0, 1));
-  storeSetting("ListIndex", toText(m_state.listIndex));
-  storeSetting("Font", toText(m_state.Combo2.listIndex));
+  storeSetting("FontSize", m_mirrors.combo(MirrorCombo::HeadingFontSize).text);
+  storeSetting("Option-1", kTableNumberCaption);
+  storeSetting("OptionD",
+               std::u16string_view(m_mirrors.combo(MirrorCombo::TeacherList).text).substr(0, 1));
+  storeSetting("ListIndex", decimalText(m_rowList.selectedIndex()));
+  storeSetting("Font", decimalText(m_mirrors.combo(MirrorCombo::Font).listIndex));
 
   if (m_place.isScratchDocument()) {
     const int answer = m_messageBoxes.UnicodeMessageBox(
-        kKeepTableQuestion, m_state.MessageStyleBase + message_style::kYesNoCancel);
+        kKeepTableQuestion, MessageStyleBase + message_style::kYesNoCancel);
     if (answer == message_result::kYes) {
       if (m_showOptionsWindow) m_showOptionsWindow();
       // Closed without saving: the work lives only in the scratch document.
@@ -68,7 +65,7 @@ ExitOutcome ExitCommand::Label14Click() {
 
 ExitOutcome ExitCommand::windowClosed() {
   if (m_programControl.ending()) return ExitOutcome::Ended;
-  storeSetting("FontSize", m_state.Combo1.text);
+  storeSetting("FontSize", m_mirrors.combo(MirrorCombo::HeadingFontSize).text);
   if (!m_saver.writeDocument()) return ExitOutcome::Stayed;
   m_programControl.endProgram(0);
   return ExitOutcome::Ended;

@@ -15,7 +15,8 @@ class DocumentSaver;
 
 namespace kelvane::mainwindow {
 
-struct School1State;
+class OptionMirrors;
+class RowStatusList;
 
 inline constexpr std::u16string_view kKeepTableQuestion = u"ئايه ئهتهويَت ئهم خشهيه ههلَبگريت";
 
@@ -34,9 +35,11 @@ class ExitCommand {
   // name; returns when it is closed.
   using ShowOptionsWindow = std::function<void()>;
 
-  ExitCommand(const School1State& state, options::DocumentPlace& place,
-              options::DocumentSaver& saver, SettingsStore& settings, MessageBoxes& messageBoxes,
-              ProgramControl& programControl, ShowOptionsWindow showOptionsWindow);
+  // The mirrors and the row list give the settings the exit stores.
+  ExitCommand(const OptionMirrors& mirrors, const RowStatusList& rowList,
+              options::DocumentPlace& place, options::DocumentSaver& saver, SettingsStore& settings,
+              MessageBoxes& messageBoxes, ProgramControl& programControl,
+              ShowOptionsWindow showOptionsWindow);
 
   // `Label14` click: stores the settings; for a document never saved under a
   // name asks whether to keep it (Cancel stays; Yes shows the options window
@@ -53,7 +56,8 @@ class ExitCommand {
  private:
   void storeSetting(std::string_view key, std::u16string_view value);
 
-  const School1State& m_state;
+  const OptionMirrors& m_mirrors;
+  const RowStatusList& m_rowList;
   options::DocumentPlace& m_place;
   options::DocumentSaver& m_saver;
   SettingsStore& m_settings;

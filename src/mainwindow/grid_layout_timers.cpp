@@ -4,12 +4,11 @@
 
 #include "common/scheduler.h"
 #include "common/text_value.h"
+#include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
-#include "mainwindow/main_window_setup.h"
 #include "mainwindow/option_mirrors.h"
 #include "mainwindow/school_shape.h"
 #include "options/school_options.h"
-#include "register/register_form.h"
 
 namespace kelvane::mainwindow {
 namespace {
@@ -22,25 +21,15 @@ constexpr int kTimer6DesignInterval = 10;
 
 }  // namespace
 
-void RegisterFormClassBoxes::setClassBoxVisible(grid::ClassSlot slot, bool visible) {
-  m_form.setClassBoxVisible(slot, visible);
-}
-
-void RegisterFormClassBoxes::setClassBoxTicked(grid::ClassSlot slot, bool ticked) {
-  m_form.setClassBoxTicked(slot, ticked);
-}
-
 GridLayoutTimers::GridLayoutTimers(Scheduler& scheduler, grid::GridLayout& layout,
                                    grid::GridScroll& scroll, const options::SchoolOptions& options,
-                                   OptionMirrors& mirrors, School1State& state,
-                                   const SchoolShape& shape,
+                                   OptionMirrors& mirrors, const SchoolShape& shape,
                                    grid::RegisterClassBoxes& registerBoxes)
     : m_scheduler(scheduler),
       m_layout(layout),
       m_scroll(scroll),
       m_options(options),
       m_mirrors(mirrors),
-      m_state(state),
       m_shape(shape),
       m_registerBoxes(registerBoxes) {
   m_scheduler.setHandler(TimerId::School1Timer2, [this] { Timer2(); });
@@ -60,15 +49,15 @@ void GridLayoutTimers::startDesignIntervals() {
   m_scheduler.setInterval(TimerId::School1Timer6, kTimer6DesignInterval);
 }
 
+// From the options window's own lists, which may hold choices not yet applied
+// to the mirrors.
 void GridLayoutTimers::Timer2() {
   const int sections = static_cast<int>(
       std::clamp(valueOfText(m_options.comboText(OptionCombo::SectionsPerGrade)), -1000LL, 1000LL));
   m_layout.LayOutSectionPanels(sections, m_registerBoxes);
   m_layout.applyBandTable(grid::ClassGroup::fromText(m_options.comboText(OptionCombo::ClassGroup)));
   m_layout.applyScrollTable(m_shape.HolidayCount());
-  m_state.Label31 = grid::TableCount(m_state.Label9, m_options.comboIndex(OptionCombo::ClassGroup),
-                                     m_options.comboIndex(OptionCombo::SectionsPerGrade));
-  m_state.notify(School1Change::Variables);
+  m_mirrors.TableCount();
   m_scheduler.setInterval(TimerId::School1Timer6, kDayPanelsAfterTimer2);
   m_scheduler.setInterval(TimerId::School1Timer2, 0);
 }

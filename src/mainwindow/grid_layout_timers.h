@@ -1,47 +1,31 @@
 #pragma once
 
-#include "grid/grid_layout.h"
-
 namespace kelvane {
 class Scheduler;
 }
 namespace kelvane::grid {
+class GridLayout;
 class GridScroll;
-}
+class RegisterClassBoxes;
+}  // namespace kelvane::grid
 namespace kelvane::options {
 class SchoolOptions;
-}
-namespace kelvane::reg {
-class RegisterForm;
 }
 
 namespace kelvane::mainwindow {
 
 class OptionMirrors;
 class SchoolShape;
-struct School1State;
-
-// The register window's class boxes as the grid layout shows and unticks them.
-class RegisterFormClassBoxes final : public grid::RegisterClassBoxes {
- public:
-  explicit RegisterFormClassBoxes(reg::RegisterForm& form) : m_form(form) {}
-  void setClassBoxVisible(grid::ClassSlot slot, bool visible) override;
-  void setClassBoxTicked(grid::ClassSlot slot, bool ticked) override;
-
- private:
-  reg::RegisterForm& m_form;
-};
 
 // The grid's one-shot layout timers: `Timer2` lays the grid out from the
-// options window's values, `Timer3` from the main window's mirrors, `Timer6`
-// places the day panels. Installs the three handlers and removes them when
-// destroyed; everything given must outlive it.
+// options window's values, `Timer3` from the main window's school shape and
+// mirrors, `Timer6` places the day panels. Installs the three handlers and
+// removes them when destroyed; everything given must outlive it.
 class GridLayoutTimers {
  public:
   GridLayoutTimers(Scheduler& scheduler, grid::GridLayout& layout, grid::GridScroll& scroll,
                    const options::SchoolOptions& options, OptionMirrors& mirrors,
-                   School1State& state, const SchoolShape& shape,
-                   grid::RegisterClassBoxes& registerBoxes);
+                   const SchoolShape& shape, grid::RegisterClassBoxes& registerBoxes);
   ~GridLayoutTimers();
   GridLayoutTimers(const GridLayoutTimers&) = delete;
   GridLayoutTimers& operator=(const GridLayoutTimers&) = delete;
@@ -60,7 +44,6 @@ class GridLayoutTimers {
   grid::GridScroll& m_scroll;
   const options::SchoolOptions& m_options;
   OptionMirrors& m_mirrors;
-  School1State& m_state;
   const SchoolShape& m_shape;
   grid::RegisterClassBoxes& m_registerBoxes;
 };

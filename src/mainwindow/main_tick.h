@@ -13,17 +13,16 @@ class TimetableGrid;
 namespace kelvane::reg {
 class TeacherRegister;
 }
-namespace kelvane::mainwindow {
-struct School1State;
-}
 
 namespace kelvane::mainwindow {
 
+class HeaderDates;
+class Picks;
 class RecountGrid;
-struct RegisterTotalsLook;
-struct School1Status;
-
-inline constexpr int kClassWeekBlinkStart = 255;
+class RecountRequest;
+class RegisterTotalsBlink;
+class StatusTotals;
+class WindowState;
 
 // What the tick reads and writes. Nothing here is owned.
 struct MainTickTargets {
@@ -32,23 +31,25 @@ struct MainTickTargets {
   const Clock& clock;
   grid::TimetableGrid& grid;
   const reg::TeacherRegister& teacherRegister;
-  mainwindow::School1State& state;
-  School1Status& status;
-  RegisterTotalsLook& registerTotals;
+  RecountRequest& recountRequest;
+  const WindowState& window;  // enabled or not
+  const Picks& picks;         // SelectedCell
+  HeaderDates& dates;
+  StatusTotals& status;
+  RegisterTotalsBlink& registerTotals;
   RecountGrid& recount;
 };
 
 // The main window's permanent 500 ms tick (`Timer1`) with the recount
-// countdown and the blinking status marks, `ArmRecountRequest` (`Timer10`) and
-// the class-week blink (`Timer25`). The handlers are plain calls; the owner
-// puts them on the scheduler.
+// countdown and the blinking status marks, and `ArmRecountRequest`
+// (`Timer10`). The handlers are plain calls; the owner puts them on the
+// scheduler.
 class MainTick {
  public:
   explicit MainTick(const MainTickTargets& targets) : m_targets(targets) {}
 
   void Timer1();
   void ArmRecountRequest();
-  void Timer25();
 
   // The swap tool's marks: its strip blinks on ticks with the recount flag on,
   // its panel's captions on every tick. Unset until the swap tool is there.
@@ -56,11 +57,8 @@ class MainTick {
   std::function<void()> swapPanelBlink;
 
  private:
-  void updateDates();
   void blinkClashes();
-  void blinkEnteredTotal();
   void everyTick();
-  void blinkClassTotals();
 
   MainTickTargets m_targets;
 };

@@ -1,6 +1,5 @@
 #include "mainwindow/main_window_setup.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/clock.h"
@@ -11,11 +10,18 @@
 #include "common/settings_store.h"
 #include "common/text_value.h"
 #include "grid/grid_captions.h"
+#include "mainwindow/header_dates.h"
+#include "mainwindow/heading_line.h"
+#include "mainwindow/main_window_settings.h"
+#include "mainwindow/option_mirrors.h"
+#include "mainwindow/picks.h"
+#include "mainwindow/recount_request.h"
+#include "mainwindow/row_status_list.h"
+#include "mainwindow/window_state.h"
 #include "options/document_place.h"
 #include "options/document_reader.h"
 #include "options/document_saver.h"
 #include "options/school_options.h"
-#include "register/register_files.h"
 #include "register/register_form.h"
 
 namespace kelvane::mainwindow {
@@ -28,22 +34,9 @@ constexpr int kTimer7Delay = 1;
 constexpr int kTimer1Tick = 500;
 constexpr int kTimer17Delay = 3000;
 constexpr int kTimer6Delay = 100;
-constexpr int kRaisedAboveMiddle = 400;
-constexpr int kMinimumHeadingFontSize = 1;
 constexpr std::u16string_view kDefaultFontSize = u"14";
-constexpr std::u16string_view kHeadingSeparator = u"       ";  // seven blanks
 
 constexpr std::u16string_view kPeriodsPerDayItems[] = {u"3", u"4", u"5", u"6", u"7", u"8"};
-
-std::u16string toText(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
-std::u16string twoCharacters(std::u16string text) {
-  if (text.size() == 1) text.insert(text.begin(), u'0');
-  return text;
-}
 
 std::u16string setting(const SettingsStore& settings, std::string_view key,
                        std::u16string_view fallback = {}) {
@@ -52,61 +45,9 @@ std::u16string setting(const SettingsStore& settings, std::string_view key,
 
 }  // namespace
 
-School1Geometry School1Resize(School1Geometry geometry, bool minimised) {
-  if (minimised) return geometry;
-  TwipsRect& window = geometry.window;
-  geometry.picture3.left = 0;
-  geometry.picture3.top = window.height - geometry.picture3.height;
-  window.left = std::max(window.left, 0);
-  window.top = std::max(window.top, 0);
-  geometry.label2.width = window.width - 2565;
-  geometry.label23.left = geometry.label19.left + geometry.label19.width + 30;
-  geometry.label14.left = geometry.label23.left + geometry.label23.width + 30;
-  return geometry;
-}
-
-TwipsRect centredWindow(const TwipsRect& window, int screenWidth, int screenHeight) {
-  TwipsRect placed = window;
-  placed.left = (screenWidth - window.width) / 2;
-  placed.top = std::max((screenHeight - window.height) / 2 - kRaisedAboveMiddle, 0);
-  return placed;
-}
-
-std::u16string headingDateText(int year, int month, int day) {
-  return toText(day) + u"\\ " + toText(month) + u"\\ " + toText(year) + u" م";
-}
-
-std::u16string headingLine(std::span<const std::u16string, 3> fields, std::u16string_view date,
-                           std::u16string_view separator) {
-  std::u16string line;
-  const auto add = [&line](std::u16string_view caption, std::u16string_view value) {
-    line.append(caption).append(u": ").append(value);
-  };
-  add(kSchoolNameCaption, fields[0]);
-  line.append(separator);
-  add(kAddressCaption, fields[1]);
-  line.append(separator);
-  add(kTelephoneCaption, fields[2]);
-  line.append(separator);
-  add(kDateCaption, date);
-  return line;
-}
-
-std::u16string applicationTitleFor(std::u16string_view schoolName) {
-  if (schoolName == options::kHeadingPlaceholder) return std::u16string(kProductTitle);
-  return std::u16string(kSchoolNameCaption) + u" " + std::u16string(schoolName);
-}
-
-int tableNumberSetting(const SettingsStore& settings) {
-  return static_cast<int>(std::clamp(valueOfText(setting(settings, "Option-1")), 0LL, 4LL));
-}
-
-int teacherListNumberSetting(const SettingsStore& settings) {
-  return reg::registerFileNumberSetting(settings);
-}
-
-MainWindowSetup::MainWindowSetup(const MainWindowPorts& ports, const MainWindowDocument& document)
-    : m_ports(ports), m_document(document) {
+MainWindowSetup::MainWindowSetup(const MainWindowPorts& ports, const MainWindowDocument& document,
+                                 const MainWindowModels& models)
+    : m_ports(ports), m_document(document), m_models(models) {
   Scheduler& scheduler = m_ports.scheduler;
   scheduler.setHandler(TimerId::School1Timer7, [this] { Timer7(); });
   scheduler.setHandler(TimerId::School1Timer17, [this] { Timer17(); });
@@ -130,26 +71,23 @@ void MainWindowSetup::addProgress(int amount) const {
 bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
                                 ProgressCallback addStartUpProgress) {
   m_addStartUpProgress = std::move(addStartUpProgress);
-  School1State& s = m_state;
   SettingsStore& settings = m_ports.settings;
+  OptionMirrors& mirrors = m_models.mirrors;
+  WindowState& window = m_models.window;
   m_ports.messageBoxes.setApplicationTitle(std::u16string(kProductTitle));
 
-  s.PendingRecount = u"No";
-  s.ColumnSearchDirection.fill(-1);
-  s.MessageStyleBase = kelvane::MessageStyleBase;
+  m_models.picks.setPendingRecount(false);
   addProgress(kProgressStep);
-  s.Label27 = u"00 %";
 
   const std::u16string font = setting(settings, "Font");
   std::u16string fontSize = setting(settings, "FontSize");
   if (fontSize.empty()) fontSize = kDefaultFontSize;
-  s.printLayout = PrintLayoutConstants{};
 
   const std::u16string_view fontList[] = {grid::kHeadingFontName};
-  s.Combo2.fill(fontList);
+  mirrors.fillList(MirrorCombo::Font, fontList);
   const long long fontIndex = valueOfText(font);
-  if (fontIndex >= -1 && fontIndex < static_cast<long long>(s.Combo2.items.size())) {
-    s.Combo2.select(static_cast<int>(fontIndex));
+  if (fontIndex >= -1 && fontIndex < static_cast<long long>(std::size(fontList))) {
+    mirrors.selectWithoutHandler(MirrorCombo::Font, static_cast<int>(fontIndex));
   }
 
   auto table = grid::LoadPermutationTable(m_ports.paths.programFolder() / "Data" / "Tabedit.swf");
@@ -159,60 +97,45 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
     m_ports.programControl.endProgram(1);
     return false;
   }
-  s.List2 = std::move(table).value();
+  m_list2 = std::move(table).value();
 
-  s.Combo6.fill(kPeriodsPerDayItems);
-  s.RecountFlag = u"YES";
-  s.TickCount = 0;
+  mirrors.fillList(MirrorCombo::PeriodsPerDay, kPeriodsPerDayItems);
+  RecountRequest& request = m_models.recountRequest;
+  request.setFlag(true);
+  request.setTickCount(0);
 
-  s.geometry.window = centredWindow(s.geometry.window, screenWidth, screenHeight);
+  MainWindowGeometry geometry = window.geometry();
+  geometry.window = centredWindow(geometry.window, screenWidth, screenHeight);
+  window.setGeometry(geometry);
 
-  s.Combo3.fill(options::comboItems(OptionCombo::ClassGroup));
-  s.SelectedCell = -1;
-  s.Combo4.fill(options::comboItems(OptionCombo::SectionsPerGrade));
-  s.Combo5.fill(options::comboItems(OptionCombo::TeacherListNumber));
+  mirrors.fillList(MirrorCombo::ClassGroup, options::comboItems(OptionCombo::ClassGroup));
+  m_models.picks.setSelectedCell(std::nullopt);
+  mirrors.fillList(MirrorCombo::SectionsPerGrade,
+                   options::comboItems(OptionCombo::SectionsPerGrade));
+  mirrors.fillList(MirrorCombo::TeacherList, options::comboItems(OptionCombo::TeacherListNumber));
 
   updateDocumentCaption();
   // The heading first touches the options window, whose load reads the document.
   loadOptionsWindow();
-  buildHeadingLine();
+  mirrors.BuildHeadingLine();
 
-  s.Combo1.fill(options::comboItems(OptionCombo::HeadingFontSize));
-  s.Combo1.setText(fontSize);
   // The setting wins over the size the document holds.
-  const auto sizes = options::comboItems(OptionCombo::HeadingFontSize);
-  if (const auto found = std::find(sizes.begin(), sizes.end(), fontSize); found != sizes.end()) {
-    m_document.options.setComboIndex(OptionCombo::HeadingFontSize,
-                                     static_cast<int>(found - sizes.begin()));
-  }
+  mirrors.loadHeadingFontSize(fontSize);
 
-  const LocalDateTime today = m_ports.clock.now();
-  s.La = {twoCharacters(toText(today.day)),
-          twoCharacters(toText(today.month)),
-          toText(today.year),
-          u"",
-          u"",
-          u""};
+  m_models.dates.showToday(m_ports.clock.now());
 
-  if (const long long size = valueOfText(s.Combo1.text); size >= kMinimumHeadingFontSize) {
-    s.L1FontSize = static_cast<int>(std::min<long long>(size, 1000));
-  }
-
-  s.LoadState = u"Start";
-  s.geometry.picture3.left = 0;
-  s.geometry.picture3.top = s.geometry.window.height - s.geometry.picture3.height;
+  window.setLoadState(LoadState::Starting);
+  geometry = window.geometry();
+  geometry.picture3.left = 0;
+  geometry.picture3.top = geometry.window.height - geometry.picture3.height;
+  window.setGeometry(geometry);
   settings.write(kSettingsApplication, kSettingsSection, "Path",
                  options::pathText(m_ports.paths.programFolder() / "Kelvane"));
   m_ports.scheduler.setInterval(TimerId::School1Timer7, kTimer7Delay);
-  s.LastPatternTeacher = u"@@@@";
 
-  s.L2 = grid::BuildClassDayCodes();
+  m_l2 = grid::BuildClassDayCodes();
 
-  s.shown = true;
-  s.notify(School1Change::Variables);
-  s.notify(School1Change::Heading);
-  s.notify(School1Change::Geometry);
-  s.notify(School1Change::Shown);
+  window.show();
   return true;
 }
 
@@ -220,9 +143,8 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
 // into the main window: defaults, the school hours from the settings, then the
 // document.
 void MainWindowSetup::loadOptionsWindow() {
-  School1State& s = m_state;
   const LocalDateTime today = m_ports.clock.now();
-  s.headingDate = headingDateText(today.year, today.month, today.day);
+  m_models.mirrors.setHeadingDate(headingDateText(today.year, today.month, today.day));
 
   options::SchoolOptionValues values;
   const options::SchoolHoursRow defaults = options::defaultSchoolHoursRow();
@@ -248,7 +170,7 @@ void MainWindowSetup::loadOptionsWindow() {
     updateDocumentCaption();
   }
 
-  if (m_writeMirrors) m_writeMirrors();
+  m_models.mirrors.copyFromOptionsWindow();
 
   m_document.saver.enableAutoSave();
 }
@@ -262,24 +184,19 @@ void MainWindowSetup::updateDocumentCaption() {
   }
 }
 
-void MainWindowSetup::buildHeadingLine() {
-  m_state.L1 = headingLine(m_state.headingFields, m_state.headingDate, kHeadingSeparator);
-}
-
 void MainWindowSetup::Timer7() {
-  School1State& s = m_state;
   Scheduler& scheduler = m_ports.scheduler;
   addProgress(kProgressStep);
-  s.LoadState = u"No";
-  s.RecountCountdown = 1;
+  m_models.window.setLoadState(LoadState::Idle);
+  m_models.recountRequest.setCountdown(1);
 
   const int tableNumber = tableNumberSetting(m_ports.settings);
   const int teacherList = teacherListNumberSetting(m_ports.settings);
 
   scheduler.setInterval(TimerId::School1Timer1, kTimer1Tick);
-  s.snapshotFileNumber = tableNumber;
+  m_document.registerForm.setSnapshotFileNumber(tableNumber);
   m_document.registerForm.setRegisterFileNumber(teacherList);
-  s.tableOption = tableNumber;
+  // Selecting the table option `School1.O` changes nothing.
   addProgress(kProgressStep);
 
   m_ports.messageBoxes.setApplicationTitle(
@@ -287,36 +204,27 @@ void MainWindowSetup::Timer7() {
 
   scheduler.setInterval(TimerId::School1Timer17, kTimer17Delay);
   scheduler.setInterval(TimerId::School1Timer7, 0);
-  s.notify(School1Change::Variables);
 }
 
 void MainWindowSetup::Timer17() {
   m_ports.scheduler.setInterval(TimerId::School1Timer6, kTimer6Delay);
   m_ports.scheduler.setInterval(TimerId::School1Timer17, 0);
-  if (!m_state.usable) {
-    m_state.usable = true;
-    m_state.notify(School1Change::Usable);
-  }
+  m_models.window.makeUsable();
 }
 
 void MainWindowSetup::Timer18() {
-  if (m_state.SavedListIndex) {
-    m_state.listIndex = *m_state.SavedListIndex;
-    m_state.notify(School1Change::Variables);
-  }
+  RowStatusList& rowList = m_models.rowList;
+  if (const std::optional<int> saved = rowList.SavedListIndex()) rowList.select(*saved);
   m_ports.scheduler.setInterval(TimerId::School1Timer18, 0);
 }
 
 void MainWindowSetup::Timer27() { m_ports.scheduler.setInterval(TimerId::School1Timer27, 0); }
 
 void MainWindowSetup::Form_Resize(int left, int top, bool minimised) {
-  School1Geometry geometry = m_state.geometry;
+  MainWindowGeometry geometry = m_models.window.geometry();
   geometry.window.left = left;
   geometry.window.top = top;
-  geometry = School1Resize(geometry, minimised);
-  if (geometry == m_state.geometry) return;
-  m_state.geometry = geometry;
-  m_state.notify(School1Change::Geometry);
+  m_models.window.setGeometry(resizedGeometry(geometry, minimised));
 }
 
 }  // namespace kelvane::mainwindow

@@ -1,11 +1,12 @@
 #include "mainwindow/option_mirrors.h"
 
 #include <algorithm>
-#include <string>
 
 #include "common/scheduler.h"
 #include "common/text_value.h"
 #include "grid/grid_layout.h"
+#include "mainwindow/heading_line.h"
+#include "mainwindow/school_shape.h"
 #include "options/school_options.h"
 
 namespace kelvane::mainwindow {
@@ -18,15 +19,15 @@ constexpr int kTimer6AfterSections = 100;
 constexpr int kSaveRequestDelay = 1;
 constexpr std::size_t kClassGroupPrefixLength = 8;
 constexpr std::size_t kTeacherListPrefixLength = 3;
-constexpr int kSectionFlagCount = 8;
+constexpr long long kLargestFontSize = 1000;
 
 std::u16string_view without(std::u16string_view text, std::size_t count) {
   return text.size() > count ? text.substr(count) : std::u16string_view();
 }
 
-std::u16string decimal(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
+// A number read from a mirror's text, held to what the layout can take.
+int numberOf(std::u16string_view text) {
+  return static_cast<int>(std::clamp(valueOfText(text), -1000LL, 1000LL));
 }
 
 // Gives the options window's list the item with this text; a text that is
@@ -38,65 +39,115 @@ void copyToOptions(options::SchoolOptions& options, OptionCombo combo, std::u16s
   options.setComboIndex(combo, static_cast<int>(found - items.begin()));
 }
 
-}  // namespace
-
-ToolPanelLayout toolPanelLayoutFor(bool ticked) {
-  if (ticked) return {true, 1140, 9345, 1140, 9345};
-  return {false, 405, 10080, 450, 10030};
+MirrorControl controlOf(MirrorCombo which) {
+  switch (which) {
+    case MirrorCombo::HeadingFontSize:
+      return MirrorControl::HeadingFontSize;
+    case MirrorCombo::Font:
+      return MirrorControl::Font;
+    case MirrorCombo::ClassGroup:
+      return MirrorControl::ClassGroup;
+    case MirrorCombo::SectionsPerGrade:
+      return MirrorControl::SectionsPerGrade;
+    case MirrorCombo::TeacherList:
+      return MirrorControl::TeacherList;
+    case MirrorCombo::PeriodsPerDay:
+      break;
+  }
+  return MirrorControl::PeriodsPerDay;
 }
 
-int centredLeft(int containerWidth, int lineWidth) { return containerWidth / 2 - lineWidth / 2; }
+}  // namespace
 
-OptionMirrors::OptionMirrors(School1State& state, SchoolShape& shape,
-                             options::SchoolOptions& options, grid::GridLayout& layout,
-                             grid::RegisterClassBoxes& registerBoxes, Scheduler& scheduler)
-    : m_state(state),
-      m_shape(shape),
+OptionMirrors::OptionMirrors(SchoolShape& shape, options::SchoolOptions& options,
+                             grid::GridLayout& layout, grid::RegisterClassBoxes& registerBoxes,
+                             Scheduler& scheduler)
+    : m_shape(shape),
       m_options(options),
       m_layout(layout),
       m_registerBoxes(registerBoxes),
-      m_scheduler(scheduler),
-      m_toolPanel(toolPanelLayoutFor(state.Check2)) {}
+      m_scheduler(scheduler) {}
 
-ComboMirror& OptionMirrors::combo(MirrorCombo which) {
+const ComboMirror& OptionMirrors::combo(MirrorCombo which) const {
+  return m_combos[static_cast<std::size_t>(which)];
+}
+
+ComboMirror& OptionMirrors::mutableCombo(MirrorCombo which) {
+  return m_combos[static_cast<std::size_t>(which)];
+}
+
+RegisterWindowCaptions OptionMirrors::registerCaptions() const {
+  return {m_label13, m_label17, m_label36, m_registerToolTip, m_registerToolTip};
+}
+
+void OptionMirrors::updateShape(MirrorCombo which) {
+  const std::u16string& text = combo(which).text;
   switch (which) {
-    case MirrorCombo::Combo1:
-      return m_state.Combo1;
-    case MirrorCombo::Combo2:
-      return m_state.Combo2;
-    case MirrorCombo::Combo3:
-      return m_state.Combo3;
-    case MirrorCombo::Combo4:
-      return m_state.Combo4;
-    case MirrorCombo::Combo5:
-      return m_state.Combo5;
-    case MirrorCombo::Combo6:
+    case MirrorCombo::ClassGroup:
+      m_shape.setClassGroup(grid::ClassGroup::fromText(text));
+      break;
+    case MirrorCombo::SectionsPerGrade:
+      m_shape.setSectionsPerGrade(numberOf(text));
+      break;
+    case MirrorCombo::PeriodsPerDay:
+      m_shape.setPeriodsPerDay(numberOf(text));
+      break;
+    default:
       break;
   }
-  return m_state.Combo6;
+}
+
+void OptionMirrors::fillList(MirrorCombo which, std::span<const std::u16string_view> items) {
+  mutableCombo(which).fill(items);
+  updateShape(which);
+  done(controlOf(which), MirrorEventKind::Set);
+}
+
+bool OptionMirrors::selectWithoutHandler(MirrorCombo which, int index) {
+  if (!mutableCombo(which).select(index)) return false;
+  updateShape(which);
+  done(controlOf(which), MirrorEventKind::Set);
+  return true;
+}
+
+void OptionMirrors::setHeadingDate(std::u16string_view date) {
+  if (m_headingDate == date) return;
+  m_headingDate = date;
+  done(MirrorControl::HeadingDate, MirrorEventKind::Set);
+}
+
+void OptionMirrors::loadHeadingFontSize(std::u16string_view size) {
+  ComboMirror& list = mutableCombo(MirrorCombo::HeadingFontSize);
+  list.fill(options::comboItems(OptionCombo::HeadingFontSize));
+  list.setText(size);
+  copyToOptions(m_options, OptionCombo::HeadingFontSize, size);
+  if (const long long points = valueOfText(size); points >= 1) {
+    m_l1FontSize = static_cast<int>(std::min(points, kLargestFontSize));
+  }
+  done(MirrorControl::HeadingFontSize, MirrorEventKind::Set);
 }
 
 void OptionMirrors::copyFromOptionsWindow() {
-  using options::OptionCombo;
-  writeComboText(MirrorCombo::Combo5, m_options.comboText(OptionCombo::TeacherListNumber));
-  writeHeadingField(0, m_options.headingField(options::HeadingField::SchoolName));
-  writeHeadingField(1, m_options.headingField(options::HeadingField::Address));
-  writeHeadingField(2, m_options.headingField(options::HeadingField::Telephone));
-  writeComboText(MirrorCombo::Combo1, m_options.comboText(OptionCombo::HeadingFontSize));
-  writeComboText(MirrorCombo::Combo3, m_options.comboText(OptionCombo::ClassGroup));
-  writeComboText(MirrorCombo::Combo4, m_options.comboText(OptionCombo::SectionsPerGrade));
-  writeComboText(MirrorCombo::Combo6, m_options.comboText(OptionCombo::PeriodsPerDay));
+  using options::HeadingField;
+  writeComboText(MirrorCombo::TeacherList, m_options.comboText(OptionCombo::TeacherListNumber));
+  writeHeadingField(HeadingField::SchoolName, m_options.headingField(HeadingField::SchoolName));
+  writeHeadingField(HeadingField::Address, m_options.headingField(HeadingField::Address));
+  writeHeadingField(HeadingField::Telephone, m_options.headingField(HeadingField::Telephone));
+  writeComboText(MirrorCombo::HeadingFontSize, m_options.comboText(OptionCombo::HeadingFontSize));
+  writeComboText(MirrorCombo::ClassGroup, m_options.comboText(OptionCombo::ClassGroup));
+  writeComboText(MirrorCombo::SectionsPerGrade, m_options.comboText(OptionCombo::SectionsPerGrade));
+  writeComboText(MirrorCombo::PeriodsPerDay, m_options.comboText(OptionCombo::PeriodsPerDay));
 }
 
 void OptionMirrors::writeComboText(MirrorCombo which, std::u16string_view text) {
-  ComboMirror& list = combo(which);
+  ComboMirror& list = mutableCombo(which);
   if (list.text == text) return;
   list.setText(text);
   comboHandler(which, MirrorEventKind::Change);
 }
 
 bool OptionMirrors::chooseComboItem(MirrorCombo which, int index) {
-  ComboMirror& list = combo(which);
+  ComboMirror& list = mutableCombo(which);
   if (index < 0 || !list.select(index)) return false;
   comboHandler(which, MirrorEventKind::Click);
   return true;
@@ -104,166 +155,150 @@ bool OptionMirrors::chooseComboItem(MirrorCombo which, int index) {
 
 void OptionMirrors::comboHandler(MirrorCombo which, MirrorEventKind kind) {
   switch (which) {
-    case MirrorCombo::Combo1:
+    case MirrorCombo::HeadingFontSize:
       return Combo1(kind);
-    case MirrorCombo::Combo2:
+    case MirrorCombo::Font:
       return Combo2(kind);
-    case MirrorCombo::Combo3:
+    case MirrorCombo::ClassGroup:
       return Combo3(kind);
-    case MirrorCombo::Combo4:
+    case MirrorCombo::SectionsPerGrade:
       return Combo4(kind);
-    case MirrorCombo::Combo5:
+    case MirrorCombo::TeacherList:
       return Combo5(kind);
-    case MirrorCombo::Combo6:
+    case MirrorCombo::PeriodsPerDay:
       return Combo6(kind);
   }
 }
 
 void OptionMirrors::Combo1(MirrorEventKind kind) {
-  const std::u16string& text = m_state.Combo1.text;
+  const std::u16string& text = combo(MirrorCombo::HeadingFontSize).text;
   // A size the label cannot take is passed over.
-  if (const long long size = valueOfText(text); size >= 1 && size <= 1000) {
-    m_state.L1FontSize = static_cast<int>(size);
+  if (const long long size = valueOfText(text); size >= 1 && size <= kLargestFontSize) {
+    m_l1FontSize = static_cast<int>(size);
   }
   BuildHeadingLine();
-  m_state.Lab1 = text + std::u16string(kind == MirrorEventKind::Click ? kFontSizeCaption
-                                                                      : kFontSizeFontCaption);
+  m_lab1 = text +
+           std::u16string(kind == MirrorEventKind::Click ? kFontSizeCaption : kFontSizeFontCaption);
   copyToOptions(m_options, OptionCombo::HeadingFontSize, text);
-  done(MirrorControl::Combo1, kind, School1Change::Heading);
+  done(MirrorControl::HeadingFontSize, kind);
 }
 
 void OptionMirrors::Combo2(MirrorEventKind kind) {
   writeL1(u"");
-  done(MirrorControl::Combo2, kind, School1Change::Heading);
+  done(MirrorControl::Font, kind);
 }
 
 void OptionMirrors::Combo3(MirrorEventKind kind) {
-  m_shape.setClassGroup(grid::ClassGroup::fromText(m_state.Combo3.text));
-  copyToOptions(m_options, OptionCombo::ClassGroup, m_state.Combo3.text);
+  updateShape(MirrorCombo::ClassGroup);
+  copyToOptions(m_options, OptionCombo::ClassGroup, combo(MirrorCombo::ClassGroup).text);
   m_scheduler.setInterval(TimerId::School1Timer3, kTimer3AfterClassGroup);
   writeLabel9(without(m_options.comboText(OptionCombo::ClassGroup), kClassGroupPrefixLength));
-  done(MirrorControl::Combo3, kind, School1Change::Variables);
+  done(MirrorControl::ClassGroup, kind);
 }
 
 void OptionMirrors::Combo4(MirrorEventKind kind) {
-  copyToOptions(m_options, OptionCombo::SectionsPerGrade, m_state.Combo4.text);
-  const int sections =
-      static_cast<int>(std::clamp(valueOfText(m_state.Combo4.text), -1000LL, 1000LL));
-  m_shape.setSectionsPerGrade(sections);
+  updateShape(MirrorCombo::SectionsPerGrade);
+  copyToOptions(m_options, OptionCombo::SectionsPerGrade,
+                combo(MirrorCombo::SectionsPerGrade).text);
+  const int sections = m_shape.sectionsPerGrade();
   m_layout.SectionCount = sections;
   m_scheduler.setInterval(TimerId::School1Timer6, kTimer6AfterSections);
   m_layout.LayOutSectionPanels(sections, m_registerBoxes);
   // Whatever days are off, every change writes the section flags once.
   writeSectionFlags();
-  done(MirrorControl::Combo4, kind, School1Change::Variables);
+  done(MirrorControl::SectionsPerGrade, kind);
 }
 
 void OptionMirrors::Combo5(MirrorEventKind kind) {
-  copyToOptions(m_options, OptionCombo::TeacherListNumber, m_state.Combo5.text);
-  const std::u16string_view name = without(m_state.Combo5.text, kTeacherListPrefixLength);
-  m_registerCaptions.Label17 = name;
-  m_state.Label17 = name;
-  done(MirrorControl::Combo5, kind, School1Change::Variables);
+  const std::u16string& text = combo(MirrorCombo::TeacherList).text;
+  copyToOptions(m_options, OptionCombo::TeacherListNumber, text);
+  m_label17 = without(text, kTeacherListPrefixLength);
+  done(MirrorControl::TeacherList, kind);
 }
 
 void OptionMirrors::Combo6(MirrorEventKind kind) {
-  m_shape.setPeriodsPerDay(
-      static_cast<int>(std::clamp(valueOfText(m_state.Combo6.text), -1000LL, 1000LL)));
-  copyToOptions(m_options, OptionCombo::PeriodsPerDay, m_state.Combo6.text);
-  const std::u16string caption = m_state.Combo6.text + std::u16string(kPeriodsCaption);
-  m_registerCaptions.Label13 = caption;
-  m_state.Label13 = caption;
-  done(MirrorControl::Combo6, kind, School1Change::Variables);
+  updateShape(MirrorCombo::PeriodsPerDay);
+  const std::u16string& text = combo(MirrorCombo::PeriodsPerDay).text;
+  copyToOptions(m_options, OptionCombo::PeriodsPerDay, text);
+  m_label13 = text + std::u16string(kPeriodsCaption);
+  done(MirrorControl::PeriodsPerDay, kind);
 }
 
 void OptionMirrors::writeSectionFlags() {
   for (int k = 0; k < kSectionFlagCount; ++k) {
-    m_state.B[static_cast<std::size_t>(k)] = m_layout.sectionPanel(k).shown ? u"True" : u"False";
+    m_b[static_cast<std::size_t>(k)] = m_layout.sectionPanel(k).shown;
   }
 }
 
-void OptionMirrors::writeHeadingField(int field, std::u16string_view text) {
-  std::u16string& current = m_state.headingFields[static_cast<std::size_t>(field)];
+void OptionMirrors::writeHeadingField(options::HeadingField field, std::u16string_view text) {
+  std::u16string& current = m_headingFields[static_cast<std::size_t>(field)];
   if (current == text) return;
   current = text;
-  if (field == 0) BuildHeadingLine();
-  m_options.setHeadingField(static_cast<options::HeadingField>(field), text);
-  constexpr MirrorControl kControls[] = {MirrorControl::TT1, MirrorControl::TT2,
-                                         MirrorControl::TT3};
-  done(kControls[field], MirrorEventKind::Change, School1Change::Heading);
+  if (field == options::HeadingField::SchoolName) BuildHeadingLine();
+  m_options.setHeadingField(field, text);
+  constexpr MirrorControl kControls[] = {MirrorControl::SchoolName, MirrorControl::Address,
+                                         MirrorControl::Telephone};
+  done(kControls[static_cast<std::size_t>(field)], MirrorEventKind::Change);
 }
 
-void OptionMirrors::writeChk(int day, std::u16string_view text) {
-  std::u16string& current = m_state.Chk[static_cast<std::size_t>(day)];
-  if (current == text) return;
-  current = text;
-  m_shape.setDayOff(day, valueOfText(text) != 0);
-  if (const long long value = valueOfText(text); value >= 0 && value <= 2) {
-    m_options.setHolidayDay(day, static_cast<int>(value));
-  }
+void OptionMirrors::writeChk(int day, bool dayOff) {
+  if (m_shape.dayOff(day) == dayOff) return;
+  m_shape.setDayOff(day, dayOff);
+  m_options.setHolidayDay(day, dayOff ? 1 : 0);
   m_scheduler.setInterval(TimerId::School1Timer24, kSaveRequestDelay);
-  done(MirrorControl::Chk, MirrorEventKind::Change, School1Change::Variables, day);
+  done(MirrorControl::DayOff, MirrorEventKind::Change, day);
 }
 
 void OptionMirrors::writeLabel36(std::u16string_view caption) {
-  if (m_state.Label36 == caption) return;
-  m_state.Label36 = caption;
-  m_shape.setHolidayCount(static_cast<int>(std::clamp(valueOfText(caption), -1000LL, 1000LL)));
-  m_registerCaptions.Label117 = caption;
-  m_registerCaptions.Label117ToolTip = m_state.Label36ToolTip;
-  m_registerCaptions.Label73ToolTip = m_state.Label36ToolTip;
-  done(MirrorControl::Label36, MirrorEventKind::Change, School1Change::Variables);
+  if (m_label36 == caption) return;
+  m_label36 = caption;
+  m_shape.setHolidayCount(numberOf(caption));
+  m_registerToolTip = m_label36ToolTip;
+  done(MirrorControl::HolidayCount, MirrorEventKind::Change);
 }
 
 void OptionMirrors::setLabel36ToolTip(std::u16string_view toolTip) {
-  if (m_state.Label36ToolTip == toolTip) return;
-  m_state.Label36ToolTip = toolTip;
-  m_state.notify(School1Change::Variables);
+  if (m_label36ToolTip == toolTip) return;
+  m_label36ToolTip = toolTip;
+  done(MirrorControl::HolidayCount, MirrorEventKind::Set);
 }
 
 void OptionMirrors::writeLabel9(std::u16string_view text) {
-  if (m_state.Label9 == text) return;
-  m_state.Label9 = text;
-  m_state.Label31 = grid::TableCount(m_state.Label9, m_options.comboIndex(OptionCombo::ClassGroup),
-                                     m_options.comboIndex(OptionCombo::SectionsPerGrade));
-  done(MirrorControl::Label9, MirrorEventKind::Change, School1Change::Variables);
+  if (m_label9 == text) return;
+  m_label9 = text;
+  writeTableCount();
+  done(MirrorControl::GradeList, MirrorEventKind::Change);
 }
 
-void OptionMirrors::showLessonsLeft(long long rest, std::span<const int> remaining) {
-  writeLabel48(u"", remaining);
-  writeLabel48(decimal(rest), remaining);
+void OptionMirrors::writeTableCount() {
+  m_label31 = grid::TableCount(m_label9, m_options.comboIndex(OptionCombo::ClassGroup),
+                               m_options.comboIndex(OptionCombo::SectionsPerGrade));
 }
 
-void OptionMirrors::writeLabel48(std::u16string_view text, std::span<const int> remaining) {
-  if (m_state.Label48 == text) return;
-  m_state.Label48 = text;
-  const bool rowsDone =
-      std::none_of(remaining.begin(), remaining.end(), [](int left) { return left > 0; });
-  m_state.rowListColor = text == u"0" && rowsDone ? kRowListDoneColor : kRowListColor;
-  done(MirrorControl::Label48, MirrorEventKind::Change, School1Change::Variables);
+void OptionMirrors::TableCount() {
+  writeTableCount();
+  done(MirrorControl::TableCount, MirrorEventKind::Set);
 }
 
 void OptionMirrors::writeL1(std::u16string_view text) {
-  if (m_state.L1 == text) return;
-  m_state.L1 = text;
+  if (m_l1 == text) return;
+  m_l1 = text;
   // Centring is the window's: it knows the line's drawn width (centredLeft).
-  done(MirrorControl::L1, MirrorEventKind::Change, School1Change::Heading);
+  done(MirrorControl::HeadingLine, MirrorEventKind::Change);
 }
 
 void OptionMirrors::BuildHeadingLine() {
-  writeL1(headingLine(m_state.headingFields, m_state.headingDate, kHeadingSeparator));
+  writeL1(headingLine(m_headingFields, m_headingDate, kHeadingSeparator));
 }
 
 void OptionMirrors::Check2_Click(bool ticked) {
-  m_state.Check2 = ticked;
+  m_check2 = ticked;
   m_toolPanel = toolPanelLayoutFor(ticked);
-  done(MirrorControl::Check2, MirrorEventKind::Click, School1Change::Variables);
+  done(MirrorControl::ToolPanelSwitch, MirrorEventKind::Click);
 }
 
-void OptionMirrors::done(MirrorControl control, MirrorEventKind kind, School1Change change,
-                         int index) {
-  m_handled.notify({control, kind, index});
-  m_state.notify(change);
+void OptionMirrors::done(MirrorControl control, MirrorEventKind kind, int index) {
+  m_changed.notify({control, kind, index});
 }
 
 }  // namespace kelvane::mainwindow

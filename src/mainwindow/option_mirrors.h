@@ -1,12 +1,14 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "common/observer.h"
-#include "mainwindow/main_window_setup.h"
-#include "mainwindow/school_shape.h"
+#include "mainwindow/combo_mirror.h"
+#include "mainwindow/mirror_event.h"
+#include "mainwindow/tool_panel_layout.h"
 
 namespace kelvane {
 class Scheduler;
@@ -16,41 +18,13 @@ class GridLayout;
 class RegisterClassBoxes;
 }  // namespace kelvane::grid
 namespace kelvane::options {
+enum class HeadingField;
 class SchoolOptions;
-}
+}  // namespace kelvane::options
 
 namespace kelvane::mainwindow {
 
-enum class MirrorCombo { Combo1, Combo2, Combo3, Combo4, Combo5, Combo6 };
-
-// The controls whose handlers run here.
-enum class MirrorControl {
-  Combo1,
-  Combo2,
-  Combo3,
-  Combo4,
-  Combo5,
-  Combo6,
-  TT1,
-  TT2,
-  TT3,
-  Chk,
-  Label36,
-  Label9,
-  Label48,
-  L1,
-  Check2,
-};
-
-enum class MirrorEventKind { Click, Change };
-
-// A handler that ran, after it ran. `index` is the day of a `Chk`.
-struct MirrorEvent {
-  MirrorControl control = MirrorControl::Combo1;
-  MirrorEventKind kind = MirrorEventKind::Change;
-  int index = 0;
-  friend bool operator==(const MirrorEvent&, const MirrorEvent&) = default;
-};
+class SchoolShape;
 
 // Captions the mirrors pass on to the register window.
 struct RegisterWindowCaptions {
@@ -62,74 +36,84 @@ struct RegisterWindowCaptions {
   friend bool operator==(const RegisterWindowCaptions&, const RegisterWindowCaptions&) = default;
 };
 
-// Where the tool panel switch `Check2` puts the tool panel, the grid's
-// viewport and its scroll bar (tops and heights in twips).
-struct ToolPanelLayout {
-  bool toolPanelShown = true;  // `Picture10` and `Picture7`
-  int viewportTop = 1140;      // `Picture12`
-  int viewportHeight = 9345;
-  int scrollBarTop = 1140;  // `VScroll1`
-  int scrollBarHeight = 9345;
-  friend bool operator==(const ToolPanelLayout&, const ToolPanelLayout&) = default;
-};
-ToolPanelLayout toolPanelLayoutFor(bool ticked);
-
 inline constexpr std::u16string_view kFontSizeCaption = u" : قهبارهى خهت ";
 // The same caption in the letters the shipped fonts draw as Kurdish.
 inline constexpr std::u16string_view kFontSizeFontCaption = u" : قةبارةى خةت ";
 inline constexpr std::u16string_view kPeriodsCaption = u" وانه ";
-inline constexpr std::u16string_view kHeadingSeparator = u"       ";  // seven blanks
+inline constexpr int kSectionFlagCount = 8;
 
-// `L1` Change: the heading line's left edge, centred in its container.
-int centredLeft(int containerWidth, int lineWidth);
-
-// The handlers of the main window's mirrors of the school options and of its
-// status labels. Writers call the entry point that matches what they do:
-// write...() for a text written (Change, only when it really changes),
-// choose...() for an item chosen (Click, always). Each handler runs whole
-// before the writer goes on; the windows hear of it through handled().
-// Everything given must outlive it.
+// The main window's hidden controls that mirror the school options, their
+// values exactly as written, and their handlers. Writers call the entry point
+// that matches what they do: write...() for a text written (Change, only when
+// it really changes), choose...() for an item chosen (Click, always). Each
+// handler runs whole before the writer goes on; listeners hear of it through
+// changed(). The handlers are where the school's shape is read from the texts
+// (SchoolShape). Owned by the main window's core; everything given must
+// outlive it.
 class OptionMirrors {
  public:
-  OptionMirrors(School1State& state, SchoolShape& shape, options::SchoolOptions& options,
-                grid::GridLayout& layout, grid::RegisterClassBoxes& registerBoxes,
-                Scheduler& scheduler);
+  OptionMirrors(SchoolShape& shape, options::SchoolOptions& options, grid::GridLayout& layout,
+                grid::RegisterClassBoxes& registerBoxes, Scheduler& scheduler);
   OptionMirrors(const OptionMirrors&) = delete;
   OptionMirrors& operator=(const OptionMirrors&) = delete;
 
-  void writeComboText(MirrorCombo combo, std::u16string_view text);
+  const ComboMirror& combo(MirrorCombo which) const;
+  // `TT1`..`TT3`: school name, address and telephone, as the heading shows them.
+  std::span<const std::u16string, 3> headingFields() const { return m_headingFields; }
+  // The options window's `TT7`: today, as the heading shows it.
+  const std::u16string& headingDate() const { return m_headingDate; }
+  // `HolidayCount` as written, and the tooltip naming the days off.
+  const std::u16string& Label36() const { return m_label36; }
+  const std::u16string& Label36ToolTip() const { return m_label36ToolTip; }
+  const std::u16string& Label9() const { return m_label9; }    // the class group's grade list
+  const std::u16string& Label13() const { return m_label13; }  // periods per day and " وانه "
+  const std::u16string& Label17() const { return m_label17; }  // the teacher list's name
+  const std::u16string& Label31() const { return m_label31; }  // TableCount
+  const std::u16string& Lab1() const { return m_lab1; }  // the heading font size and its caption
+  const std::u16string& L1() const { return m_l1; }      // the printed heading line
+  int L1FontSize() const { return m_l1FontSize; }
+  // `B`(k): whether section panel P(k) is shown, k = 0..7.
+  bool B(int k) const { return m_b[static_cast<std::size_t>(k)]; }
+  // `Check2`, the tool panel switch, and where it puts the panels.
+  bool Check2() const { return m_check2; }
+  const ToolPanelLayout& toolPanel() const { return m_toolPanel; }
+  RegisterWindowCaptions registerCaptions() const;
+
+  // The main window's load sets these without running a handler.
+  void fillList(MirrorCombo which, std::span<const std::u16string_view> items);
+  // False for an index that names no item.
+  bool selectWithoutHandler(MirrorCombo which, int index);
+  void setHeadingDate(std::u16string_view date);
+  // The "FontSize" setting wins over the document's size: the list filled
+  // again and given the setting's text, the options window's list too, and
+  // the heading line's size.
+  void loadHeadingFontSize(std::u16string_view size);
+
+  void writeComboText(MirrorCombo which, std::u16string_view text);
+  // False (and no handler runs) for an index that names no item.
+  bool chooseComboItem(MirrorCombo which, int index);
   // What the options window writes into the mirrors when it loads a document
   // or applies its choices, in that window's order.
   void copyFromOptionsWindow();
-  // False (and no handler runs) for an index that names no item.
-  bool chooseComboItem(MirrorCombo combo, int index);
-  // `TT1`..`TT3`, field 0..2.
-  void writeHeadingField(int field, std::u16string_view text);
+  void writeHeadingField(options::HeadingField field, std::u16string_view text);
   // `Chk`(day), day 0 = Friday.
-  void writeChk(int day, std::u16string_view text);
+  void writeChk(int day, bool dayOff);
   void writeLabel36(std::u16string_view caption);
   // The tooltip alone raises nothing: the register window takes it with the
   // next change of the caption.
   void setLabel36ToolTip(std::u16string_view toolTip);
   void Check2_Click(bool ticked);
 
-  // The recount's totals: `Label48` is emptied and written again, so its
-  // handler always runs. `remaining` holds the lessons left of each row of
-  // the row list (its items from 1 on).
-  void showLessonsLeft(long long rest, std::span<const int> remaining);
-  // `Label48` written on its own.
-  void writeLabel48(std::u16string_view text, std::span<const int> remaining);
-
   // Rebuilds `L1` from the heading fields and today's date.
   void BuildHeadingLine();
+  // `TableCount` into `Label31`, from `Label9` and the options window's lists.
+  void TableCount();
 
-  const School1State& state() const { return m_state; }
-  const RegisterWindowCaptions& registerCaptions() const { return m_registerCaptions; }
-  const ToolPanelLayout& toolPanel() const { return m_toolPanel; }
-  const Signal<const MirrorEvent&>& handled() const { return m_handled; }
+  const Signal<const MirrorEvent&>& changed() const { return m_changed; }
 
  private:
-  ComboMirror& combo(MirrorCombo which);
+  ComboMirror& mutableCombo(MirrorCombo which);
+  void updateShape(MirrorCombo which);
   void comboHandler(MirrorCombo which, MirrorEventKind kind);
   void Combo1(MirrorEventKind kind);
   void Combo2(MirrorEventKind kind);
@@ -139,18 +123,33 @@ class OptionMirrors {
   void Combo6(MirrorEventKind kind);
   void writeLabel9(std::u16string_view text);
   void writeL1(std::u16string_view text);
+  void writeTableCount();
   void writeSectionFlags();
-  void done(MirrorControl control, MirrorEventKind kind, School1Change change, int index = 0);
+  void done(MirrorControl control, MirrorEventKind kind, int index = 0);
 
-  School1State& m_state;
   SchoolShape& m_shape;
   options::SchoolOptions& m_options;
   grid::GridLayout& m_layout;
   grid::RegisterClassBoxes& m_registerBoxes;
   Scheduler& m_scheduler;
-  RegisterWindowCaptions m_registerCaptions;
-  ToolPanelLayout m_toolPanel;
-  Signal<const MirrorEvent&> m_handled;
+
+  std::array<ComboMirror, 6> m_combos;
+  std::array<std::u16string, 3> m_headingFields;
+  std::u16string m_headingDate;
+  std::u16string m_label36;
+  std::u16string m_label36ToolTip;
+  std::u16string m_registerToolTip;  // Label36's tooltip as its last change passed it on
+  std::u16string m_label9;
+  std::u16string m_label13;
+  std::u16string m_label17;
+  std::u16string m_label31;
+  std::u16string m_lab1;
+  std::u16string m_l1;
+  int m_l1FontSize = 14;
+  std::array<bool, kSectionFlagCount> m_b{};
+  bool m_check2 = true;
+  ToolPanelLayout m_toolPanel = toolPanelLayoutFor(true);
+  Signal<const MirrorEvent&> m_changed;
 };
 
 }  // namespace kelvane::mainwindow

@@ -5,9 +5,11 @@
 #include "common/scheduler.h"
 #include "common/text_value.h"
 #include "grid/timetable_grid.h"
-#include "mainwindow/main_window_setup.h"
-#include "mainwindow/school1_status.h"
+#include "mainwindow/picks.h"
+#include "mainwindow/recount_request.h"
+#include "mainwindow/row_status_list.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/status_totals.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::mainwindow {
@@ -29,20 +31,6 @@ int RowLookup::find(std::u16string_view classKey, std::u16string_view lessonText
   m_search.append(lessonText);
   const auto found = m_rows.find(m_search);
   return found == m_rows.end() ? -1 : found->second;
-}
-
-std::u16string totalsLine(std::u16string_view declaredTotalText, int placedTotal) {
-  const long long difference = valueOfText(declaredTotalText) - placedTotal;
-  std::u16string line(kTotalsLead);
-  line += declaredTotalText;
-  line += u" - ";
-  line += numberText(placedTotal);
-  line += u" = ";
-  line += numberText(difference);
-  if (difference > 0) line += kLessonsLeftSuffix;
-  if (difference < 0) line += kTooManyLessonsSuffix;
-  line += u' ';
-  return line;
 }
 
 RecountGrid::RecountGrid(const RecountTargets& targets, const grid::CellClassKeys& keys,
@@ -69,12 +57,10 @@ int RecountGrid::clashSectionCount() const {
 
 void RecountGrid::run() {
   RowStatusList& rowList = m_targets.rowList;
-  School1Status& status = m_targets.status;
   const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
   const int remembered = rowList.selectedIndex();
   const int rowCount = teacherRegister.rowCount();
-  status.PlacedTotal = 0;
-  status.PlacedCount.assign(static_cast<std::size_t>(rowCount) + 1, 0);
+  m_placedCount.assign(static_cast<std::size_t>(rowCount) + 1, 0);
 
   m_lookup.rebuild(teacherRegister);
   m_teacherIds.clear();
@@ -91,26 +77,24 @@ void RecountGrid::run() {
   writeRowList();
 
   // The row of the last changed cell, found as every cell's row was.
-  const int lastRow = m_cellRow[static_cast<std::size_t>(status.LastChangedCell.value())];
+  const int lastRow =
+      m_cellRow[static_cast<std::size_t>(m_targets.picks.LastChangedCell().value())];
   rowList.select(lastRow < 0 ? -1 : lastRow + 1);
 
   writeTotals();
 
-  if (status.Label20 == u"Yes") {
+  RecountRequest& request = m_targets.recountRequest;
+  if (request.Label20()) {
     m_targets.scheduler.setInterval(TimerId::School1Timer6, kDayPanelsDelay);
-    status.Label20 = u"No";
+    request.setLabel20(false);
   }
-  if (status.P12Visible) {
-    status.P12Visible = false;
-    status.notify(StatusChange::PleaseWait);
-  }
+  m_targets.status.setP12Visible(false);
   restoreSelection(remembered);
 }
 
 void RecountGrid::deriveCells(grid::GradeNaming naming) {
   const grid::TimetableGrid& grid = m_targets.grid;
   const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
-  School1Status& status = m_targets.status;
   for (int i = 0; i < grid::kCellCount; ++i) {
     const grid::CellIndex cell(i);
     const std::u16string& lesson = grid.lessonText(cell);
@@ -123,7 +107,7 @@ void RecountGrid::deriveCells(grid::GradeNaming naming) {
         row < 0 ? -1 : m_rowTeacher[static_cast<std::size_t>(row)];
     m_clash[static_cast<std::size_t>(i)] = 0;
     if (row >= 0) {
-      ++status.PlacedCount[static_cast<std::size_t>(row) + 1];
+      ++m_placedCount[static_cast<std::size_t>(row) + 1];
       // A row whose teacher name is empty leaves an empty caption: no clash.
       if (teacherRegister.row(row).teacher.empty()) m_cellTeacher[static_cast<std::size_t>(i)] = -1;
     }
@@ -182,32 +166,20 @@ void RecountGrid::writeRowList() {
   for (int k = 0; k < rowCount; ++k) {
     const reg::AssignmentRow& row = teacherRegister.row(k);
     const int remaining =
-        static_cast<int>(valueOfText(row.share)) - m_targets.status.placedCount(k);
+        static_cast<int>(valueOfText(row.share)) - m_placedCount[static_cast<std::size_t>(k) + 1];
     rowList.setItem(k + 1, m_lines.line(row, remaining), remaining);
   }
 }
 
 void RecountGrid::writeTotals() {
-  School1Status& status = m_targets.status;
-  int total = 0;
-  for (std::size_t entry = 1; entry < status.PlacedCount.size(); ++entry) {
-    total += status.PlacedCount[entry];
-  }
-  status.PlacedTotal = total;
-  status.Label21 = numberText(total);
-  const std::u16string& declared = m_targets.teacherRegister.declaredTotalText();
-  status.Label32 = totalsLine(declared, total);
-  status.lessonsToPlace = static_cast<int>(valueOfText(declared) - total);
-  status.Label48 = numberText(status.lessonsToPlace);
-  status.Wana1 = status.Label48;
-  status.notify(StatusChange::Totals);
-  status.notify(StatusChange::Label48);
+  m_targets.status.setCounts(m_placedCount, m_targets.teacherRegister.declaredTotalText(),
+                             m_targets.rowList.remainingCounts());
 }
 
 void RecountGrid::restoreSelection(int remembered) {
   RowStatusList& rowList = m_targets.rowList;
   rowList.select(remembered);
-  const int picked = m_targets.status.PickedRowIndex;
+  const int picked = m_targets.picks.PickedRowIndex();
   if (picked + 1 < rowList.count()) rowList.select(picked);
   if (rowList.selectedIndex() == 0) rowList.select(1);
 }

@@ -8,7 +8,7 @@
 
 #include "grid/cell_class_keys.h"
 #include "grid/cell_index.h"
-#include "mainwindow/row_status_list.h"
+#include "mainwindow/row_line_builder.h"
 
 namespace kelvane {
 class Scheduler;
@@ -20,22 +20,16 @@ namespace kelvane::reg {
 class TeacherRegister;
 }
 namespace kelvane::mainwindow {
-struct School1State;
-}
 
-namespace kelvane::mainwindow {
-
+class Picks;
+class RecountRequest;
+class RowStatusList;
 class SchoolShape;
-struct School1Status;
+class StatusTotals;
 class TextMeasurer;
 
 // The tooltip of a cell whose row has a share: this, the share, two blanks.
 inline constexpr std::u16string_view kShareTooltipLead = u"  ژمارهى پشك :  ";
-// The totals line Label32: lead, declared total, " - ", placed, " = ",
-// difference, suffix, one blank.
-inline constexpr std::u16string_view kTotalsLead = u" گشت وانهكان ";
-inline constexpr std::u16string_view kLessonsLeftSuffix = u" وانه ماوهتهوه";
-inline constexpr std::u16string_view kTooManyLessonsSuffix = u" وانه زياد داخلكراوه";
 
 // Finds the register row that owns a lesson: the first row whose class-subject
 // key is exactly the cell's class key followed by the lesson text. The index
@@ -51,17 +45,16 @@ class RowLookup {
   std::u16string m_search;
 };
 
-// The totals line for a declared total (as typed) and the lessons placed.
-std::u16string totalsLine(std::u16string_view declaredTotalText, int placedTotal);
-
 // What the recount reads and writes. Nothing here is owned.
 struct RecountTargets {
   grid::TimetableGrid& grid;
   const reg::TeacherRegister& teacherRegister;
   const SchoolShape& shape;  // the class group
-  School1Status& status;
+  StatusTotals& status;
   RowStatusList& rowList;
-  Scheduler& scheduler;  // the day panels' timer
+  RecountRequest& recountRequest;  // Label20
+  const Picks& picks;              // LastChangedCell, PickedRowIndex
+  Scheduler& scheduler;            // the day panels' timer
 };
 
 // `RecountGrid`: derives from the lesson texts everything else shown about the
@@ -101,11 +94,13 @@ class RecountGrid {
   RowLookup m_lookup;
   RowLineBuilder m_lines;
 
-  // Per cell during a run: the owning row, the teacher (by name), the marks.
+  // Per cell during a run: the owning row, the teacher (by name), the marks;
+  // per register row k the lessons placed, at k + 1.
   std::vector<int> m_cellRow;
   std::vector<int> m_cellTeacher;
   std::vector<char> m_clash;
   std::vector<int> m_rowTeacher;
+  std::vector<int> m_placedCount;
   std::unordered_map<std::u16string_view, int> m_teacherIds;
   std::u16string m_tooltip;
 };

@@ -3,18 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/observer.h"
 
-namespace kelvane::reg {
-struct AssignmentRow;
-}
-
 namespace kelvane::mainwindow {
-
-class TextMeasurer;
 
 // Item 0 of the row list while the register has rows: the free-period choice
 // of hand placement, after a U+001C.
@@ -65,6 +58,11 @@ class RowStatusList {
   // that names no item. Listeners hear of each real change of the selection.
   bool select(int index);
 
+  // `SavedListIndex`: the selection kept while a search re-arranges lessons,
+  // until `Timer18` puts it back; none until something saved it.
+  std::optional<int> SavedListIndex() const { return m_savedListIndex; }
+  void saveListIndex();
+
   const Signal<const RowListChange&>& changed() const { return m_changed; }
 
  private:
@@ -74,36 +72,8 @@ class RowStatusList {
   };
   std::vector<Item> m_items;
   int m_selected = -1;
+  std::optional<int> m_savedListIndex;
   Signal<const RowListChange&> m_changed;
 };
-
-// Builds the line of one register row: the subject and the teacher's first 11
-// characters, each padded with blanks to a column measured in the list's font,
-// then the share as stored, "= " and the remaining count. The padded parts
-// are remembered per text, so a recount measures only new texts; a new font
-// needs clearCache().
-class RowLineBuilder {
- public:
-  static constexpr std::size_t kTeacherCharacters = 11;
-
-  explicit RowLineBuilder(const TextMeasurer& measurer) : m_measurer(&measurer) {}
-
-  std::u16string line(const reg::AssignmentRow& row, int remaining);
-
-  void setMeasurer(const TextMeasurer& measurer);
-  void clearCache();
-
- private:
-  const std::u16string& paddedPart(std::unordered_map<std::u16string, std::u16string>& cache,
-                                   std::u16string_view text, char16_t end, int columns);
-
-  const TextMeasurer* m_measurer;
-  std::unordered_map<std::u16string, std::u16string> m_subjectParts;
-  std::unordered_map<std::u16string, std::u16string> m_teacherParts;
-  std::u16string m_key;
-};
-
-// A whole number as the list writes it: no blanks, "-" in front when negative.
-std::u16string numberText(long long value);
 
 }  // namespace kelvane::mainwindow

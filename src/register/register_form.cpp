@@ -93,4 +93,9 @@ void RegisterForm::setRegisterFileNumber(int number) {
   assign(m_registerFileNumber, number, FormChange::RegisterFileNumber);
 }
 
+void RegisterForm::setSnapshotFileNumber(int number) {
+  assert(number >= 0 && number <= 4);
+  assign(m_snapshotFileNumber, number, FormChange::SnapshotFileNumber);
+}
+
 }  // namespace kelvane::reg

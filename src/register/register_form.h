@@ -39,6 +39,7 @@ enum class FormChange {
   SubjectText,
   SubjectList,
   RegisterFileNumber,
+  SnapshotFileNumber,
 };
 
 // The register window's state that is not the register itself: the class
@@ -96,6 +97,9 @@ class RegisterForm {
   // RegisterFileNumber, the n of Data/ListData-<n>.HTA: 1..5.
   int registerFileNumber() const { return m_registerFileNumber; }
   void setRegisterFileNumber(int number);
+  // `Form2.Dat`, SnapshotFileNumber: the n of Data/DataBase-<n>.HTA, 0..4.
+  int snapshotFileNumber() const { return m_snapshotFileNumber; }
+  void setSnapshotFileNumber(int number);
 
   const Signal<FormChange>& changed() const { return m_changed; }
 
@@ -114,6 +118,7 @@ class RegisterForm {
   std::u16string m_subjectText;
   std::vector<std::u16string> m_subjectList;
   int m_registerFileNumber = 1;
+  int m_snapshotFileNumber = 0;
   Signal<FormChange> m_changed;
   ScopedConnection m_registerConnection;
 };

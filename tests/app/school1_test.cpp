@@ -11,6 +11,7 @@
 
 #include "common/clock.h"
 #include "common/message_boxes.h"
+#include "common/random.h"
 #include "common/scheduler.h"
 #include "common/text_files.h"
 #include "common/virtual_clock.h"
@@ -21,8 +22,7 @@
 #include "grid/permutation_table.h"
 #include "grid/timetable_grid.h"
 #include "grid/ui/grid_view.h"
-#include "mainwindow/exit_command.h"
-#include "mainwindow/main_window_setup.h"
+#include "mainwindow/main_window.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 #include "options/school_options.h"
@@ -54,7 +54,7 @@ struct Program {
         options::serialize(options::captureDocument({grid, teacherRegister, options})).value());
   }
 
-  bool load() { return setup.Form_Load(1920 * 15, 1080 * 15); }
+  bool load() { return mainWindow.setup().Form_Load(1920 * 15, 1080 * 15); }
 
   VirtualClock clock;
   Scheduler scheduler{clock};
@@ -81,11 +81,11 @@ struct Program {
                                  return writeFileAtomically(path, bytes);
                                }};
   reg::RegisterSorter sorter{teacherRegister, registerForm, scheduler, grid};
-  mainwindow::MainWindowSetup setup{{scheduler, settings, paths, today, messageBoxes, control},
+  FixedSeedRandom random{3};
+  mainwindow::MainWindow mainWindow{{scheduler, settings, paths, today, messageBoxes, control},
+                                    random,
                                     {grid, teacherRegister, registerForm, options, place, saver}};
-  mainwindow::ExitCommand exitCommand{setup.state(), place,   saver, settings,
-                                      messageBoxes,  control, {}};
-  School1 window{School1Model{setup, place, grid, exitCommand}};
+  School1 window{School1Model{mainWindow, place, grid, teacherRegister, messageBoxes}};
 };
 
 }  // namespace

@@ -66,6 +66,14 @@ TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
   }
 }
 
+TEST(DecimalText, WritesDigitsWithTheSignOfNegativeNumbers) {
+  EXPECT_EQ(decimalText(-10), u"-10");
+  EXPECT_EQ(decimalText(-1), u"-1");
+  EXPECT_EQ(decimalText(0), u"0");
+  EXPECT_EQ(decimalText(12), u"12");
+  EXPECT_EQ(decimalText(std::numeric_limits<long long>::min()), u"-9223372036854775808");
+}
+
 TEST(FormatTwoDigits, PadsToTwoDigits) {
   struct Case {
     int value;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mainwindow/cell_key.h"
 #include "recount_fixture.h"
 
 namespace kelvane::mainwindow {
@@ -14,8 +15,8 @@ constexpr int kUnchanged = 7;
 
 struct ChangeCase {
   const char* name;
-  const char16_t* flag;
-  const char16_t* loadState;
+  bool flag;
+  LoadState loadState;
   int timer8Interval;
   int tickCount;
   // expected
@@ -32,36 +33,34 @@ TEST_P(CellChangeTest, DecidesByFlagLoadStateDayPassAndTicks) {
   const ChangeCase& c = GetParam();
   const grid::CellIndex cell = cellAt(2, 3, 1, 4);
   grid.setLabelColor(cell, grid::ClashColor);
-  state.RecountFlag = c.flag;
-  state.LoadState = c.loadState;
-  state.RecountCountdown = kUnchanged;
-  state.TickCount = c.tickCount;
+  recountRequest.setFlag(c.flag);
+  window.setLoadState(c.loadState);
+  recountRequest.setCountdown(kUnchanged);
+  recountRequest.setTickCount(c.tickCount);
   scheduler.setInterval(TimerId::School1Timer8, c.timer8Interval);
 
   grid.setLessonText(cell, u"Math");
 
-  EXPECT_EQ(state.RecountCountdown, c.countdown);
+  EXPECT_EQ(recountRequest.countdown(), c.countdown);
   EXPECT_EQ(grid.cell(cell).textBoxColor, c.recoloured ? grid::LessonColor : grid::FreeColor);
   EXPECT_EQ(grid.cell(cell).labelColor, c.recoloured ? grid::TeacherLabelColor : grid::ClashColor);
-  EXPECT_EQ(recount->status().LastChangedCell, c.recoloured ? cell : grid::CellIndex(0));
-  EXPECT_EQ(recount->status().P12Visible, c.pleaseWait);
+  EXPECT_EQ(picks.LastChangedCell(), c.recoloured ? cell : grid::CellIndex(0));
+  EXPECT_EQ(recount->status().P12Visible(), c.pleaseWait);
   EXPECT_EQ(scheduler.interval(TimerId::School1Timer10), c.timer10Interval);
-  EXPECT_EQ(state.TickCount, c.tickCountAfter);
+  EXPECT_EQ(recountRequest.TickCount(), c.tickCountAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CellChangeTest,
     ::testing::Values(
-        ChangeCase{"GenerationWriting", u"NO", u"No", 0, 130, 3, false, false, 0, 130},
-        ChangeCase{"Starting", u"YES", u"Start", 0, 130, kUnchanged, false, true, 0, 130},
-        ChangeCase{"Printing", u"YES", u"Yes", 0, 130, kUnchanged, false, true, 0, 130},
-        ChangeCase{"LoadStateNotSet", u"YES", u"", 0, 130, kUnchanged, false, true, 0, 130},
-        ChangeCase{"Idle", u"YES", u"No", 0, 0, 1, true, true, 0, 0},
-        ChangeCase{"AnyFlagButNo", u"", u"No", 0, 0, 1, true, true, 0, 0},
-        ChangeCase{"DayPassRunning", u"YES", u"No", 1, 0, 3, true, true, 0, 0},
-        ChangeCase{"OtherTimer8Interval", u"YES", u"No", 2, 0, 1, true, true, 0, 0},
-        ChangeCase{"Tick119", u"YES", u"No", 0, 119, 1, true, true, 0, 119},
-        ChangeCase{"Tick120", u"YES", u"No", 0, 120, 1, true, true, 1000, 0}),
+        ChangeCase{"GenerationWriting", false, LoadState::Idle, 0, 130, 3, false, false, 0, 130},
+        ChangeCase{"Starting", true, LoadState::Starting, 0, 130, kUnchanged, false, true, 0, 130},
+        ChangeCase{"Printing", true, LoadState::Printing, 0, 130, kUnchanged, false, true, 0, 130},
+        ChangeCase{"Idle", true, LoadState::Idle, 0, 0, 1, true, true, 0, 0},
+        ChangeCase{"DayPassRunning", true, LoadState::Idle, 1, 0, 3, true, true, 0, 0},
+        ChangeCase{"OtherTimer8Interval", true, LoadState::Idle, 2, 0, 1, true, true, 0, 0},
+        ChangeCase{"Tick119", true, LoadState::Idle, 0, 119, 1, true, true, 0, 119},
+        ChangeCase{"Tick120", true, LoadState::Idle, 0, 120, 1, true, true, 1000, 0}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 struct ColourCase {
@@ -85,7 +84,7 @@ TEST_F(RecountFixture, TextBoxColourFollowsTheNewText) {
 TEST_F(RecountFixture, ABurstShowsThePleaseWaitBoxOnceAndKeepsTheOldCaption) {
   grid.setTeacherCaption(cellAt(0, 0, 0, 0), u"Ali");
   int shown = 0;
-  const ScopedConnection connection = recount->status().changed.connect(
+  const ScopedConnection connection = recount->status().changed().connect(
       [&shown](StatusChange change) { shown += change == StatusChange::PleaseWait; });
 
   for (int i = 0; i < 20; ++i) grid.setLessonText(cellAt(0, 0, 0, 0), i % 2 ? u"Art" : u"Math");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -18,18 +19,14 @@ enum class Answer { NotAsked, YesThenSaved, YesThenNotSaved, No, Cancel };
 
 class ExitCommandTest : public MainWindowFixture {
  protected:
-  ExitCommandTest()
-      : m_exit(m_school1, m_state.place, m_saver, m_settings, m_state.messageBoxes, m_control,
-               [this] {
-                 ++optionsShown;
-                 if (saveInOptionsWindow) m_state.place.setCurrentDocumentPath(savedAs());
-               }) {
-    m_school1.MessageStyleBase = MessageStyleBase;
-    m_school1.Combo1.text = u"16";
-    m_school1.Combo2.fill(std::array<std::u16string_view, 1>{u"!00 Qe-Lin K"});
-    m_school1.Combo2.select(0);
-    m_school1.Combo5.text = u"3- ليستى سييهم";
-    m_school1.listIndex = 7;
+  ExitCommandTest() {
+    OptionMirrors& mirrors = m_mainWindow.mirrors();
+    mirrors.writeComboText(MirrorCombo::HeadingFontSize, u"16");
+    mirrors.fillList(MirrorCombo::Font, std::array<std::u16string_view, 1>{u"!00 Qe-Lin K"});
+    mirrors.selectWithoutHandler(MirrorCombo::Font, 0);
+    mirrors.writeComboText(MirrorCombo::TeacherList, u"3- ليستى سييهم");
+    rowList().ensureCount(8);
+    rowList().select(7);
     m_state.messageBoxes.setApplicationTitle(u"قوتابخانهى نموونه");
     writeDocument(scratchDocument(), "scratch\r\n");
   }
@@ -77,10 +74,15 @@ class ExitCommandTest : public MainWindowFixture {
     EXPECT_EQ(setting("Font"), u"0");
   }
 
-  School1State m_school1;
+  void showOptionsWindow() override {
+    ++optionsShown;
+    if (saveInOptionsWindow) m_state.place.setCurrentDocumentPath(savedAs());
+  }
+
+  ExitCommand& exitCommand() { return m_mainWindow.exitCommand(); }
+
   int optionsShown = 0;
   bool saveInOptionsWindow = false;
-  ExitCommand m_exit;
 };
 
 TEST_F(ExitCommandTest, ExitAsksForANewDocumentThenWritesDeletesTheScratchAndEnds) {
@@ -112,7 +114,7 @@ TEST_F(ExitCommandTest, ExitAsksForANewDocumentThenWritesDeletesTheScratchAndEnd
     openDocument(c.document);
     answer(c.answer);
 
-    const ExitOutcome outcome = m_exit.Label14Click();
+    const ExitOutcome outcome = exitCommand().Label14Click();
 
     expectExitSettingsStored();
     if (c.answer == Answer::NotAsked) {
@@ -145,7 +147,7 @@ TEST_F(ExitCommandTest, ExitAsksForANewDocumentThenWritesDeletesTheScratchAndEnd
 TEST_F(ExitCommandTest, AFailingFinalSaveKeepsTheProgramAndTheScratchDocument) {
   openDocument(Document::Named);
   failWrites = true;
-  EXPECT_EQ(m_exit.Label14Click(), ExitOutcome::Stayed);
+  EXPECT_EQ(exitCommand().Label14Click(), ExitOutcome::Stayed);
   EXPECT_EQ(writtenPaths.size(), 1u);
   // The saver's own message.
   ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
@@ -161,7 +163,7 @@ TEST_F(ExitCommandTest, ClosingTheWindowWritesWithoutAskingAndKeepsTheScratch) {
     m_control.endCount = 0;
     openDocument(document);
 
-    EXPECT_EQ(m_exit.windowClosed(), ExitOutcome::Ended);
+    EXPECT_EQ(exitCommand().windowClosed(), ExitOutcome::Ended);
     EXPECT_TRUE(m_state.messagePort.shown.empty());
     EXPECT_EQ(setting("FontSize"), u"16");
     EXPECT_EQ(setting("OptionD"), u"<none>");
@@ -175,15 +177,15 @@ TEST_F(ExitCommandTest, ClosingTheWindowWritesWithoutAskingAndKeepsTheScratch) {
 TEST_F(ExitCommandTest, ClosingTheWindowWithAFailingSaveKeepsTheProgram) {
   openDocument(Document::Named);
   failWrites = true;
-  EXPECT_EQ(m_exit.windowClosed(), ExitOutcome::Stayed);
+  EXPECT_EQ(exitCommand().windowClosed(), ExitOutcome::Stayed);
   EXPECT_EQ(m_control.endCount, 0);
 }
 
 TEST_F(ExitCommandTest, NothingRunsAgainOnceTheProgramIsEnding) {
   openDocument(Document::Named);
   m_control.endProgram(0);
-  EXPECT_EQ(m_exit.windowClosed(), ExitOutcome::Ended);
-  EXPECT_EQ(m_exit.Label14Click(), ExitOutcome::Ended);
+  EXPECT_EQ(exitCommand().windowClosed(), ExitOutcome::Ended);
+  EXPECT_EQ(exitCommand().Label14Click(), ExitOutcome::Ended);
   EXPECT_TRUE(writtenPaths.empty());
   EXPECT_EQ(m_control.endCount, 1);
 }

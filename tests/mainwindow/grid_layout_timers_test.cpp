@@ -17,9 +17,11 @@ constexpr std::u16string_view kSecondary = u"8=پوَلى 12,11,10علمى,12,11
 
 TEST(GridLayoutTimersTest, Timer2LaysOutFromTheOptionsWindowAndPlacesTheDaysLater) {
   MirrorsRig rig;
+  rig.mirrors.writeComboText(MirrorCombo::ClassGroup, u"6=پوَلى 4,5,6");  // Label9 "4,5,6"
+  rig.scheduler.setInterval(TimerId::School1Timer3, 0);
+  // The options window's own lists, not the mirrors, give the sections.
   rig.options.setComboIndex(OptionCombo::SectionsPerGrade, 4);  // five sections
   rig.options.setComboIndex(OptionCombo::ClassGroup, 5);        // grades 4-6
-  rig.state.Label9 = u"4,5,6";
   const grid::ScrollBarState design = rig.layout.VScroll1();
 
   rig.scheduler.setInterval(TimerId::School1Timer2, 50);
@@ -32,7 +34,7 @@ TEST(GridLayoutTimersTest, Timer2LaysOutFromTheOptionsWindowAndPlacesTheDaysLate
   EXPECT_EQ(rig.layout.BandLayout, 2);
   EXPECT_FALSE(rig.layout.cellShown(grid::CellIndex(0, 0, 0, grid::GradeColumn(0))));
   EXPECT_TRUE(rig.layout.cellShown(grid::CellIndex(0, 0, 0, grid::GradeColumn(4))));
-  EXPECT_EQ(rig.state.Label31, u"15 : ژمارهى خشتهكان ");
+  EXPECT_EQ(rig.mirrors.Label31(), u"15 : ژمارهى خشتهكان ");
   // Before the first Timer3 tick the scroll bar keeps its design values.
   EXPECT_EQ(rig.layout.VScroll1(), design);
   EXPECT_EQ(rig.interval(TimerId::School1Timer2), 0);
@@ -45,7 +47,9 @@ TEST(GridLayoutTimersTest, Timer3LaysOutFromTheMirrorsAndLeavesTheSectionsAlone)
   rig.shape.setSectionsPerGrade(3);
   rig.shape.setClassGroup(grid::ClassGroup::fromText(kSecondary));
   rig.shape.setHolidayCount(1);
-  rig.state.headingFields = {u"نموونه", u"--------", u"--------"};
+  rig.mirrors.writeHeadingField(options::HeadingField::SchoolName, u"نموونه");
+  rig.mirrors.writeComboText(MirrorCombo::Font, u"!00 Qe-Lin K");  // empties the heading line
+  ASSERT_EQ(rig.mirrors.L1(), u"");
   for (int k = 1; k <= 72; ++k) rig.boxes.setClassBoxTicked(grid::ClassSlot(k), k == 1);
 
   rig.scheduler.setInterval(TimerId::School1Timer3, 100);
@@ -61,7 +65,7 @@ TEST(GridLayoutTimersTest, Timer3LaysOutFromTheMirrorsAndLeavesTheSectionsAlone)
   EXPECT_EQ(rig.layout.HeaderColor, 0x8DB3E4u);
   EXPECT_EQ(rig.layout.gradeHeader(7, grid::GradeColumn(3)).caption, u"10 ئهدهبى");
   EXPECT_EQ(rig.layout.gradeHeader(7, grid::GradeColumn(8)).backColor, 0x8DB3E4u);
-  EXPECT_NE(rig.state.L1.find(u"نموونه"), std::u16string::npos);
+  EXPECT_NE(rig.mirrors.L1().find(u"نموونه"), std::u16string::npos);
   // The register's boxes follow the group's grade rows, all eight letters, ticks kept.
   for (int k = 1; k <= 72; ++k) {
     EXPECT_EQ(rig.boxes.box(k).visible, grid::ClassSlot(k).column().value() >= 3) << k;

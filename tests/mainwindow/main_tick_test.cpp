@@ -17,8 +17,9 @@ using testing::rowFor;
 class MainTickTest : public RecountFixture {
  protected:
   MainTickTest() {
-    m_recounts = recount->status().changed.connect(
-        [this](StatusChange change) { recounts += change == StatusChange::Label48; });
+    // Every recount writes the totals, changed or not.
+    m_recounts = recount->status().changed().connect(
+        [this](StatusChange change) { recounts += change == StatusChange::Totals; });
     startTick();
   }
 
@@ -41,43 +42,43 @@ class MainTickTest : public RecountFixture {
 
 TEST_F(MainTickTest, CountdownRecountsOnTheTickThatReachesZero) {
   for (const int countdown : {1, 2, 3}) {
-    state.RecountCountdown = countdown;
+    recountRequest.setCountdown(countdown);
     EXPECT_EQ(tickUntilRecount(5), countdown) << countdown;
   }
 }
 
 TEST_F(MainTickTest, CountdownSetWhileTheFlagIsNoWaitsForTheFlag) {
-  state.RecountFlag = u"NO";
+  recountRequest.setFlag(false);
   grid.setLessonText(cellAt(0, 0, 0, 0), u"Math");
-  ASSERT_EQ(state.RecountCountdown, 3);
+  ASSERT_EQ(recountRequest.countdown(), 3);
 
   EXPECT_EQ(tickUntilRecount(10), 0);
-  EXPECT_EQ(state.RecountCountdown, 3);
-  EXPECT_EQ(state.TickCount, 10);
+  EXPECT_EQ(recountRequest.countdown(), 3);
+  EXPECT_EQ(recountRequest.TickCount(), 10);
 
-  state.RecountFlag = u"YES";
+  recountRequest.setFlag(true);
   EXPECT_EQ(tickUntilRecount(5), 3);
 }
 
 TEST_F(MainTickTest, CountdownGoesOnBelowZeroWithoutRecounting) {
-  state.RecountCountdown = 1;
+  recountRequest.setCountdown(1);
   ASSERT_EQ(tickUntilRecount(1), 1);
   EXPECT_EQ(tickUntilRecount(4), 0);
-  EXPECT_EQ(state.RecountCountdown, -4);
+  EXPECT_EQ(recountRequest.countdown(), -4);
 }
 
 TEST_F(MainTickTest, ArmRecountRequestTurnsTheFlagOnAndRecountsOnTheNextTick) {
-  state.TickCount = 120;
+  recountRequest.setTickCount(120);
   grid.setLessonText(cellAt(0, 0, 0, 0), u"Math");
   ASSERT_EQ(scheduler.interval(TimerId::School1Timer10), 1000);
   // Generation takes over before the re-arm falls due.
-  state.RecountFlag = u"NO";
-  state.RecountCountdown = -20;
+  recountRequest.setFlag(false);
+  recountRequest.setCountdown(-20);
 
   advanceMs(1000);
-  EXPECT_EQ(state.RecountFlag, u"YES");
+  EXPECT_TRUE(recountRequest.flag());
   EXPECT_EQ(scheduler.interval(TimerId::School1Timer10), 0);
-  EXPECT_EQ(state.RecountCountdown, 1);
+  EXPECT_EQ(recountRequest.countdown(), 1);
   EXPECT_EQ(recounts, 0);
   EXPECT_EQ(tickUntilRecount(1), 1);
 }
@@ -87,7 +88,7 @@ TEST_F(MainTickTest, ClashMarksBlinkWhileTheFlagIsOnAndStayRedWhileItIsNo) {
   teacherRegister.appendRow(rowFor(u"Ali", u"Art", u"4", 1, 0));
   grid.setLessonText(cellAt(0, 0, 0, 0), u"Math");
   grid.setLessonText(cellAt(0, 0, 1, 0), u"Art");
-  state.RecountCountdown = 1;
+  recountRequest.setCountdown(1);
 
   std::vector<grid::Color> colors;
   for (int tick = 0; tick < 4; ++tick) {
@@ -97,7 +98,7 @@ TEST_F(MainTickTest, ClashMarksBlinkWhileTheFlagIsOnAndStayRedWhileItIsNo) {
   EXPECT_EQ(colors, (std::vector<grid::Color>{ClashBlinkColor, grid::ClashColor, ClashBlinkColor,
                                               grid::ClashColor}));
 
-  state.RecountFlag = u"NO";
+  recountRequest.setFlag(false);
   advanceMs(1500);
   EXPECT_EQ(grid.cell(cellAt(0, 0, 0, 0)).labelColor, grid::ClashColor);
 }
@@ -106,14 +107,14 @@ TEST_F(MainTickTest, SelectedCellTurnsCyanUnlessRed) {
   teacherRegister.appendRow(rowFor(u"Ali", u"Math", u"4", 0, 0));
   grid.setLessonText(cellAt(0, 0, 0, 0), u"Math");
   grid.setLessonText(cellAt(0, 1, 0, 0), u"Nothing");
-  state.RecountFlag = u"NO";
+  recountRequest.setFlag(false);
 
-  state.SelectedCell = cellAt(0, 0, 0, 0).value();
+  picks.setSelectedCell(cellAt(0, 0, 0, 0));
   advanceMs(500);
   EXPECT_EQ(grid.cell(cellAt(0, 0, 0, 0)).labelColor, grid::SelectedColor);
 
   grid.setLabelColor(cellAt(0, 1, 0, 0), grid::ClashColor);
-  state.SelectedCell = cellAt(0, 1, 0, 0).value();
+  picks.setSelectedCell(cellAt(0, 1, 0, 0));
   advanceMs(500);
   EXPECT_EQ(grid.cell(cellAt(0, 1, 0, 0)).labelColor, grid::ClashColor);
 }
@@ -133,14 +134,14 @@ TEST_P(Label32BlinkTest, BlinksAgainstItsNormalColour) {
   teacherRegister.appendRow(rowFor(u"Ali", u"Math", u"12", 0, 0));
   teacherRegister.setDeclaredTotalText(c.declared);
   for (int i = 0; i < c.placed; ++i) grid.setLessonText(cellAt(i / 7, i % 7, 0, 0), u"Math");
-  state.RecountCountdown = 1;
+  recountRequest.setCountdown(1);
 
   std::vector<grid::Color> back;
   std::vector<grid::Color> fore;
   for (int tick = 0; tick < 3; ++tick) {
     advanceMs(500);
-    back.push_back(recount->status().Label32BackColor);
-    fore.push_back(recount->status().Label32ForeColor);
+    back.push_back(recount->status().Label32BackColor());
+    fore.push_back(recount->status().Label32ForeColor());
   }
   EXPECT_EQ(back, (std::vector<grid::Color>{c.blinkBack, Label32NormalBackColor, c.blinkBack}));
   EXPECT_EQ(fore, (std::vector<grid::Color>{c.blinkFore, WhiteColor, c.blinkFore}));
@@ -155,27 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Label32Case>& info) { return info.param.name; });
 
 TEST_F(MainTickTest, ClassTotalsBlinkOnlyWhileAModalWindowIsOpen) {
-  RegisterTotalsLook& totals = recount->registerTotals();
-  totals.classTotalColor[0] = RedColor;
-  totals.classTotalColor[1] = WhiteColor;
-  totals.classTotalColor[3] = RedColor;
-  totals.classTotalShown[3] = false;
+  RegisterTotalsBlink& totals = recount->registerTotals();
+  const auto slot = [](int k) { return grid::ClassSlot(k + 1); };
+  totals.setClassTotalColor(slot(0), RedColor);
+  totals.setClassTotalColor(slot(1), WhiteColor);
+  totals.setClassTotalColor(slot(3), RedColor);
+  totals.setClassTotalShown(slot(3), false);
 
   advanceMs(500);
-  EXPECT_EQ(totals.classTotalColor[0], RedColor);
+  EXPECT_EQ(totals.classTotalColor(slot(0)), RedColor);
 
-  recount->setModalWindowOpen(true);
+  window.setModalWindowOpen(true);
   advanceMs(500);
-  EXPECT_EQ(totals.classTotalColor[0], WhiteColor);
-  EXPECT_EQ(totals.classTotalColor[1], RedColor);
-  EXPECT_EQ(totals.classTotalColor[2], ClassTotalNormalColor);
-  EXPECT_EQ(totals.classTotalColor[3], RedColor);
+  EXPECT_EQ(totals.classTotalColor(slot(0)), WhiteColor);
+  EXPECT_EQ(totals.classTotalColor(slot(1)), RedColor);
+  EXPECT_EQ(totals.classTotalColor(slot(2)), ClassTotalNormalColor);
+  EXPECT_EQ(totals.classTotalColor(slot(3)), RedColor);
   advanceMs(500);
-  EXPECT_EQ(totals.classTotalColor[0], RedColor);
+  EXPECT_EQ(totals.classTotalColor(slot(0)), RedColor);
 
-  recount->setModalWindowOpen(false);
+  window.setModalWindowOpen(false);
   advanceMs(500);
-  EXPECT_EQ(totals.classTotalColor[0], RedColor);
+  EXPECT_EQ(totals.classTotalColor(slot(0)), RedColor);
 }
 
 struct EnteredTotalCase {
@@ -195,7 +197,7 @@ TEST_P(EnteredTotalBlinkTest, BlinksAgainstYellow) {
   std::vector<grid::Color> colors;
   for (int tick = 0; tick < 3; ++tick) {
     advanceMs(500);
-    colors.push_back(recount->registerTotals().enteredTotalColor);
+    colors.push_back(recount->registerTotals().enteredTotalColor());
   }
   EXPECT_EQ(colors, (std::vector<grid::Color>{c.blink, YellowColor, c.blink}));
 }
@@ -209,23 +211,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EnteredTotalCase>& info) { return info.param.name; });
 
 TEST_F(MainTickTest, DayNumbersBlinkOnEveryTick) {
-  state.RecountFlag = u"NO";
+  recountRequest.setFlag(false);
   advanceMs(500);
-  EXPECT_EQ(recount->status().La1ForeColor, DayNumberBlinkColor);
-  EXPECT_EQ(recount->status().La5ForeColor, GreenColor);
+  EXPECT_EQ(dates.La1ForeColor(), DayNumberBlinkColor);
+  EXPECT_EQ(dates.La5ForeColor(), GreenColor);
   advanceMs(500);
-  EXPECT_EQ(recount->status().La1ForeColor, WhiteColor);
-  EXPECT_EQ(recount->status().La5ForeColor, WhiteColor);
+  EXPECT_EQ(dates.La1ForeColor(), WhiteColor);
+  EXPECT_EQ(dates.La5ForeColor(), WhiteColor);
 }
 
 TEST_F(MainTickTest, DatesAreRewrittenWhenTheDayChanges) {
   advanceMs(500);
-  EXPECT_EQ(state.La,
+  EXPECT_EQ(dates.La(),
             (std::array<std::u16string, 6>{u"11", u"03", u"2024", u"09", u"01", u"1445"}));
 
   wallClock.set(LocalDateTime{2024, 4, 9, 0, 0, 1, 0});
   advanceMs(500);
-  EXPECT_EQ(state.La,
+  EXPECT_EQ(dates.La(),
             (std::array<std::u16string, 6>{u"09", u"04", u"2024", u"09", u"30", u"1445"}));
 }
 
@@ -237,23 +239,23 @@ TEST(HijriDateTest, ArithmeticCalendar) {
 }
 
 TEST_F(MainTickTest, ClassWeekBlinkSwitchesSevenTimesAndEndsInWindowText) {
-  state.RecountFlag = u"NO";
-  School1Status& status = recount->status();
+  recountRequest.setFlag(false);
+  ClassWeekBlink& blink = recount->classWeekBlink();
+  std::array<grid::CellIndex, kClassBlinkCellCount> cells{};
   for (int day = 0; day < grid::kDayCount; ++day) {
     for (int period = 0; period < grid::kPeriodCount; ++period) {
-      status.ClassBlinkCells[static_cast<std::size_t>(day * grid::kPeriodCount + period)] =
+      cells[static_cast<std::size_t>(day * grid::kPeriodCount + period)] =
           cellAt(day, period, 2, 4);
     }
   }
+  blink.setClassBlinkCells(cells);
   grid.setLessonText(cellAt(1, 1, 2, 4), grid::kBlockedText);
-  const auto color = [&status](grid::CellIndex cell) {
-    return status.cellTextColor[static_cast<std::size_t>(cell.value())];
-  };
+  const auto color = [&blink](grid::CellIndex cell) { return blink.cellTextColor(cell); };
   scheduler.setInterval(TimerId::School1Timer25, kClassWeekBlinkStart);
 
   std::vector<grid::Color> seen;
-  const ScopedConnection connection = status.changed.connect([&](StatusChange change) {
-    if (change != StatusChange::CellText) return;
+  const ScopedConnection connection = blink.changed().connect([&](ClassWeekBlinkChange change) {
+    if (change != ClassWeekBlinkChange::TextColors) return;
     seen.push_back(color(cellAt(0, 0, 2, 4)));
     EXPECT_EQ(color(cellAt(1, 1, 2, 4)), WindowTextColor);
   });
@@ -267,7 +269,9 @@ TEST_F(MainTickTest, ClassWeekBlinkSwitchesSevenTimesAndEndsInWindowText) {
   EXPECT_EQ(seen,
             (std::vector<grid::Color>{WhiteColor, text, WhiteColor, text, WhiteColor, text, text}));
   EXPECT_EQ(scheduler.interval(TimerId::School1Timer25), 0);
-  for (const grid::CellIndex cell : status.ClassBlinkCells) EXPECT_EQ(color(cell), WindowTextColor);
+  for (const grid::CellIndex cell : blink.ClassBlinkCells()) {
+    EXPECT_EQ(color(cell), WindowTextColor);
+  }
 }
 
 }  // namespace

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "common/clock.h"
+#include "common/random.h"
 #include "common/text_files.h"
 #include "fakes/fake_program_control.h"
-#include "fakes/fake_register_class_boxes.h"
 #include "fakes/fake_settings_store.h"
-#include "grid/grid_layout.h"
 #include "grid/permutation_table.h"
-#include "mainwindow/main_window_setup.h"
-#include "mainwindow/option_mirrors.h"
+#include "mainwindow/main_window.h"
 #include "options/document_fixture.h"
 #include "register/register_sorter.h"
 
@@ -28,8 +26,8 @@ using options::testing::DocumentState;
 inline constexpr int kScreenWidth = 1920 * 15;
 inline constexpr int kScreenHeight = 1080 * 15;
 
-// The objects the program builds around the main window, on the virtual
-// clock with fake ports. Every document write is counted.
+// The main window's core as the program builds it, on the virtual clock with
+// fake ports. Every document write is counted.
 class MainWindowFixture : public ::testing::Test {
  protected:
   MainWindowFixture()
@@ -42,12 +40,13 @@ class MainWindowFixture : public ::testing::Test {
                   return writeFileAtomically(path, bytes);
                 }),
         m_sorter(m_state.teacherRegister, m_state.registerForm, m_state.scheduler, m_state.grid),
-        m_setup({m_state.scheduler, m_settings, m_state.paths, m_clock, m_state.messageBoxes,
-                 m_control},
-                {m_state.grid, m_state.teacherRegister, m_state.registerForm, m_state.options,
-                 m_state.place, m_saver}) {
+        m_mainWindow({m_state.scheduler, m_settings, m_state.paths, m_clock, m_state.messageBoxes,
+                      m_control},
+                     m_random,
+                     {m_state.grid, m_state.teacherRegister, m_state.registerForm, m_state.options,
+                      m_state.place, m_saver},
+                     [this] { showOptionsWindow(); }) {
     m_clock.set({2024, 3, 5, 10, 30, 0, 0});
-    m_setup.setMirrorWriter([this] { m_mirrors.copyFromOptionsWindow(); });
   }
 
   void installPermutationTable() {
@@ -78,28 +77,32 @@ class MainWindowFixture : public ::testing::Test {
   }
 
   bool load() {
-    return m_setup.Form_Load(kScreenWidth, kScreenHeight, [this](int step) { progress += step; });
+    return setup().Form_Load(kScreenWidth, kScreenHeight, [this](int step) { progress += step; });
   }
 
   // Moves virtual time on, running whatever falls due.
   void advance(std::chrono::milliseconds span) { m_state.clock.advance(span); }
 
+  MainWindowSetup& setup() { return m_mainWindow.setup(); }
+  const OptionMirrors& mirrors() { return m_mainWindow.mirrors(); }
+  RowStatusList& rowList() { return m_mainWindow.recount().rowList(); }
+
+  // The options window the exit command shows for a document never saved
+  // under a name; nothing until a test says what it does.
+  virtual void showOptionsWindow() {}
+
   TestFolder m_folder;
   DocumentState m_state;
   kelvane::testing::FakeSettingsStore m_settings;
   FixedClock m_clock;
+  FixedSeedRandom m_random{5};
   kelvane::testing::FakeProgramControl m_control;
   std::vector<std::filesystem::path> writtenPaths;
   bool failWrites = false;
   int progress = 0;
   options::DocumentSaver m_saver;
   reg::RegisterSorter m_sorter;
-  MainWindowSetup m_setup;
-  grid::GridLayout m_layout;
-  kelvane::testing::FakeRegisterClassBoxes m_classBoxes;
-  SchoolShape m_shape;
-  OptionMirrors m_mirrors{m_setup.state(), m_shape,      m_state.options,
-                          m_layout,        m_classBoxes, m_state.scheduler};
+  MainWindow m_mainWindow;
 };
 
 }  // namespace kelvane::mainwindow::testing

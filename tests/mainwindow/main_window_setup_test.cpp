@@ -58,7 +58,7 @@ TEST_F(MainWindowSetupTest, AMissingOrDamagedTableShowsTheChickErrorAndEndsThePr
     // Nothing after the table was loaded: no document, no start-up timer.
     EXPECT_TRUE(m_state.grid.lessonText(grid::CellIndex(40)).empty());
     EXPECT_FALSE(m_state.scheduler.isRunning(TimerId::School1Timer7));
-    EXPECT_FALSE(m_setup.state().shown);
+    EXPECT_FALSE(m_mainWindow.window().shown());
   }
 }
 
@@ -68,7 +68,8 @@ TEST_F(MainWindowSetupTest, TheLoadReadsTheDocumentAndSetsTheWindowUp) {
   putSetting("Font", u"0");
 
   ASSERT_TRUE(load());
-  const School1State& state = m_setup.state();
+  const OptionMirrors& mirrors = m_mainWindow.mirrors();
+  const WindowState& window = m_mainWindow.window();
   EXPECT_TRUE(m_state.messagePort.shown.empty());
 
   // The document went into the grid, the register and the options.
@@ -78,43 +79,44 @@ TEST_F(MainWindowSetupTest, TheLoadReadsTheDocumentAndSetsTheWindowUp) {
   EXPECT_EQ(m_state.options.headingField(HeadingField::SchoolName), u"نموونه");
 
   // Form variables.
-  EXPECT_EQ(state.LoadState, u"Start");
-  EXPECT_EQ(state.RecountFlag, u"YES");
-  EXPECT_EQ(state.TickCount, 0);
-  EXPECT_EQ(state.SelectedCell, -1);
-  EXPECT_EQ(state.MessageStyleBase, 0x80000u);
-  EXPECT_EQ(state.LastPatternTeacher, u"@@@@");
-  EXPECT_EQ(state.PendingRecount, u"No");
-  EXPECT_EQ(state.ColumnSearchDirection[432], -1);
-  EXPECT_EQ(state.printLayout, (PrintLayoutConstants{60, 90, 30, 100, 70, 8.5, 4}));
-  ASSERT_TRUE(state.List2.has_value());
-  EXPECT_EQ(state.List2->lineCount(), grid::kPermutationLineCount);
-  EXPECT_EQ(state.L2.list(0)[0], u"0000005401080162021602700324پؤلى1-هؤبهى أ");
+  EXPECT_EQ(window.loadState(), LoadState::Starting);
+  EXPECT_TRUE(m_mainWindow.recountRequest().flag());
+  EXPECT_EQ(m_mainWindow.recountRequest().TickCount(), 0);
+  EXPECT_FALSE(m_mainWindow.picks().SelectedCell().has_value());
+  EXPECT_FALSE(m_mainWindow.picks().PendingRecount());
+  ASSERT_TRUE(setup().List2().has_value());
+  EXPECT_EQ(setup().List2()->lineCount(), grid::kPermutationLineCount);
+  EXPECT_EQ(setup().L2().list(0)[0], u"0000005401080162021602700324پؤلى1-هؤبهى أ");
 
   // Selector lists and the mirrors of the document's options.
-  EXPECT_EQ(state.Combo2.items, std::vector<std::u16string>{u"!00 Qe-Lin K"});
-  EXPECT_EQ(state.Combo2.listIndex, 0);
-  EXPECT_EQ(state.Combo6.items.size(), 6u);
-  EXPECT_EQ(state.Combo6.text, u"6");
-  EXPECT_EQ(state.Combo1.items.size(), 19u);
-  EXPECT_EQ(state.Combo3.text, u"8=پوَلى 12,11,10علمى,12,11,10ئهدبى");
-  EXPECT_EQ(state.Combo4.text, u"2-هـوَبه");
-  EXPECT_EQ(state.Combo5.text, u"1- ليستى يهكهم");
+  EXPECT_EQ(mirrors.combo(MirrorCombo::Font).items, std::vector<std::u16string>{u"!00 Qe-Lin K"});
+  EXPECT_EQ(mirrors.combo(MirrorCombo::Font).listIndex, 0);
+  EXPECT_EQ(mirrors.combo(MirrorCombo::PeriodsPerDay).items.size(), 6u);
+  EXPECT_EQ(mirrors.combo(MirrorCombo::PeriodsPerDay).text, u"6");
+  EXPECT_EQ(mirrors.combo(MirrorCombo::HeadingFontSize).items.size(), 19u);
+  EXPECT_EQ(mirrors.combo(MirrorCombo::ClassGroup).text, u"8=پوَلى 12,11,10علمى,12,11,10ئهدبى");
+  EXPECT_EQ(mirrors.combo(MirrorCombo::SectionsPerGrade).text, u"2-هـوَبه");
+  EXPECT_EQ(mirrors.combo(MirrorCombo::TeacherList).text, u"1- ليستى يهكهم");
+  // The school's shape, read from them.
+  EXPECT_EQ(m_mainWindow.shape().classGroup(), grid::ClassGroup(8));
+  EXPECT_EQ(m_mainWindow.shape().sectionsPerGrade(), 2);
+  EXPECT_EQ(m_mainWindow.shape().periodsPerDay(), 6);
 
   // Captions, heading and dates (today is 5 March 2024).
   EXPECT_EQ(m_state.place.caption(), u" " + options::pathText(namedDocument()));
-  EXPECT_EQ(state.headingDate, u"5\\ 3\\ 2024 م");
-  EXPECT_EQ(state.L1,
+  EXPECT_EQ(mirrors.headingDate(), u"5\\ 3\\ 2024 م");
+  EXPECT_EQ(mirrors.L1(),
             u"قوتابخانهى: نموونه       ناونيشان: --------       "
             u"تهلهفون: --------       بهروار: 5\\ 3\\ 2024 م");
-  EXPECT_EQ(state.La, (std::array<std::u16string, 6>{u"05", u"03", u"2024", u"", u"", u""}));
+  EXPECT_EQ(m_mainWindow.dates().La(),
+            (std::array<std::u16string, 6>{u"05", u"03", u"2024", u"", u"", u""}));
   EXPECT_EQ(setting("Path"), options::pathText(m_state.paths.programFolder() / "Kelvane"));
 
   // Centred 400 twips above the middle; shown, not yet usable.
-  EXPECT_EQ(state.geometry.window.left, (kScreenWidth - 16635) / 2);
-  EXPECT_EQ(state.geometry.window.top, (kScreenHeight - 10890) / 2 - 400);
-  EXPECT_TRUE(state.shown);
-  EXPECT_FALSE(state.usable);
+  EXPECT_EQ(window.geometry().window.left, (kScreenWidth - 16635) / 2);
+  EXPECT_EQ(window.geometry().window.top, (kScreenHeight - 10890) / 2 - 400);
+  EXPECT_TRUE(window.shown());
+  EXPECT_FALSE(window.usable());
   EXPECT_EQ(progress, 250);
   EXPECT_EQ(m_state.messageBoxes.applicationTitle(), u"Tervalona");
   EXPECT_EQ(m_state.scheduler.interval(TimerId::School1Timer7), 1);
@@ -177,24 +179,24 @@ TEST_F(MainWindowSetupTest, TheWindowBecomesUsableThreeSecondsAfterTheFirstStep)
   installPermutationTable();
   writeNamedDocument();
   ASSERT_TRUE(load());
-  const School1State& state = m_setup.state();
+  const WindowState& window = m_mainWindow.window();
   int usableChanges = 0;
-  const ScopedConnection listening = state.changed.connect([&](School1Change change) {
-    if (change == School1Change::Usable) ++usableChanges;
+  const ScopedConnection listening = window.changed().connect([&](WindowChange change) {
+    if (change == WindowChange::Usable) ++usableChanges;
   });
 
   advance(1ms);
-  EXPECT_EQ(state.LoadState, u"No");
-  EXPECT_EQ(state.RecountCountdown, 1);
+  EXPECT_EQ(window.loadState(), LoadState::Idle);
+  EXPECT_EQ(m_mainWindow.recountRequest().countdown(), 1);
   EXPECT_EQ(progress, 750);
   EXPECT_EQ(m_state.scheduler.interval(TimerId::School1Timer1), 500);
   EXPECT_FALSE(m_state.scheduler.isRunning(TimerId::School1Timer7));
   EXPECT_EQ(m_state.scheduler.interval(TimerId::School1Timer17), 3000);
 
   advance(2998ms);
-  EXPECT_FALSE(state.usable);
+  EXPECT_FALSE(window.usable());
   advance(2ms);
-  EXPECT_TRUE(state.usable);
+  EXPECT_TRUE(window.usable());
   EXPECT_EQ(usableChanges, 1);
   EXPECT_FALSE(m_state.scheduler.isRunning(TimerId::School1Timer17));
   EXPECT_EQ(m_state.scheduler.interval(TimerId::School1Timer6), 100);
@@ -239,8 +241,7 @@ TEST_F(MainWindowSetupTest, NumberSettingsAreReadAsNumbersAndHeldToTheirFiles) {
     }
     ASSERT_TRUE(load());
     advance(1ms);
-    EXPECT_EQ(m_setup.state().tableOption, c.tableNumber);
-    EXPECT_EQ(m_setup.state().snapshotFileNumber, c.tableNumber);
+    EXPECT_EQ(m_state.registerForm.snapshotFileNumber(), c.tableNumber);
     EXPECT_EQ(m_state.registerForm.registerFileNumber(), c.teacherList);
   }
 }
@@ -249,9 +250,9 @@ TEST_F(MainWindowSetupTest, FontSettingsHaveTheirDefaults) {
   installPermutationTable();
   writeNamedDocument();
   ASSERT_TRUE(load());
-  EXPECT_EQ(m_setup.state().Combo1.text, u"14");
-  EXPECT_EQ(m_setup.state().L1FontSize, 14);
-  EXPECT_EQ(m_setup.state().Combo2.listIndex, 0);
+  EXPECT_EQ(mirrors().combo(MirrorCombo::HeadingFontSize).text, u"14");
+  EXPECT_EQ(mirrors().L1FontSize(), 14);
+  EXPECT_EQ(mirrors().combo(MirrorCombo::Font).listIndex, 0);
 }
 
 TEST_F(MainWindowSetupTest, TheFontSizeSettingWinsOverTheDocument) {
@@ -259,20 +260,69 @@ TEST_F(MainWindowSetupTest, TheFontSizeSettingWinsOverTheDocument) {
   writeNamedDocument();  // holds size index 2, "10"
   putSetting("FontSize", u"20");
   ASSERT_TRUE(load());
-  EXPECT_EQ(m_setup.state().Combo1.text, u"20");
-  EXPECT_EQ(m_setup.state().L1FontSize, 20);
+  EXPECT_EQ(mirrors().combo(MirrorCombo::HeadingFontSize).text, u"20");
+  EXPECT_EQ(mirrors().L1FontSize(), 20);
   EXPECT_EQ(m_state.options.comboText(OptionCombo::HeadingFontSize), u"20");
 }
 
-TEST(School1ResizeTest, PutsTheWindowBackOnTheScreenAndLinesUpTheTitleBar) {
-  School1Geometry geometry;
+TEST_F(MainWindowSetupTest, Timer18PutsBackTheSavedRowListSelection) {
+  RowStatusList& list = rowList();
+  list.ensureCount(5);
+  m_state.scheduler.setInterval(TimerId::School1Timer18, 500);
+  list.select(1);
+  advance(500ms);
+  // Nothing saved: the selection stays.
+  EXPECT_EQ(list.selectedIndex(), 1);
+  EXPECT_FALSE(m_state.scheduler.isRunning(TimerId::School1Timer18));
+
+  list.select(3);
+  list.saveListIndex();
+  list.select(2);
+  m_state.scheduler.setInterval(TimerId::School1Timer18, 500);
+  advance(499ms);
+  EXPECT_EQ(list.selectedIndex(), 2);
+  advance(1ms);
+  EXPECT_EQ(list.selectedIndex(), 3);
+  EXPECT_EQ(list.SavedListIndex(), 3);
+  EXPECT_FALSE(m_state.scheduler.isRunning(TimerId::School1Timer18));
+}
+
+TEST_F(MainWindowSetupTest, OnASmallScreenTheWindowStandsAtTheTop) {
+  installPermutationTable();
+  writeNamedDocument();
+  ASSERT_TRUE(setup().Form_Load(1024 * 15, 600 * 15));
+  EXPECT_EQ(m_mainWindow.window().geometry().window.top, 0);
+  EXPECT_EQ(m_mainWindow.window().geometry().window.left, (1024 * 15 - 16635) / 2);
+}
+
+TEST(CentredWindowTest, CentresFourHundredTwipsAboveTheMiddleNeverAboveTheTop) {
+  struct Case {
+    int screenHeight;
+    int top;
+  };
+  const TwipsRect window{0, 0, 16635, 10890};
+  // (H - 10890) / 2 - 400 reaches 0 at H = 11690.
+  const Case cases[] = {{1080 * 15, 2255}, {11692, 1},    {11690, 0}, {11688, 0},
+                        {768 * 15, 0},     {600 * 15, 0}, {0, 0}};
+  for (const Case& c : cases) {
+    const TwipsRect placed = centredWindow(window, 1366 * 15, c.screenHeight);
+    EXPECT_EQ(placed.top, c.top) << c.screenHeight;
+    EXPECT_GE(placed.top, 0);
+    EXPECT_EQ(placed.left, (1366 * 15 - 16635) / 2);
+    EXPECT_EQ(placed.width, window.width);
+    EXPECT_EQ(placed.height, window.height);
+  }
+}
+
+TEST(ResizedGeometryTest, PutsTheWindowBackOnTheScreenAndLinesUpTheTitleBar) {
+  MainWindowGeometry geometry;
   geometry.window.left = -300;
   geometry.window.top = -45;
   geometry.label19.left = 100;
-  const School1Geometry minimised = School1Resize(geometry, true);
+  const MainWindowGeometry minimised = resizedGeometry(geometry, true);
   EXPECT_EQ(minimised, geometry);
 
-  const School1Geometry resized = School1Resize(geometry, false);
+  const MainWindowGeometry resized = resizedGeometry(geometry, false);
   EXPECT_EQ(resized.window.left, 0);
   EXPECT_EQ(resized.window.top, 0);
   EXPECT_EQ(resized.label2.width, 16635 - 2565);

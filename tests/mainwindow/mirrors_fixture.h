@@ -10,8 +10,8 @@
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
 #include "mainwindow/grid_layout_timers.h"
-#include "mainwindow/main_window_setup.h"
 #include "mainwindow/option_mirrors.h"
+#include "mainwindow/school_shape.h"
 #include "options/school_options.h"
 
 namespace kelvane::mainwindow::testing {
@@ -20,13 +20,16 @@ namespace kelvane::mainwindow::testing {
 // lists filled as the main window's load fills them.
 struct MirrorsRig {
   MirrorsRig() {
-    state.Combo1.fill(options::comboItems(options::OptionCombo::HeadingFontSize));
-    state.Combo3.fill(options::comboItems(options::OptionCombo::ClassGroup));
-    state.Combo4.fill(options::comboItems(options::OptionCombo::SectionsPerGrade));
-    state.Combo5.fill(options::comboItems(options::OptionCombo::TeacherListNumber));
+    using options::OptionCombo;
+    mirrors.fillList(MirrorCombo::HeadingFontSize,
+                     options::comboItems(OptionCombo::HeadingFontSize));
+    mirrors.fillList(MirrorCombo::ClassGroup, options::comboItems(OptionCombo::ClassGroup));
+    mirrors.fillList(MirrorCombo::SectionsPerGrade,
+                     options::comboItems(OptionCombo::SectionsPerGrade));
+    mirrors.fillList(MirrorCombo::TeacherList, options::comboItems(OptionCombo::TeacherListNumber));
     const std::u16string_view periods[] = {u"3", u"4", u"5", u"6", u"7", u"8"};
-    state.Combo6.fill(periods);
-    state.headingDate = u"5\\ 3\\ 2024 م";
+    mirrors.fillList(MirrorCombo::PeriodsPerDay, periods);
+    mirrors.setHeadingDate(u"5\\ 3\\ 2024 م");
   }
 
   MirrorsRig(const MirrorsRig&) = delete;
@@ -37,14 +40,13 @@ struct MirrorsRig {
 
   VirtualClock clock;
   Scheduler scheduler{clock};
-  School1State state;
   SchoolShape shape;
   options::SchoolOptions options;
   grid::GridLayout layout;
   kelvane::testing::FakeRegisterClassBoxes boxes;
-  OptionMirrors mirrors{state, shape, options, layout, boxes, scheduler};
+  OptionMirrors mirrors{shape, options, layout, boxes, scheduler};
   grid::GridScroll scroll{layout, scheduler, [this] { return shape.HolidayCount(); }};
-  GridLayoutTimers timers{scheduler, layout, scroll, options, mirrors, state, shape, boxes};
+  GridLayoutTimers timers{scheduler, layout, scroll, options, mirrors, shape, boxes};
 };
 
 }  // namespace kelvane::mainwindow::testing

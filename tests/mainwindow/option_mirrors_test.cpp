@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/heading_line.h"
 #include "mainwindow/mirrors_fixture.h"
 
 namespace kelvane::mainwindow::testing {
@@ -33,7 +34,7 @@ TEST_P(MirrorEdgeCaseTest, Holds) {
 
 const EdgeCase kEdgeCases[] = {
     {"ThreeSectionsShowThreePanelsAndTheirFlags",
-     [](MirrorsRig& r) { r.mirrors.writeComboText(MirrorCombo::Combo4, kThreeSections); },
+     [](MirrorsRig& r) { r.mirrors.writeComboText(MirrorCombo::SectionsPerGrade, kThreeSections); },
      [](MirrorsRig& r) {
        EXPECT_EQ(r.layout.SectionCount, 3);
        for (int day = 0; day < 6; ++day) {
@@ -46,19 +47,19 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(r.boxes.box(k).visible, offered) << k;
          EXPECT_EQ(r.layout.printPick(grid::ClassSlot(k)).ticked, offered) << k;
        }
-       EXPECT_EQ(r.state.B, (std::array<std::u16string, 8>{u"True", u"True", u"True", u"False",
-                                                           u"False", u"False", u"True", u"True"}));
+       const bool flags[] = {true, true, true, false, false, false, true, true};
+       for (int k = 0; k < 8; ++k) EXPECT_EQ(r.mirrors.B(k), flags[k]) << k;
        EXPECT_EQ(r.options.comboIndex(OptionCombo::SectionsPerGrade), 2);
        EXPECT_EQ(r.interval(TimerId::School1Timer6), 100);
      }},
     {"AClassGroupSetsTheGradeListTheTableCountAndLaysOutLater",
      [](MirrorsRig& r) {
        r.options.setComboIndex(OptionCombo::SectionsPerGrade, 4);
-       r.mirrors.writeComboText(MirrorCombo::Combo3, kGroup4);
+       r.mirrors.writeComboText(MirrorCombo::ClassGroup, kGroup4);
      },
      [](MirrorsRig& r) {
-       EXPECT_EQ(r.state.Label9, u"4,5,6,7,8,9");
-       EXPECT_EQ(r.state.Label31, u"30 : ژمارهى خشتهكان ");
+       EXPECT_EQ(r.mirrors.Label9(), u"4,5,6,7,8,9");
+       EXPECT_EQ(r.mirrors.Label31(), u"30 : ژمارهى خشتهكان ");
        EXPECT_EQ(r.options.comboIndex(OptionCombo::ClassGroup), 3);
        EXPECT_EQ(r.interval(TimerId::School1Timer3), 100);
        EXPECT_TRUE(r.layout.bandPanel(0).shown);  // not laid out yet
@@ -70,43 +71,24 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_TRUE(r.layout.bandPanel(2).shown);
      }},
     {"PeriodsPerDayCaptionsForBothWindows",
-     [](MirrorsRig& r) { r.mirrors.writeComboText(MirrorCombo::Combo6, u"6"); },
+     [](MirrorsRig& r) { r.mirrors.writeComboText(MirrorCombo::PeriodsPerDay, u"6"); },
      [](MirrorsRig& r) {
        EXPECT_EQ(r.mirrors.registerCaptions().Label13, u"6 وانه ");
-       EXPECT_EQ(r.state.Label13, u"6 وانه ");
+       EXPECT_EQ(r.mirrors.Label13(), u"6 وانه ");
        EXPECT_EQ(r.options.comboIndex(OptionCombo::PeriodsPerDay), 3);
      }},
     {"APeriodCountTheOptionsLackIsPassedOverButCaptioned",
-     [](MirrorsRig& r) { r.mirrors.writeComboText(MirrorCombo::Combo6, u"8"); },
+     [](MirrorsRig& r) { r.mirrors.writeComboText(MirrorCombo::PeriodsPerDay, u"8"); },
      [](MirrorsRig& r) {
-       EXPECT_EQ(r.state.Label13, u"8 وانه ");
+       EXPECT_EQ(r.mirrors.Label13(), u"8 وانه ");
        EXPECT_EQ(r.options.comboIndex(OptionCombo::PeriodsPerDay), 3);
      }},
     {"TeacherListNameWithoutItsNumber",
-     [](MirrorsRig& r) { r.mirrors.chooseComboItem(MirrorCombo::Combo5, 2); },
+     [](MirrorsRig& r) { r.mirrors.chooseComboItem(MirrorCombo::TeacherList, 2); },
      [](MirrorsRig& r) {
-       EXPECT_EQ(r.state.Label17, u"ليستى سييهم");
+       EXPECT_EQ(r.mirrors.Label17(), u"ليستى سييهم");
        EXPECT_EQ(r.mirrors.registerCaptions().Label17, u"ليستى سييهم");
        EXPECT_EQ(r.options.comboIndex(OptionCombo::TeacherListNumber), 2);
-     }},
-    {"RowsWithLessonsLeftKeepThePaleColour",
-     [](MirrorsRig& r) {
-       r.mirrors.showLessonsLeft(0, std::vector<int>{0, 1, 0});
-     },
-     [](MirrorsRig& r) {
-       EXPECT_EQ(r.state.Label48, u"0");
-       EXPECT_EQ(r.state.rowListColor, 0xD7FFF7u);
-     }},
-    {"EverythingPlacedTurnsTheListYellow",
-     [](MirrorsRig& r) {
-       r.mirrors.showLessonsLeft(0, std::vector<int>{0, -10, 0});
-     },
-     [](MirrorsRig& r) { EXPECT_EQ(r.state.rowListColor, 0xC0FFFFu); }},
-    {"TooManyPlacedKeepsThePaleColour",
-     [](MirrorsRig& r) { r.mirrors.showLessonsLeft(-2, std::vector<int>{0}); },
-     [](MirrorsRig& r) {
-       EXPECT_EQ(r.state.Label48, u"-2");
-       EXPECT_EQ(r.state.rowListColor, 0xD7FFF7u);
      }},
     {"UntickingTheToolSwitchGivesTheGridTheFullHeight",
      [](MirrorsRig& r) { r.mirrors.Check2_Click(false); },
@@ -114,35 +96,36 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_EQ(r.mirrors.toolPanel(), (ToolPanelLayout{false, 405, 10080, 450, 10030}));
      }},
     {"FontSizeClickAndChangeCaptionDifferently",
-     [](MirrorsRig& r) { r.mirrors.chooseComboItem(MirrorCombo::Combo1, 8); },
+     [](MirrorsRig& r) { r.mirrors.chooseComboItem(MirrorCombo::HeadingFontSize, 8); },
      [](MirrorsRig& r) {
-       EXPECT_EQ(r.state.Lab1, u"16 : قهبارهى خهت ");
-       EXPECT_EQ(r.state.L1FontSize, 16);
+       EXPECT_EQ(r.mirrors.Lab1(), u"16 : قهبارهى خهت ");
+       EXPECT_EQ(r.mirrors.L1FontSize(), 16);
        EXPECT_EQ(r.options.comboIndex(OptionCombo::HeadingFontSize), 8);
-       r.mirrors.writeComboText(MirrorCombo::Combo1, u"18");
-       EXPECT_EQ(r.state.Lab1, u"18 : قةبارةى خةت ");
-       EXPECT_EQ(r.state.L1FontSize, 18);
+       r.mirrors.writeComboText(MirrorCombo::HeadingFontSize, u"18");
+       EXPECT_EQ(r.mirrors.Lab1(), u"18 : قةبارةى خةت ");
+       EXPECT_EQ(r.mirrors.L1FontSize(), 18);
      }},
     {"TheFontListEmptiesTheHeadingLine",
      [](MirrorsRig& r) {
        r.mirrors.BuildHeadingLine();
-       r.mirrors.writeComboText(MirrorCombo::Combo2, u"!00 Qe-Lin K");
+       r.mirrors.writeComboText(MirrorCombo::Font, u"!00 Qe-Lin K");
      },
-     [](MirrorsRig& r) { EXPECT_EQ(r.state.L1, u""); }},
+     [](MirrorsRig& r) { EXPECT_EQ(r.mirrors.L1(), u""); }},
     {"TheSchoolNameRebuildsTheHeadingTheAddressDoesNot",
      [](MirrorsRig& r) {
-       r.mirrors.writeHeadingField(1, u"هەولێر");
-       EXPECT_EQ(r.state.L1, u"");
-       r.mirrors.writeHeadingField(0, u"نموونه");
+       r.mirrors.writeHeadingField(options::HeadingField::Address, u"هەولێر");
+       EXPECT_EQ(r.mirrors.L1(), u"");
+       r.mirrors.writeHeadingField(options::HeadingField::SchoolName, u"نموونه");
      },
      [](MirrorsRig& r) {
-       EXPECT_EQ(r.state.L1, headingLine(r.state.headingFields, r.state.headingDate, u"       "));
-       EXPECT_NE(r.state.L1.find(u"نموونه"), std::u16string::npos);
+       EXPECT_EQ(r.mirrors.L1(),
+                 headingLine(r.mirrors.headingFields(), r.mirrors.headingDate(), u"       "));
+       EXPECT_NE(r.mirrors.L1().find(u"نموونه"), std::u16string::npos);
        EXPECT_EQ(r.options.headingField(options::HeadingField::SchoolName), u"نموونه");
        EXPECT_EQ(r.options.headingField(options::HeadingField::Address), u"هەولێر");
      }},
     {"ADayOffMirrorTicksTheOptionsBoxAndAsksForASave",
-     [](MirrorsRig& r) { r.mirrors.writeChk(6, u"1"); },
+     [](MirrorsRig& r) { r.mirrors.writeChk(6, true); },
      [](MirrorsRig& r) {
        EXPECT_EQ(r.options.holidayDay(6), 1);
        EXPECT_EQ(r.interval(TimerId::School1Timer24), 1);
@@ -160,11 +143,11 @@ const EdgeCase kEdgeCases[] = {
     {"SectionFlagsAreWrittenWhateverDaysAreOff",
      [](MirrorsRig& r) {
        for (int day = 0; day < 6; ++day) r.options.setHolidayDay(day, 1);
-       r.mirrors.writeComboText(MirrorCombo::Combo4, u"2-هـوَبه");
+       r.mirrors.writeComboText(MirrorCombo::SectionsPerGrade, u"2-هـوَبه");
      },
      [](MirrorsRig& r) {
-       EXPECT_EQ(r.state.B, (std::array<std::u16string, 8>{u"True", u"True", u"False", u"False",
-                                                           u"False", u"False", u"True", u"True"}));
+       const bool flags[] = {true, true, false, false, false, false, true, true};
+       for (int k = 0; k < 8; ++k) EXPECT_EQ(r.mirrors.B(k), flags[k]) << k;
      }},
 };
 
@@ -177,21 +160,22 @@ TEST(OptionMirrorsTest, ChangeRunsOnlyOnARealChangeClickEveryTime) {
   MirrorsRig rig;
   std::vector<MirrorEvent> events;
   const ScopedConnection connection =
-      rig.mirrors.handled().connect([&](const MirrorEvent& e) { events.push_back(e); });
+      rig.mirrors.changed().connect([&](const MirrorEvent& e) { events.push_back(e); });
 
-  rig.mirrors.writeComboText(MirrorCombo::Combo3, kGroup4);
+  rig.mirrors.writeComboText(MirrorCombo::ClassGroup, kGroup4);
   rig.scheduler.setInterval(TimerId::School1Timer3, 0);
   events.clear();
-  rig.mirrors.writeComboText(MirrorCombo::Combo3, kGroup4);
+  rig.mirrors.writeComboText(MirrorCombo::ClassGroup, kGroup4);
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(rig.interval(TimerId::School1Timer3), 0);
 
-  ASSERT_TRUE(rig.mirrors.chooseComboItem(MirrorCombo::Combo3, 3));
-  EXPECT_EQ(events, (std::vector<MirrorEvent>{{MirrorControl::Combo3, MirrorEventKind::Click}}));
+  ASSERT_TRUE(rig.mirrors.chooseComboItem(MirrorCombo::ClassGroup, 3));
+  EXPECT_EQ(events,
+            (std::vector<MirrorEvent>{{MirrorControl::ClassGroup, MirrorEventKind::Click}}));
   EXPECT_EQ(rig.interval(TimerId::School1Timer3), 100);
 
   events.clear();
-  EXPECT_FALSE(rig.mirrors.chooseComboItem(MirrorCombo::Combo3, 9));
+  EXPECT_FALSE(rig.mirrors.chooseComboItem(MirrorCombo::ClassGroup, 9));
   EXPECT_TRUE(events.empty());
 }
 
@@ -205,7 +189,7 @@ TEST(OptionMirrorsTest, AnOptionsApplyRunsTheHandlersInOrderAndStartsTheLayout) 
     int timer6;
   };
   std::vector<Step> steps;
-  const ScopedConnection connection = rig.mirrors.handled().connect([&](const MirrorEvent& e) {
+  const ScopedConnection connection = rig.mirrors.changed().connect([&](const MirrorEvent& e) {
     steps.push_back(
         {e, rig.interval(TimerId::School1Timer3), rig.interval(TimerId::School1Timer6)});
   });
@@ -213,30 +197,30 @@ TEST(OptionMirrorsTest, AnOptionsApplyRunsTheHandlersInOrderAndStartsTheLayout) 
   const ScopedConnection layoutConnection = rig.layout.changed().connect(
       [&](grid::GridLayoutChange change) { layoutChanges.push_back(change); });
 
-  rig.mirrors.writeComboText(MirrorCombo::Combo5, u"2- ليستى دووهم");
-  rig.mirrors.writeHeadingField(0, u"نموونه");
-  rig.mirrors.writeHeadingField(1, u"هەولێر");
-  rig.mirrors.writeHeadingField(2, u"0750");
-  rig.mirrors.writeComboText(MirrorCombo::Combo1, u"14");
-  rig.mirrors.writeComboText(MirrorCombo::Combo3, u"8=پوَلى 12,11,10علمى,12,11,10ئهدبى");
-  rig.mirrors.writeComboText(MirrorCombo::Combo4, kThreeSections);
-  rig.mirrors.writeComboText(MirrorCombo::Combo6, u"7");
+  rig.mirrors.writeComboText(MirrorCombo::TeacherList, u"2- ليستى دووهم");
+  rig.mirrors.writeHeadingField(options::HeadingField::SchoolName, u"نموونه");
+  rig.mirrors.writeHeadingField(options::HeadingField::Address, u"هەولێر");
+  rig.mirrors.writeHeadingField(options::HeadingField::Telephone, u"0750");
+  rig.mirrors.writeComboText(MirrorCombo::HeadingFontSize, u"14");
+  rig.mirrors.writeComboText(MirrorCombo::ClassGroup, u"8=پوَلى 12,11,10علمى,12,11,10ئهدبى");
+  rig.mirrors.writeComboText(MirrorCombo::SectionsPerGrade, kThreeSections);
+  rig.mirrors.writeComboText(MirrorCombo::PeriodsPerDay, u"7");
 
   using C = MirrorControl;
   const auto change = MirrorEventKind::Change;
   const std::vector<std::pair<MirrorEvent, std::pair<int, int>>> expected = {
-      {{C::Combo5, change}, {0, 0}},
-      {{C::L1, change}, {0, 0}},
-      {{C::TT1, change}, {0, 0}},
-      {{C::TT2, change}, {0, 0}},
-      {{C::TT3, change}, {0, 0}},
+      {{C::TeacherList, change}, {0, 0}},
+      {{C::HeadingLine, change}, {0, 0}},
+      {{C::SchoolName, change}, {0, 0}},
+      {{C::Address, change}, {0, 0}},
+      {{C::Telephone, change}, {0, 0}},
       // The font size rebuilds the line with the address and telephone.
-      {{C::L1, change}, {0, 0}},
-      {{C::Combo1, change}, {0, 0}},
-      {{C::Label9, change}, {100, 0}},
-      {{C::Combo3, change}, {100, 0}},
-      {{C::Combo4, change}, {100, 100}},
-      {{C::Combo6, change}, {100, 100}},
+      {{C::HeadingLine, change}, {0, 0}},
+      {{C::HeadingFontSize, change}, {0, 0}},
+      {{C::GradeList, change}, {100, 0}},
+      {{C::ClassGroup, change}, {100, 0}},
+      {{C::SectionsPerGrade, change}, {100, 100}},
+      {{C::PeriodsPerDay, change}, {100, 100}},
   };
   ASSERT_EQ(steps.size(), expected.size());
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -249,7 +233,7 @@ TEST(OptionMirrorsTest, AnOptionsApplyRunsTheHandlersInOrderAndStartsTheLayout) 
             (std::vector<grid::GridLayoutChange>{grid::GridLayoutChange::Panels,
                                                  grid::GridLayoutChange::PrintPicks}));
   // Counted when the grade list changed, with the sections of that moment.
-  EXPECT_EQ(rig.state.Label31, u"12 : ژمارهى خشتهكان ");
+  EXPECT_EQ(rig.mirrors.Label31(), u"12 : ژمارهى خشتهكان ");
 
   layoutChanges.clear();
   rig.advance(100ms);

@@ -12,9 +12,12 @@
 #include "common/virtual_clock.h"
 #include "grid/cell_class_keys.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/header_dates.h"
 #include "mainwindow/main_window_recount.h"
-#include "mainwindow/main_window_setup.h"
+#include "mainwindow/picks.h"
+#include "mainwindow/recount_request.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/window_state.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::mainwindow::testing {
@@ -39,14 +42,14 @@ inline grid::CellIndex cellAt(int day, int period, int section, int column) {
 class RecountFixture : public ::testing::Test {
  protected:
   RecountFixture() {
-    state.LoadState = u"No";
-    state.usable = true;
+    window.setLoadState(LoadState::Idle);
+    window.makeUsable();
     shape.setClassGroup(grid::ClassGroup::fromText(kNineGradeGroup));
     shape.setSectionsPerGrade(6);
-    state.La = {u"11", u"03", u"2024", u"09", u"01", u"1445"};
-    recount =
-        std::make_unique<MainWindowRecount>(RecountPorts{scheduler, random, wallClock},
-                                            RecountDocument{grid, teacherRegister, state, shape});
+    dates.updateDates(wallClock.now());
+    recount = std::make_unique<MainWindowRecount>(
+        RecountPorts{scheduler, random, wallClock}, RecountDocument{grid, teacherRegister},
+        RecountModels{shape, recountRequest, window, picks, dates});
     recount->setTextMeasurer(&measurer);
   }
 
@@ -61,8 +64,11 @@ class RecountFixture : public ::testing::Test {
   FixedWidthTextMeasurer measurer{100};
   grid::TimetableGrid grid;
   reg::TeacherRegister teacherRegister;
-  mainwindow::School1State state;
   SchoolShape shape;
+  RecountRequest recountRequest;
+  WindowState window;
+  Picks picks;
+  HeaderDates dates;
   std::unique_ptr<MainWindowRecount> recount;
 };
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/text_value.h"
 #include "recount_fixture.h"
 
 namespace kelvane::mainwindow {
@@ -38,8 +39,8 @@ TEST_F(RecountGridTest, EmptyRegisterMarksEveryLessonAndWritesNoFreePeriodItem) 
   EXPECT_EQ(labelColor(cellAt(2, 2, 2, 2)), grid::TeacherLabelColor);
   EXPECT_EQ(grid.cell(cellAt(0, 0, 0, 0)).teacherCaption, u"");
   EXPECT_EQ(items(), std::vector<std::u16string>{u" "});
-  EXPECT_EQ(recount->status().PlacedTotal, 0);
-  EXPECT_EQ(recount->status().Label21, u"0");
+  EXPECT_EQ(recount->status().PlacedTotal(), 0);
+  EXPECT_EQ(recount->status().Label21(), u"0");
 }
 
 TEST_F(RecountGridTest, LessonFindsItsRowTeacherShareAndColours) {
@@ -64,7 +65,7 @@ TEST_F(RecountGridTest, LessonFindsItsRowTeacherShareAndColours) {
   EXPECT_EQ(labelColor(cellAt(1, 4, 2, 4)), grid::ClashColor);
   EXPECT_EQ(recount->status().placedCount(0), 1);
   EXPECT_EQ(recount->status().placedCount(1), 1);
-  EXPECT_EQ(recount->status().PlacedTotal, 2);
+  EXPECT_EQ(recount->status().PlacedTotal(), 2);
 }
 
 TEST_F(RecountGridTest, ClassKeysFollowTheClassGroup) {
@@ -238,16 +239,21 @@ TEST_P(TotalsTest, TotalsLineAndLessonsStillToPlace) {
     grid.setLessonText(cellAt(i / 7, i % 7, 0, i % 2), i % 2 == 0 ? u"Math" : u"Art");
   }
   int label48Writes = 0;
-  const ScopedConnection connection = recount->status().changed.connect(
-      [&label48Writes](StatusChange change) { label48Writes += change == StatusChange::Label48; });
+  // Label48 is emptied and written again, so the number is written on every
+  // recount, changed or not.
+  const StatusTotals& status = recount->status();
+  const ScopedConnection connection =
+      recount->status().changed().connect([&label48Writes, &status](StatusChange change) {
+        label48Writes += change == StatusChange::LessonsLeft && !status.Label48().empty();
+      });
 
   runRecount();
   runRecount();
 
-  EXPECT_EQ(recount->status().Label32, c.line);
-  EXPECT_EQ(recount->status().Label48, c.toPlace);
-  EXPECT_EQ(recount->status().Wana1, c.toPlace);
-  EXPECT_EQ(recount->status().Label21, numberText(c.placed));
+  EXPECT_EQ(recount->status().Label32(), c.line);
+  EXPECT_EQ(recount->status().Label48(), c.toPlace);
+  EXPECT_EQ(recount->status().Wana1(), c.toPlace);
+  EXPECT_EQ(recount->status().Label21(), decimalText(c.placed));
   EXPECT_EQ(label48Writes, 2);
 }
 
@@ -277,7 +283,7 @@ TEST_P(SelectionTest, SelectsInTheOrderOfTheRecount) {
   runRecount();
   recount->rowList().select(2);
   grid.setLessonText(cellAt(0, 0, 0, 2), c.lastChangedHasRow ? u"Music" : u"Dance");
-  recount->status().PickedRowIndex = c.pickedRowIndex;
+  picks.setPickedRowIndex(c.pickedRowIndex);
   std::vector<int> selections;
   const ScopedConnection connection =
       recount->rowList().changed().connect([&selections](const RowListChange& change) {
@@ -287,7 +293,7 @@ TEST_P(SelectionTest, SelectsInTheOrderOfTheRecount) {
   runRecount();
 
   EXPECT_EQ(selections, c.selections);
-  EXPECT_EQ(state.listIndex, c.selections.empty() ? 2 : c.selections.back());
+  EXPECT_EQ(recount->rowList().selectedIndex(), c.selections.empty() ? 2 : c.selections.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,12 +306,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RecountGridTest, PlacesTheDayPanelsOnceAndHidesThePleaseWaitBox) {
   grid.setLessonText(cellAt(0, 0, 0, 0), u"Math");
-  ASSERT_TRUE(recount->status().P12Visible);
+  ASSERT_TRUE(recount->status().P12Visible());
 
   runRecount();
   EXPECT_EQ(scheduler.interval(TimerId::School1Timer6), 1);
-  EXPECT_EQ(recount->status().Label20, u"No");
-  EXPECT_FALSE(recount->status().P12Visible);
+  EXPECT_FALSE(recountRequest.Label20());
+  EXPECT_FALSE(recount->status().P12Visible());
 
   scheduler.setInterval(TimerId::School1Timer6, 0);
   runRecount();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "mainwindow/row_line_builder.h"
 #include "mainwindow/text_measurer.h"
 #include "register/teacher_register.h"
 
@@ -96,13 +97,6 @@ TEST(RowLineBuilderTest, PadsAtMostTwentyBlanksAndMeasuresEachTextOnce) {
   builder.clearCache();
   builder.line(row, 2);
   EXPECT_EQ(measurer.calls, 2 * calls);
-}
-
-TEST(NumberTextTest, NegativeNumbersKeepTheirSign) {
-  EXPECT_EQ(numberText(-10), u"-10");
-  EXPECT_EQ(numberText(-1), u"-1");
-  EXPECT_EQ(numberText(0), u"0");
-  EXPECT_EQ(numberText(12), u"12");
 }
 
 }  // namespace

@@ -51,11 +51,11 @@ TEST(SchoolShapeTest, OnlyARealChangeIsAnnounced) {
 // window writes are read once, there.
 TEST(SchoolShapeTest, TheMirrorsHandlersComputeTheShapeFromTheirTexts) {
   MirrorsRig rig;
-  rig.mirrors.writeComboText(MirrorCombo::Combo3, u"8=پوَلى 12,11,10علمى,12,11,10ئهدبى");
-  rig.mirrors.writeComboText(MirrorCombo::Combo4, u"3-هـوَبه");
-  rig.mirrors.writeComboText(MirrorCombo::Combo6, u"6");
+  rig.mirrors.writeComboText(MirrorCombo::ClassGroup, u"8=پوَلى 12,11,10علمى,12,11,10ئهدبى");
+  rig.mirrors.writeComboText(MirrorCombo::SectionsPerGrade, u"3-هـوَبه");
+  rig.mirrors.writeComboText(MirrorCombo::PeriodsPerDay, u"6");
   rig.mirrors.writeLabel36(u"2 ");
-  rig.mirrors.writeChk(1, u"1");
+  rig.mirrors.writeChk(1, true);
 
   const SchoolShape& shape = rig.shape;
   EXPECT_EQ(shape.classGroup(), grid::ClassGroup(8));
@@ -71,8 +71,8 @@ TEST(SchoolShapeTest, TheMirrorsHandlersComputeTheShapeFromTheirTexts) {
   EXPECT_EQ(shape.WeeklyLessonLimit(), 30);
 
   // A text that starts with no number gives no group and no sections.
-  rig.mirrors.writeComboText(MirrorCombo::Combo3, u"Combo3");
-  rig.mirrors.writeComboText(MirrorCombo::Combo4, u"Combo4");
+  rig.mirrors.writeComboText(MirrorCombo::ClassGroup, u"Combo3");
+  rig.mirrors.writeComboText(MirrorCombo::SectionsPerGrade, u"Combo4");
   EXPECT_FALSE(shape.classGroup().digit().has_value());
   EXPECT_EQ(shape.sectionsPerGrade(), 0);
   EXPECT_EQ(shape.sectionRows(), 0);
@@ -90,7 +90,7 @@ TEST(SchoolShapeTest, TheRegistersSummaryMarksTeachersAboveTheWeekTheDaysOffLeav
     mask[static_cast<std::size_t>(k)] = u'1';
     teacherRegister.appendRow({u"Ali", u"Math" + std::u16string(1, u'a' + k), u"12", u"", mask});
   }
-  rig.mirrors.writeComboText(MirrorCombo::Combo6, u"6");
+  rig.mirrors.writeComboText(MirrorCombo::PeriodsPerDay, u"6");
 
   struct Case {
     std::u16string_view holidayCount;

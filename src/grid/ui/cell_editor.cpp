@@ -12,7 +12,7 @@
 #include "common/ui/kurdish_text_input.h"
 #include "grid/timetable_grid.h"
 #include "grid/ui/grid_view.h"
-#include "mainwindow/cell_change.h"
+#include "mainwindow/cell_key.h"
 #include "platform/qt_text.h"
 #include "register/teacher_register.h"
 

@@ -17,9 +17,12 @@
 #include "grid/timetable_grid.h"
 #include "grid/ui/grid_view.h"
 #include "grid/ui/row_status_list_view.h"
+#include "mainwindow/header_dates.h"
 #include "mainwindow/main_window_recount.h"
-#include "mainwindow/main_window_setup.h"
+#include "mainwindow/picks.h"
+#include "mainwindow/recount_request.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/window_state.h"
 #include "platform/qt_text.h"
 #include "register/teacher_register.h"
 
@@ -34,8 +37,8 @@ const CellIndex kCell(1, 2, 0, GradeColumn(0));
 // the virtual clock with its tick running, and a view with its cell editor.
 struct Typing {
   Typing() {
-    state.LoadState = u"No";
-    state.usable = true;
+    window.setLoadState(mainwindow::LoadState::Idle);
+    window.makeUsable();
     shape.setClassGroup(ClassGroup(1));
     shape.setSectionsPerGrade(6);
     scheduler.setInterval(TimerId::School1Timer1, 500);
@@ -58,10 +61,14 @@ struct Typing {
   FixedClock wallClock;
   TimetableGrid grid;
   reg::TeacherRegister teacherRegister;
-  mainwindow::School1State state;
   mainwindow::SchoolShape shape;
+  mainwindow::RecountRequest recountRequest;
+  mainwindow::WindowState window;
+  mainwindow::Picks picks;
+  mainwindow::HeaderDates dates;
   mainwindow::MainWindowRecount recount{{scheduler, random, wallClock},
-                                        {grid, teacherRegister, state, shape}};
+                                        {grid, teacherRegister},
+                                        {shape, recountRequest, window, picks, dates}};
   testing::FakeMessagePort messagePort;
   MessageBoxes messageBoxes{messagePort};
   ui::GridView view{grid};

@@ -1,4 +1,4 @@
-#include "mainwindow/main_window_mirrors.h"
+#include "mainwindow/combo_mirror.h"
 
 #include <algorithm>
 

@@ -1,0 +1,24 @@
+#include "mainwindow/main_window.h"
+
+#include <utility>
+
+namespace kelvane::mainwindow {
+
+MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
+                       const MainWindowDocument& document,
+                       ExitCommand::ShowOptionsWindow showOptionsWindow)
+    : m_classBoxes(document.registerForm),
+      m_mirrors(m_shape, document.options, m_layout, m_classBoxes, ports.scheduler),
+      m_scroll(m_layout, ports.scheduler, [this] { return m_shape.HolidayCount(); }),
+      m_layoutTimers(ports.scheduler, m_layout, m_scroll, document.options, m_mirrors, m_shape,
+                     m_classBoxes),
+      m_recount({ports.scheduler, random, ports.clock}, {document.grid, document.teacherRegister},
+                {m_shape, m_recountRequest, m_window, m_picks, m_dates}),
+      m_setup(ports, document,
+              {m_mirrors, m_window, m_dates, m_recountRequest, m_picks, m_recount.rowList()}),
+      m_exitCommand(m_mirrors, m_recount.rowList(), document.place, document.saver, ports.settings,
+                    ports.messageBoxes, ports.programControl, std::move(showOptionsWindow)) {
+  m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
+}
+
+}  // namespace kelvane::mainwindow

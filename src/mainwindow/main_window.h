@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+
+#include "grid/grid_layout.h"
+#include "grid/grid_scroll.h"
+#include "mainwindow/exit_command.h"
+#include "mainwindow/grid_layout_timers.h"
+#include "mainwindow/header_dates.h"
+#include "mainwindow/main_window_recount.h"
+#include "mainwindow/main_window_setup.h"
+#include "mainwindow/option_mirrors.h"
+#include "mainwindow/picks.h"
+#include "mainwindow/recount_request.h"
+#include "mainwindow/register_form_class_boxes.h"
+#include "mainwindow/school_shape.h"
+#include "mainwindow/window_state.h"
+
+namespace kelvane {
+class Random;
+}
+
+namespace kelvane::mainwindow {
+
+// The main window's core, owned once by the program: its small models (the
+// school's shape, the mirrors, the window's own state, the header dates, the
+// recount request, the picks), the grid's layout with its scroll model and
+// timers, the recount with the row list and the status, the set-up and the
+// exit. `School1` draws it; the features to come (hand placement, the swap
+// tool, the re-arrangement) add their models here. Everything given must
+// outlive it.
+class MainWindow {
+ public:
+  // The random numbers are the main tick's, which reseeds them.
+  MainWindow(const MainWindowPorts& ports, Random& random, const MainWindowDocument& document,
+             ExitCommand::ShowOptionsWindow showOptionsWindow = {});
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  const SchoolShape& shape() const { return m_shape; }
+  OptionMirrors& mirrors() { return m_mirrors; }
+  const OptionMirrors& mirrors() const { return m_mirrors; }
+  WindowState& window() { return m_window; }
+  const WindowState& window() const { return m_window; }
+  HeaderDates& dates() { return m_dates; }
+  const HeaderDates& dates() const { return m_dates; }
+  RecountRequest& recountRequest() { return m_recountRequest; }
+  Picks& picks() { return m_picks; }
+  const Picks& picks() const { return m_picks; }
+
+  grid::GridLayout& layout() { return m_layout; }
+  const grid::GridLayout& layout() const { return m_layout; }
+  grid::GridScroll& scroll() { return m_scroll; }
+  GridLayoutTimers& layoutTimers() { return m_layoutTimers; }
+
+  MainWindowRecount& recount() { return m_recount; }
+  const MainWindowRecount& recount() const { return m_recount; }
+  MainWindowSetup& setup() { return m_setup; }
+  const MainWindowSetup& setup() const { return m_setup; }
+  ExitCommand& exitCommand() { return m_exitCommand; }
+
+ private:
+  SchoolShape m_shape;
+  WindowState m_window;
+  HeaderDates m_dates;
+  RecountRequest m_recountRequest;
+  Picks m_picks;
+  grid::GridLayout m_layout;
+  RegisterFormClassBoxes m_classBoxes;
+  OptionMirrors m_mirrors;
+  grid::GridScroll m_scroll;
+  GridLayoutTimers m_layoutTimers;
+  MainWindowRecount m_recount;
+  MainWindowSetup m_setup;
+  ExitCommand m_exitCommand;
+};
+
+}  // namespace kelvane::mainwindow
