@@ -226,6 +226,14 @@ bool RegisterEntry::shareKeyAllowed(char16_t key) {
   return (key >= u'0' && key <= u'9') || key == u'\b';
 }
 
+bool RegisterEntry::declaredTotalKeyAllowed(char16_t key) {
+  if (key == u'\r') {
+    AddAssignment();
+    return false;
+  }
+  return (key >= u'0' && key <= u'9') || key == u'\b';
+}
+
 void RegisterEntry::selectRow(int row) {
   if (row < -1 || row >= m_register.rowCount()) row = -1;
   if (row == m_selectedRow) return;

@@ -152,6 +152,9 @@ class RegisterEntry {
   // unticks the class boxes; Enter then starts AddAssignment. True when the
   // field may take the key (a digit or Backspace), false when it is dropped.
   bool shareKeyAllowed(char16_t key);
+  // A key pressed in the declared-total field (`Text5`): Enter starts
+  // AddAssignment and is dropped; the field takes digits and Backspace only.
+  bool declaredTotalKeyAllowed(char16_t key);
   bool fieldsCyan() const { return m_fieldsCyan; }
 
   // Selected register row, -1 for none, and the first visible row.

@@ -226,6 +226,25 @@ TEST_F(AssignmentEntryTest, ShareKeysUntickTheBoxesSoEnterFindsNoClass) {
   EXPECT_EQ(m_register.rowCount(), 0);
 }
 
+TEST_F(AssignmentEntryTest, TheDeclaredTotalTakesDigitsAndBackspaceOnly) {
+  for (char16_t key = u'0'; key <= u'9'; ++key) {
+    EXPECT_TRUE(entry().declaredTotalKeyAllowed(key)) << static_cast<char>(key);
+  }
+  EXPECT_TRUE(entry().declaredTotalKeyAllowed(u'\b'));
+  for (const char16_t key : {u'x', u'-', u' ', u'.', u'\t', u'\u0663', u'\u06F5', u'\u0628'}) {
+    EXPECT_FALSE(entry().declaredTotalKeyAllowed(key)) << static_cast<int>(key);
+  }
+  EXPECT_EQ(m_register.rowCount(), 0);
+}
+
+TEST_F(AssignmentEntryTest, EnterInTheDeclaredTotalAddsTheRowAndIsDropped) {
+  m_register.setDeclaredTotalText(u"40");
+  typeEntry(u"Ali", u"Math", u"3", 4);
+  EXPECT_FALSE(entry().declaredTotalKeyAllowed(u'\r'));
+  ASSERT_EQ(m_register.rowCount(), 1);
+  EXPECT_EQ(m_register.row(0).teacher, u"Ali");
+}
+
 TEST_F(AssignmentEntryTest, MouseLeavesOneBoxTickedAndSpaceTogglesAlone) {
   entry().classBoxClicked(5);
   entry().classBoxToggled(7);

@@ -374,15 +374,11 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
         code = u'\b';
       else if (!text.isEmpty())
         code = text.front().unicode();
-      if (watched == m_text4) {
-        if (code == 0) return false;
-        return !m_model.entry().shareKeyAllowed(code);
-      }
-      if (code == u'\r') {
-        m_model.entry().AddAssignment();
-        return true;
-      }
-      return code != 0 && code != u'\b' && (code < u'0' || code > u'9');
+      // A key without a character (an arrow) reaches the field untouched.
+      if (code == 0) return false;
+      RegisterEntry& entry = m_model.entry();
+      return watched == m_text4 ? !entry.shareKeyAllowed(code)
+                                : !entry.declaredTotalKeyAllowed(code);
     }
     if (watched == m_table && isEnter(*key)) {
       m_model.entry().AddAssignment();

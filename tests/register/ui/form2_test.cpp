@@ -36,6 +36,7 @@ class Form2Test : public QObject {
   void cleanup();
   void entersEditsAndDeletesByKeysAndClicks();
   void closingHidesTheWindowAndKeepsTheRegister();
+  void theNumberFieldsTakeOnlyWhatTheEntryAllows();
 
  private:
   void clickBox(int slot) {
@@ -107,6 +108,20 @@ void Form2Test::cleanup() {
   m_scheduler.reset();
   m_clock.reset();
   std::filesystem::remove_all(m_root);
+}
+
+void Form2Test::theNumberFieldsTakeOnlyWhatTheEntryAllows() {
+  retype(m_form2->declaredTotalField(), QStringLiteral("1x2-9"));
+  QCOMPARE(m_register->declaredTotalText(), std::u16string(u"129"));
+  retype(m_form2->shareField(), QStringLiteral("4a"));
+  QCOMPARE(m_form2->shareField()->text(), QStringLiteral("4"));
+
+  retype(m_form2->nameField(), QStringLiteral("Ali"));
+  retype(m_form2->subjectField()->lineEdit(), QStringLiteral("Math"));
+  clickBox(1);
+  QTest::keyClick(m_form2->declaredTotalField(), Qt::Key_Return);
+  QCOMPARE(m_register->rowCount(), 1);
+  QCOMPARE(m_register->declaredTotalText(), std::u16string(u"129"));
 }
 
 void Form2Test::entersEditsAndDeletesByKeysAndClicks() {
