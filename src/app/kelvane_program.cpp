@@ -3,12 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/failure_pages.h"
-#include "app/form6.h"
-#include "app/school1.h"
 #include "common/paths.h"
 #include "common/twips.h"
+#include "mainwindow/ui/school1.h"
 #include "register/ui/form2.h"
+#include "startup/ui/failure_pages.h"
+#include "startup/ui/form6.h"
 
 namespace kelvane {
 
@@ -47,7 +47,9 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
   hooks.showRegisterButton = [this] {
     if (m_school1) m_school1->showRegisterCommand();
   };
-  hooks.showFailurePages = [this] { showFailurePages([this] { m_startUp->restartNotice(); }); };
+  hooks.showFailurePages = [this] {
+    startup::ui::showFailurePages([this] { m_startUp->restartNotice(); });
+  };
   m_startUp = std::make_unique<startup::StartUpSequence>(
       startup::StartUpPorts{m_scheduler, ports.settings, ports.paths, m_messageBoxes, m_control,
                             ports.fonts, ports.display, ports.instanceLock},
@@ -57,16 +59,16 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
 KelvaneProgram::~KelvaneProgram() = default;
 
 void KelvaneProgram::start() {
-  m_form6 = std::make_unique<Form6>(*m_startUp);
+  m_form6 = std::make_unique<startup::ui::Form6>(*m_startUp);
   m_startUp->start();
 }
 
 void KelvaneProgram::loadMainWindow() {
   m_registerWindow->Form_Load();
   m_form2 = std::make_unique<reg::ui::Form2>(*m_registerWindow);
-  m_school1 =
-      std::make_unique<School1>(School1Model{m_mainWindow, m_place, m_grid, m_register,
-                                             m_messageBoxes, [this] { m_form2->openRegister(); }});
+  m_school1 = std::make_unique<mainwindow::ui::School1>(
+      mainwindow::ui::School1Model{m_mainWindow, m_place, m_grid, m_register, m_messageBoxes,
+                                   [this] { m_form2->openRegister(); }});
   m_mainWindow.layoutTimers().startDesignIntervals();
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                         : QSize(1280, 800);

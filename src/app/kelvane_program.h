@@ -24,15 +24,19 @@ namespace kelvane {
 class Clock;
 class DisplayProbe;
 class FontLoader;
-class Form6;
 class MessagePort;
 class Paths;
-class School1;
 class SchedulerDriver;
 class SettingsStore;
 class SingleInstanceLock;
 namespace reg::ui {
 class Form2;
+}
+namespace mainwindow::ui {
+class School1;
+}
+namespace startup::ui {
+class Form6;
 }
 
 // What the program is given from outside: the Qt implementations in main(),
@@ -68,8 +72,8 @@ class KelvaneProgram {
   const reg::TeacherRegister& teacherRegister() const { return m_register; }
   const options::DocumentPlace& place() const { return m_place; }
   const mainwindow::MainWindow& mainWindowCore() const { return m_mainWindow; }
-  School1* mainWindow() const { return m_school1.get(); }
-  Form6* startUpWindow() const { return m_form6.get(); }
+  mainwindow::ui::School1* mainWindow() const { return m_school1.get(); }
+  startup::ui::Form6* startUpWindow() const { return m_form6.get(); }
   reg::ui::Form2* registerWindow() const { return m_form2.get(); }
 
  private:
@@ -96,8 +100,8 @@ class KelvaneProgram {
   std::unique_ptr<reg::RegisterWindowModel> m_registerWindow;
   ScopedConnection m_registerShownConnection;
 
-  std::unique_ptr<Form6> m_form6;
-  std::unique_ptr<School1> m_school1;
+  std::unique_ptr<startup::ui::Form6> m_form6;
+  std::unique_ptr<mainwindow::ui::School1> m_school1;
   std::unique_ptr<reg::ui::Form2> m_form2;
 };
 

@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/form6.h"
 #include "app/kelvane_program.h"
-#include "app/school1.h"
 #include "common/clock.h"
 #include "common/virtual_clock.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
 #include "fakes/fake_settings_store.h"
 #include "fakes/fake_startup_ports.h"
+#include "mainwindow/ui/school1.h"
 #include "options/timetable_document.h"
+#include "startup/ui/form6.h"
 
 using namespace kelvane;
 using namespace std::chrono_literals;

@@ -6,8 +6,6 @@
 #include <chrono>
 #include <memory>
 
-#include "app/failure_pages.h"
-#include "app/form6.h"
 #include "common/message_boxes.h"
 #include "common/scheduler.h"
 #include "common/virtual_clock.h"
@@ -19,8 +17,11 @@
 #include "options/document_place.h"
 #include "platform/qt_text.h"
 #include "startup/startup_sequence.h"
+#include "startup/ui/failure_pages.h"
+#include "startup/ui/form6.h"
 
 using namespace kelvane;
+using namespace kelvane::startup::ui;
 using std::chrono::milliseconds;
 
 namespace {

@@ -13,14 +13,14 @@ class MainWindowRecount;
 class RowStatusList;
 }  // namespace kelvane::mainwindow
 
-namespace kelvane::grid::ui {
+namespace kelvane::mainwindow::ui {
 
 // What the row list draws of an item: the letters of the shipped fonts as
 // Kurdish letters, and no U+001C column marks.
 QString rowListDisplayText(std::u16string_view item);
 
 // Measures texts as the row list draws them, in its font.
-class FontTextMeasurer final : public mainwindow::TextMeasurer {
+class FontTextMeasurer final : public TextMeasurer {
  public:
   explicit FontTextMeasurer(const QFont& font) : m_font(font) {}
   void setFont(const QFont& font) { m_font = font; }
@@ -34,13 +34,13 @@ class FontTextMeasurer final : public mainwindow::TextMeasurer {
 class RowStatusListModel final : public QAbstractListModel {
   Q_OBJECT
  public:
-  explicit RowStatusListModel(const mainwindow::RowStatusList& list, QObject* parent = nullptr);
+  explicit RowStatusListModel(const RowStatusList& list, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
  private:
-  const mainwindow::RowStatusList& m_list;
+  const RowStatusList& m_list;
   // The items the view knows of; the core has added new ones before it tells.
   int m_count = 0;
   ScopedConnection m_connection;
@@ -52,11 +52,11 @@ class RowStatusListModel final : public QAbstractListModel {
 class RowStatusListView final : public QListView {
   Q_OBJECT
  public:
-  explicit RowStatusListView(mainwindow::MainWindowRecount& recount, QWidget* parent = nullptr);
+  explicit RowStatusListView(MainWindowRecount& recount, QWidget* parent = nullptr);
   ~RowStatusListView() override;
 
   // The list's back colour, which follows the lessons still to place.
-  void setBackColor(Color color);
+  void setBackColor(grid::Color color);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -64,11 +64,11 @@ class RowStatusListView final : public QListView {
  private:
   void showSelection();
 
-  mainwindow::MainWindowRecount& m_recount;
+  MainWindowRecount& m_recount;
   FontTextMeasurer m_measurer;
   RowStatusListModel m_model;
   bool m_showingSelection = false;
   ScopedConnection m_selectionConnection;
 };
 
-}  // namespace kelvane::grid::ui
+}  // namespace kelvane::mainwindow::ui

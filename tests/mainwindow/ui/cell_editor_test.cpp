@@ -1,4 +1,4 @@
-#include "grid/ui/cell_editor.h"
+#include "mainwindow/ui/cell_editor.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -15,13 +15,13 @@
 #include "grid/cell_class_keys.h"
 #include "grid/grid_layout.h"
 #include "grid/timetable_grid.h"
-#include "grid/ui/grid_view.h"
-#include "grid/ui/row_status_list_view.h"
 #include "mainwindow/header_dates.h"
 #include "mainwindow/main_window_recount.h"
 #include "mainwindow/picks.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/ui/grid_view.h"
+#include "mainwindow/ui/row_status_list_view.h"
 #include "mainwindow/window_state.h"
 #include "platform/qt_text.h"
 #include "register/teacher_register.h"
@@ -44,7 +44,7 @@ struct Typing {
     scheduler.setInterval(TimerId::School1Timer1, 500);
     view.resize(900, 600);
     view.show();
-    editor = new ui::CellEditor(view, grid, teacherRegister, messageBoxes);
+    editor = new mainwindow::ui::CellEditor(view, grid, teacherRegister, messageBoxes);
   }
 
   void addRow(std::u16string teacher, std::u16string subject) {
@@ -71,8 +71,8 @@ struct Typing {
                                         {shape, recountRequest, window, picks, dates}};
   testing::FakeMessagePort messagePort;
   MessageBoxes messageBoxes{messagePort};
-  ui::GridView view{grid};
-  ui::CellEditor* editor = nullptr;
+  mainwindow::ui::GridView view{grid};
+  mainwindow::ui::CellEditor* editor = nullptr;
 };
 
 }  // namespace
@@ -177,7 +177,7 @@ class CellEditorTest : public QObject {
     Typing t;
     t.addRow(u"Ali", u"Math");
     t.addRow(u"Sara", u"Art");
-    ui::RowStatusListView rowList(t.recount);
+    mainwindow::ui::RowStatusListView rowList(t.recount);
     t.editor->open(kCell);
 
     QTest::keyClicks(&t.edit(), QStringLiteral("Art"));

@@ -1,4 +1,4 @@
-#include "app/school1.h"
+#include "mainwindow/ui/school1.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -21,8 +21,8 @@
 #include "fakes/fake_settings_store.h"
 #include "grid/permutation_table.h"
 #include "grid/timetable_grid.h"
-#include "grid/ui/grid_view.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/ui/grid_view.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 #include "options/school_options.h"
@@ -32,6 +32,7 @@
 #include "register/teacher_register.h"
 
 using namespace kelvane;
+using namespace kelvane::mainwindow::ui;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 

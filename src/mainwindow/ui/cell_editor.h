@@ -20,7 +20,7 @@ namespace kelvane::reg {
 class TeacherRegister;
 }
 
-namespace kelvane::grid::ui {
+namespace kelvane::mainwindow::ui {
 
 class GridView;
 
@@ -34,14 +34,14 @@ class GridView;
 class CellEditor : public QObject {
   Q_OBJECT
  public:
-  CellEditor(GridView& view, TimetableGrid& grid, const reg::TeacherRegister& teacherRegister,
+  CellEditor(GridView& view, grid::TimetableGrid& grid, const reg::TeacherRegister& teacherRegister,
              MessageBoxes& messageBoxes);
   ~CellEditor() override;
 
   // Puts the line edit over the cell, showing its text, and focuses it.
-  void open(CellIndex cell);
+  void open(grid::CellIndex cell);
   void close();
-  std::optional<CellIndex> cell() const { return m_cell; }
+  std::optional<grid::CellIndex> cell() const { return m_cell; }
   QLineEdit* lineEdit() const { return m_edit; }
 
   // Runs for every key the cell is given, before its rules (the hand tools
@@ -52,20 +52,20 @@ class CellEditor : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::optional<CellIndex> hitTest(QPoint viewportPoint) const;
+  std::optional<grid::CellIndex> hitTest(QPoint viewportPoint) const;
   bool refuseKey();
   void place();
   void showCell();
   void writeText(const QString& text);
 
   GridView& m_view;
-  TimetableGrid& m_grid;
+  grid::TimetableGrid& m_grid;
   const reg::TeacherRegister& m_register;
   MessageBoxes& m_messageBoxes;
   QLineEdit* m_edit;  // a child of the view's viewport
-  std::optional<CellIndex> m_cell;
+  std::optional<grid::CellIndex> m_cell;
   bool m_showing = false;
   ScopedConnection m_gridConnection;
 };
 
-}  // namespace kelvane::grid::ui
+}  // namespace kelvane::mainwindow::ui

@@ -1,4 +1,4 @@
-#include "app/form6.h"
+#include "startup/ui/form6.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -10,10 +10,8 @@
 #include "common/twips.h"
 #include "platform/qt_text.h"
 
-namespace kelvane {
+namespace kelvane::startup::ui {
 namespace {
-
-using namespace kelvane::startup;
 
 QRect twipsRect(int left, int top, int width, int height) {
   return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
@@ -96,4 +94,4 @@ void Form6::paintEvent(QPaintEvent*) {
   painter.fillRect(progressFillRect(m_sequence.state().progress), fromColorRef(kProgressColor));
 }
 
-}  // namespace kelvane
+}  // namespace kelvane::startup::ui

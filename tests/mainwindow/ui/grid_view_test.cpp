@@ -1,4 +1,4 @@
-#include "grid/ui/grid_view.h"
+#include "mainwindow/ui/grid_view.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -18,7 +18,7 @@ using namespace kelvane::grid;
 namespace {
 
 // Remembers what each paint of the viewport was asked to cover.
-class RecordingGridView : public ui::GridView {
+class RecordingGridView : public mainwindow::ui::GridView {
  public:
   using GridView::GridView;
   QRegion painted;
@@ -66,7 +66,7 @@ class GridViewTest : public QObject {
  private slots:
   void aLessonWrittenToTheModelShowsInItsColours() {
     TimetableGrid grid;
-    ui::GridView view(grid);
+    mainwindow::ui::GridView view(grid);
     view.resize(900, 600);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -124,7 +124,7 @@ class GridViewTest : public QObject {
 
   void theGridReadsRightToLeft() {
     TimetableGrid grid;
-    ui::GridView view(grid);
+    mainwindow::ui::GridView view(grid);
     view.resize(900, 600);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -148,7 +148,7 @@ class GridViewTest : public QObject {
   void onlyThePlannedSectionsAndBandsShow() {
     TimetableGrid grid;
     Planned planned(8, 3);
-    ui::GridView view(grid, planned.layout, planned.scroll);
+    mainwindow::ui::GridView view(grid, planned.layout, planned.scroll);
     view.resize(900, 620);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -176,7 +176,7 @@ class GridViewTest : public QObject {
   void theScrollBarIsTheModels() {
     TimetableGrid grid;
     Planned planned(1, 6);
-    ui::GridView view(grid, planned.layout, planned.scroll);
+    mainwindow::ui::GridView view(grid, planned.layout, planned.scroll);
     view.resize(900, 620);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

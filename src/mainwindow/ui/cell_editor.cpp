@@ -1,4 +1,4 @@
-#include "grid/ui/cell_editor.h"
+#include "mainwindow/ui/cell_editor.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -11,12 +11,14 @@
 #include "common/message_port.h"
 #include "common/ui/kurdish_text_input.h"
 #include "grid/timetable_grid.h"
-#include "grid/ui/grid_view.h"
 #include "mainwindow/cell_key.h"
+#include "mainwindow/ui/grid_view.h"
 #include "platform/qt_text.h"
 #include "register/teacher_register.h"
 
-namespace kelvane::grid::ui {
+namespace kelvane::mainwindow::ui {
+
+using namespace grid;
 namespace {
 
 QColor toQColor(Color color) {
@@ -142,17 +144,16 @@ void CellEditor::writeText(const QString& text) {
 
 bool CellEditor::refuseKey() {
   if (!m_cell) return true;
-  const mainwindow::CellKeyDecision decision =
-      mainwindow::decideCellKey(m_grid.cell(*m_cell), m_register.rowCount() == 0);
+  const CellKeyDecision decision = decideCellKey(m_grid.cell(*m_cell), m_register.rowCount() == 0);
   if (onKey) onKey();
   switch (decision) {
-    case mainwindow::CellKeyDecision::EmptyRegister:
-      m_messageBoxes.UnicodeMessageBox(mainwindow::kEmptyRegisterMessage, MessageStyleBase,
-                                       mainwindow::kEmptyRegisterTitle);
+    case CellKeyDecision::EmptyRegister:
+      m_messageBoxes.UnicodeMessageBox(kEmptyRegisterMessage, MessageStyleBase,
+                                       kEmptyRegisterTitle);
       return true;
-    case mainwindow::CellKeyDecision::Refused:
+    case CellKeyDecision::Refused:
       return true;
-    case mainwindow::CellKeyDecision::Typed:
+    case CellKeyDecision::Typed:
       return false;
   }
   return true;
@@ -187,4 +188,4 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-}  // namespace kelvane::grid::ui
+}  // namespace kelvane::mainwindow::ui

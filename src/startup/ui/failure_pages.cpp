@@ -1,4 +1,4 @@
-#include "app/failure_pages.h"
+#include "startup/ui/failure_pages.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -14,7 +14,7 @@
 #include "common/twips.h"
 #include "platform/qt_text.h"
 
-namespace kelvane {
+namespace kelvane::startup::ui {
 namespace {
 
 constexpr std::u16string_view kForm8Caption = u"دروست كردنى بهياناتى خستهكان";
@@ -121,4 +121,4 @@ void showFailurePages(const std::function<void()>& restart, QWidget* parent) {
   form8.exec();
 }
 
-}  // namespace kelvane
+}  // namespace kelvane::startup::ui

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace kelvane {
+namespace kelvane::startup::ui {
 
 // The pages shown when the data files cannot be written. They only draw; what
 // closing them means (the restart notice and the end of the program) is the
@@ -37,4 +37,4 @@ class Form8 final : public QDialog {
 // Beeps and shows Form8 modally.
 void showFailurePages(const std::function<void()>& restart, QWidget* parent = nullptr);
 
-}  // namespace kelvane
+}  // namespace kelvane::startup::ui

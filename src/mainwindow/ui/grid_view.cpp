@@ -1,4 +1,4 @@
-#include "grid/ui/grid_view.h"
+#include "mainwindow/ui/grid_view.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -18,7 +18,9 @@
 #include "grid/timetable_grid.h"
 #include "platform/qt_text.h"
 
-namespace kelvane::grid::ui {
+namespace kelvane::mainwindow::ui {
+
+using namespace grid;
 namespace {
 
 constexpr Color kViewportBackColor = 0xB8A890;
@@ -383,4 +385,4 @@ void GridView::paintSection(QPainter& painter, int panel, const QRectF& dayClip)
   }
 }
 
-}  // namespace kelvane::grid::ui
+}  // namespace kelvane::mainwindow::ui

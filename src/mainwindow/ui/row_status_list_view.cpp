@@ -1,4 +1,4 @@
-#include "grid/ui/row_status_list_view.h"
+#include "mainwindow/ui/row_status_list_view.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -9,7 +9,9 @@
 #include "mainwindow/main_window_recount.h"
 #include "platform/qt_text.h"
 
-namespace kelvane::grid::ui {
+namespace kelvane::mainwindow::ui {
+
+using namespace grid;
 namespace {
 
 QColor toQColor(Color color) {
@@ -31,21 +33,21 @@ int FontTextMeasurer::textWidthTwips(std::u16string_view text) const {
   return QFontMetrics(m_font).horizontalAdvance(rowListDisplayText(text)) * kTwipsPerPixel;
 }
 
-RowStatusListModel::RowStatusListModel(const mainwindow::RowStatusList& list, QObject* parent)
+RowStatusListModel::RowStatusListModel(const RowStatusList& list, QObject* parent)
     : QAbstractListModel(parent), m_list(list), m_count(list.count()) {
-  m_connection = list.changed().connect([this](const mainwindow::RowListChange& change) {
+  m_connection = list.changed().connect([this](const RowListChange& change) {
     switch (change.kind) {
-      case mainwindow::RowListChangeKind::ItemsAdded:
+      case RowListChangeKind::ItemsAdded:
         beginInsertRows({}, change.first, change.last);
         m_count = change.last + 1;
         endInsertRows();
         break;
-      case mainwindow::RowListChangeKind::ItemText:
+      case RowListChangeKind::ItemText:
         emit dataChanged(index(change.first), index(change.last), {Qt::DisplayRole});
         break;
-      case mainwindow::RowListChangeKind::Selection:
+      case RowListChangeKind::Selection:
         break;
-      case mainwindow::RowListChangeKind::Cleared:
+      case RowListChangeKind::Cleared:
         beginResetModel();
         m_count = 0;
         endResetModel();
@@ -64,7 +66,7 @@ QVariant RowStatusListModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-RowStatusListView::RowStatusListView(mainwindow::MainWindowRecount& recount, QWidget* parent)
+RowStatusListView::RowStatusListView(MainWindowRecount& recount, QWidget* parent)
     : QListView(parent), m_recount(recount), m_measurer(font()), m_model(recount.rowList(), this) {
   setObjectName(QStringLiteral("List1"));
   setLayoutDirection(Qt::RightToLeft);
@@ -80,10 +82,9 @@ RowStatusListView::RowStatusListView(mainwindow::MainWindowRecount& recount, QWi
             if (m_showingSelection) return;
             m_recount.rowList().select(current.isValid() ? current.row() : -1);
           });
-  m_selectionConnection =
-      recount.rowList().changed().connect([this](const mainwindow::RowListChange& change) {
-        if (change.kind == mainwindow::RowListChangeKind::Selection) showSelection();
-      });
+  m_selectionConnection = recount.rowList().changed().connect([this](const RowListChange& change) {
+    if (change.kind == RowListChangeKind::Selection) showSelection();
+  });
   showSelection();
 }
 
@@ -116,4 +117,4 @@ void RowStatusListView::changeEvent(QEvent* event) {
   }
 }
 
-}  // namespace kelvane::grid::ui
+}  // namespace kelvane::mainwindow::ui

@@ -14,11 +14,6 @@ class MessageBoxes;
 namespace kelvane::grid {
 class TimetableGrid;
 }  // namespace kelvane::grid
-namespace kelvane::grid::ui {
-class CellEditor;
-class GridView;
-class RowStatusListView;
-}  // namespace kelvane::grid::ui
 namespace kelvane::mainwindow {
 class MainWindow;
 }
@@ -29,12 +24,16 @@ namespace kelvane::options {
 class DocumentPlace;
 }
 
-namespace kelvane {
+namespace kelvane::mainwindow::ui {
+
+class CellEditor;
+class GridView;
+class RowStatusListView;
 
 // What the main window draws and whom it tells. Nothing here is owned; all
 // of it must outlive the window.
 struct School1Model {
-  mainwindow::MainWindow& mainWindow;
+  MainWindow& mainWindow;
   const options::DocumentPlace& place;
   // Written by typing into the cells.
   grid::TimetableGrid& grid;
@@ -59,9 +58,9 @@ class School1 : public QWidget {
   QWidget* gridArea() const { return m_gridArea; }
   // The start-up shows the register command once the main window is up.
   void showRegisterCommand();
-  grid::ui::GridView* gridView() const { return m_gridView; }
-  grid::ui::RowStatusListView* rowStatusList() const { return m_rowList; }
-  grid::ui::CellEditor* cellEditor() const { return m_cellEditor; }
+  GridView* gridView() const { return m_gridView; }
+  RowStatusListView* rowStatusList() const { return m_rowList; }
+  CellEditor* cellEditor() const { return m_cellEditor; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -86,9 +85,9 @@ class School1 : public QWidget {
   QLabel* m_label19 = nullptr;   // "0": minimise
   QLabel* m_l1 = nullptr;        // the heading line
   QWidget* m_gridArea = nullptr;
-  grid::ui::GridView* m_gridView = nullptr;
-  grid::ui::RowStatusListView* m_rowList = nullptr;  // `List1`
-  grid::ui::CellEditor* m_cellEditor = nullptr;
+  GridView* m_gridView = nullptr;
+  RowStatusListView* m_rowList = nullptr;  // `List1`
+  CellEditor* m_cellEditor = nullptr;
   QLabel* m_label21 = nullptr;  // lessons placed
   QLabel* m_label32 = nullptr;  // the totals line
   QLabel* m_label48 = nullptr;  // lessons still to place
@@ -100,4 +99,4 @@ class School1 : public QWidget {
   ScopedConnection m_statusConnection;
 };
 
-}  // namespace kelvane
+}  // namespace kelvane::mainwindow::ui

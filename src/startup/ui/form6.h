@@ -7,17 +7,17 @@
 
 class QRegion;
 
-namespace kelvane {
+namespace kelvane::startup::ui {
 
 // The start-up window: a borderless black splash that draws the sequence's
 // state (the growing elliptic region, the progress bar and the texts). It
 // decides nothing; the sequence shows and hides it.
 class Form6 final : public QWidget {
  public:
-  explicit Form6(const startup::StartUpSequence& sequence, QWidget* parent = nullptr);
+  explicit Form6(const StartUpSequence& sequence, QWidget* parent = nullptr);
 
   // The region's circle as a window mask; a point before the effect starts.
-  static QRegion maskFor(const startup::WindowRegion& region);
+  static QRegion maskFor(const WindowRegion& region);
   // Shape2, the bar's fill, in pixels of the window.
   static QRect progressFillRect(int progress);
 
@@ -25,11 +25,11 @@ class Form6 final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void apply(startup::Form6Change change);
+  void apply(Form6Change change);
   void showCentred();
 
-  const startup::StartUpSequence& m_sequence;
+  const StartUpSequence& m_sequence;
   ScopedConnection m_connection;
 };
 
-}  // namespace kelvane
+}  // namespace kelvane::startup::ui

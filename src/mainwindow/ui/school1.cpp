@@ -1,4 +1,4 @@
-#include "app/school1.h"
+#include "mainwindow/ui/school1.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -9,21 +9,21 @@
 
 #include "common/font_text.h"
 #include "common/twips.h"
-#include "grid/ui/cell_editor.h"
-#include "grid/ui/grid_view.h"
-#include "grid/ui/row_status_list_view.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/ui/cell_editor.h"
+#include "mainwindow/ui/grid_view.h"
+#include "mainwindow/ui/row_status_list_view.h"
 #include "options/document_place.h"
 #include "platform/qt_text.h"
 
-namespace kelvane {
+namespace kelvane::mainwindow::ui {
 namespace {
 
 constexpr int kTitleStripTwips = 375;
 constexpr int kCaptionTwips = 300;
 constexpr int kHeadingTwips = 375;
 // The register command, in the title strip after the exit label.
-constexpr mainwindow::TwipsRect kCommand2{1050, 30, 1800, 315};
+constexpr TwipsRect kCommand2{1050, 30, 1800, 315};
 const QColor kBackColor(0xCD, 0xB8, 0x65);  // &H0065B8CD
 // The row list's column beside the grid, and the totals strip under it.
 constexpr int kRowListWidthTwips = 4200;
@@ -45,7 +45,7 @@ void setColors(QLabel& label, grid::Color back, grid::Color fore) {
 
 int pixels(int twips) { return twipsToPixels(twips); }
 
-QRect toPixels(const mainwindow::TwipsRect& rect) {
+QRect toPixels(const TwipsRect& rect) {
   return QRect(pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height));
 }
 
@@ -72,33 +72,29 @@ class ClickLabel : public QLabel {
 
 School1::School1(const School1Model& model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_model(model) {
-  mainwindow::MainWindow& mainWindow = model.mainWindow;
+  MainWindow& mainWindow = model.mainWindow;
   buildFrame();
   buildRecountPanel();
-  m_gridView =
-      new grid::ui::GridView(model.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
+  m_gridView = new GridView(model.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
   m_gridView->setGeometry(m_gridArea->rect());
-  m_cellEditor =
-      new grid::ui::CellEditor(*m_gridView, model.grid, model.teacherRegister, model.messageBoxes);
+  m_cellEditor = new CellEditor(*m_gridView, model.grid, model.teacherRegister, model.messageBoxes);
   m_p12->raise();
 
-  m_statusConnection =
-      mainWindow.recount().status().changed().connect([this](mainwindow::StatusChange change) {
-        showStatus();
-        // The box is drawn at once: the writes that show it may keep the
-        // event loop busy for a while.
-        if (change == mainwindow::StatusChange::PleaseWait && m_p12->isVisible()) m_p12->repaint();
-      });
-  m_windowConnection =
-      mainWindow.window().changed().connect([this](mainwindow::WindowChange change) {
-        if (change == mainwindow::WindowChange::Geometry) {
-          showGeometry();
-        } else {
-          showWindowState();
-        }
-      });
-  m_mirrorsConnection = mainWindow.mirrors().changed().connect(
-      [this](const mainwindow::MirrorEvent&) { showHeadingLine(); });
+  m_statusConnection = mainWindow.recount().status().changed().connect([this](StatusChange change) {
+    showStatus();
+    // The box is drawn at once: the writes that show it may keep the
+    // event loop busy for a while.
+    if (change == StatusChange::PleaseWait && m_p12->isVisible()) m_p12->repaint();
+  });
+  m_windowConnection = mainWindow.window().changed().connect([this](WindowChange change) {
+    if (change == WindowChange::Geometry) {
+      showGeometry();
+    } else {
+      showWindowState();
+    }
+  });
+  m_mirrorsConnection =
+      mainWindow.mirrors().changed().connect([this](const MirrorEvent&) { showHeadingLine(); });
   m_placeConnection = model.place.changed().connect(
       [this](options::DocumentPlaceChange) { showDocumentCaption(); });
   showStatus();
@@ -117,8 +113,8 @@ void School1::showRegisterCommand() {
 void School1::buildFrame() {
   setObjectName(QStringLiteral("School1"));
   setLayoutDirection(Qt::RightToLeft);
-  setWindowTitle(toQString(mainwindow::kWindowCaption));
-  const mainwindow::MainWindowGeometry geometry;
+  setWindowTitle(toQString(kWindowCaption));
+  const MainWindowGeometry geometry;
   setFixedSize(pixels(geometry.window.width), pixels(geometry.window.height));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kBackColor);
@@ -185,7 +181,7 @@ void School1::buildRecountPanel() {
   const int stripHeight = pixels(kTotalsStripTwips);
   m_gridArea->setGeometry(area.adjusted(listWidth, 0, 0, 0));
 
-  m_rowList = new grid::ui::RowStatusListView(m_model.mainWindow.recount(), this);
+  m_rowList = new RowStatusListView(m_model.mainWindow.recount(), this);
   m_rowList->setGeometry(area.left(), area.top(), listWidth, area.height() - stripHeight);
 
   const auto makeLabel = [this](const char* name) {
@@ -217,7 +213,7 @@ void School1::buildRecountPanel() {
 }
 
 void School1::showStatus() {
-  const mainwindow::StatusTotals& status = m_model.mainWindow.recount().status();
+  const StatusTotals& status = m_model.mainWindow.recount().status();
   m_label32->setText(toQString(FontTextToUnicode(status.Label32())));
   setColors(*m_label32, status.Label32BackColor(), status.Label32ForeColor());
   m_label21->setText(toQString(status.Label21()));
@@ -227,7 +223,7 @@ void School1::showStatus() {
 }
 
 void School1::showWindowState() {
-  const mainwindow::WindowState& state = m_model.mainWindow.window();
+  const WindowState& state = m_model.mainWindow.window();
   setEnabled(state.usable());
   if (state.usable()) {
     unsetCursor();
@@ -238,17 +234,17 @@ void School1::showWindowState() {
 }
 
 void School1::showHeadingLine() {
-  const mainwindow::OptionMirrors& mirrors = m_model.mainWindow.mirrors();
+  const OptionMirrors& mirrors = m_model.mainWindow.mirrors();
   m_l1->setText(toQString(FontTextToUnicode(mirrors.L1())));
   QFont font = m_l1->font();
-  font.setFamilies({toQString(mirrors.combo(mainwindow::MirrorCombo::Font).text),
+  font.setFamilies({toQString(mirrors.combo(MirrorCombo::Font).text),
                     QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
   font.setPointSize(mirrors.L1FontSize());
   m_l1->setFont(font);
 }
 
 void School1::showGeometry() {
-  const mainwindow::MainWindowGeometry& geometry = m_model.mainWindow.window().geometry();
+  const MainWindowGeometry& geometry = m_model.mainWindow.window().geometry();
   m_applyingGeometry = true;
   move(pixels(geometry.window.left), pixels(geometry.window.top));
   m_label2->setGeometry(toPixels(geometry.label2));
@@ -277,11 +273,11 @@ void School1::changeEvent(QEvent* event) {
 }
 
 void School1::closeEvent(QCloseEvent* event) {
-  if (m_model.mainWindow.exitCommand().windowClosed() == mainwindow::ExitOutcome::Ended) {
+  if (m_model.mainWindow.exitCommand().windowClosed() == ExitOutcome::Ended) {
     event->accept();
   } else {
     event->ignore();
   }
 }
 
-}  // namespace kelvane
+}  // namespace kelvane::mainwindow::ui

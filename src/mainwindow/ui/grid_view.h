@@ -14,7 +14,7 @@ class GridScroll;
 class TimetableGrid;
 }  // namespace kelvane::grid
 
-namespace kelvane::grid::ui {
+namespace kelvane::mainwindow::ui {
 
 // Draws the weekly grid as the layout places it: the six day panels one below
 // the other at their tops, in each the shown section panels, in those the
@@ -28,22 +28,22 @@ namespace kelvane::grid::ui {
 class GridView : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  GridView(const TimetableGrid& grid, const GridLayout& layout, GridScroll& scroll,
-           QWidget* parent = nullptr);
+  GridView(const grid::TimetableGrid& grid, const grid::GridLayout& layout,
+           grid::GridScroll& scroll, QWidget* parent = nullptr);
   // A view with a layout of its own: all nine grades, six sections, one day off.
-  explicit GridView(const TimetableGrid& grid, QWidget* parent = nullptr);
+  explicit GridView(const grid::TimetableGrid& grid, QWidget* parent = nullptr);
   ~GridView() override;
 
-  const GridLayout& gridLayout() const { return *m_layout; }
+  const grid::GridLayout& gridLayout() const { return *m_layout; }
   // The part of the cell's text box that shows, in viewport coordinates, at
   // the current scroll position; empty for a cell the layout does not show.
-  QRect cellRect(CellIndex index) const;
+  QRect cellRect(grid::CellIndex index) const;
   // The shown part of the cell's teacher label.
-  QRect teacherLabelRect(CellIndex index) const;
+  QRect teacherLabelRect(grid::CellIndex index) const;
   // The shown cell whose text box or teacher label holds the point.
-  std::optional<CellIndex> cellAt(QPoint viewportPoint) const;
+  std::optional<grid::CellIndex> cellAt(QPoint viewportPoint) const;
   // Scrolls so that the cell's day and section are in view.
-  void ensureCellVisible(CellIndex index);
+  void ensureCellVisible(grid::CellIndex index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -62,14 +62,14 @@ class GridView : public QAbstractScrollArea {
   int keyDown(int keyCode);
   double originX() const;
   QRect toViewport(double left, double top, double width, double height) const;
-  CellPlace placeOf(CellIndex index) const;
+  CellPlace placeOf(grid::CellIndex index) const;
   void paintDay(QPainter& painter, int day, const QRect& dirty) const;
   void paintSection(QPainter& painter, int panel, const QRectF& dayClip) const;
 
-  const TimetableGrid& m_grid;
+  const grid::TimetableGrid& m_grid;
   std::unique_ptr<OwnLayout> m_own;
-  const GridLayout* m_layout = nullptr;
-  GridScroll* m_scroll = nullptr;
+  const grid::GridLayout* m_layout = nullptr;
+  grid::GridScroll* m_scroll = nullptr;
   QFont m_headingFont;
   QFont m_cellFont;
   QFont m_sectionFont;
@@ -78,4 +78,4 @@ class GridView : public QAbstractScrollArea {
   ScopedConnection m_layoutConnection;
 };
 
-}  // namespace kelvane::grid::ui
+}  // namespace kelvane::mainwindow::ui
