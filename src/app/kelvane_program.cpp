@@ -67,8 +67,8 @@ void KelvaneProgram::loadMainWindow() {
   m_registerWindow->Form_Load();
   m_form2 = std::make_unique<reg::ui::Form2>(*m_registerWindow);
   m_school1 = std::make_unique<mainwindow::ui::School1>(
-      mainwindow::ui::School1Model{m_mainWindow, m_place, m_grid, m_register, m_messageBoxes,
-                                   [this] { m_form2->openRegister(); }});
+      mainwindow::ui::MainWindowViewParts{m_mainWindow, m_place, m_grid, m_register, m_messageBoxes,
+                                          [this] { m_form2->openRegister(); }});
   m_mainWindow.layoutTimers().startDesignIntervals();
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                         : QSize(1280, 800);

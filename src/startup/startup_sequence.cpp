@@ -231,19 +231,19 @@ void StartUpSequence::failStartUp() {
 void StartUpSequence::setVisible(bool visible) {
   if (m_state.visible == visible) return;
   m_state.visible = visible;
-  m_changed.notify(Form6Change::Visible);
+  m_changed.notify(StartUpWindowChange::Visible);
 }
 
 void StartUpSequence::setRegion(const WindowRegion& region) {
   if (m_state.region == region) return;
   m_state.region = region;
-  m_changed.notify(Form6Change::Region);
+  m_changed.notify(StartUpWindowChange::Region);
 }
 
 void StartUpSequence::setProgress(int twips) {
   if (m_state.progress == twips) return;
   m_state.progress = twips;
-  m_changed.notify(Form6Change::Progress);
+  m_changed.notify(StartUpWindowChange::Progress);
 }
 
 }  // namespace kelvane::startup

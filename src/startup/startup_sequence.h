@@ -66,7 +66,7 @@ struct WindowRegion {
 };
 
 // What Form6 draws.
-struct Form6State {
+struct StartUpWindowState {
   bool visible = false;
   WindowRegion region;
   // Shape2's width in twips; kProgressFull is a full bar. May exceed the box
@@ -74,7 +74,7 @@ struct Form6State {
   int progress = 0;
 };
 
-enum class Form6Change { Visible, Region, Progress };
+enum class StartUpWindowChange { Visible, Region, Progress };
 
 // One entry of the hidden language lists: File1 gives the file, List1 the name.
 struct LanguageFile {
@@ -136,8 +136,8 @@ class StartUpSequence {
   // Form9's hot spot pressed or Form9 closed: the restart notice, then the end.
   void restartNotice();
 
-  const Form6State& state() const { return m_state; }
-  const Signal<Form6Change>& changed() const { return m_changed; }
+  const StartUpWindowState& state() const { return m_state; }
+  const Signal<StartUpWindowChange>& changed() const { return m_changed; }
 
   // File1 and List1, in file-name order.
   const std::vector<LanguageFile>& languageFiles() const { return m_languageFiles; }
@@ -167,8 +167,8 @@ class StartUpSequence {
   options::DocumentPlace& m_documentPlace;
   StartUpHooks m_hooks;
 
-  Form6State m_state;
-  Signal<Form6Change> m_changed;
+  StartUpWindowState m_state;
+  Signal<StartUpWindowChange> m_changed;
   std::vector<LanguageFile> m_languageFiles;
   std::vector<std::u16string> m_languageTable;
   int m_counter = 255;

@@ -36,17 +36,17 @@ class StartUpSequenceTest : public ::testing::Test {
   StartUpSequenceTest() {
     fs::create_directories(m_paths.programFolder() / "Data");
     std::ofstream(m_paths.programFolder() / "Data" / "Str00.DLL", std::ios::binary) << "empty";
-    m_progressConnection = m_sequence.changed().connect([this](Form6Change change) {
-      const Form6State& state = m_sequence.state();
+    m_progressConnection = m_sequence.changed().connect([this](StartUpWindowChange change) {
+      const StartUpWindowState& state = m_sequence.state();
       switch (change) {
-        case Form6Change::Progress:
+        case StartUpWindowChange::Progress:
           m_progress.push_back(state.progress);
           break;
-        case Form6Change::Region:
+        case StartUpWindowChange::Region:
           m_radii.push_back(state.region.radius);
           m_regionTimes.push_back(nowMs());
           break;
-        case Form6Change::Visible:
+        case StartUpWindowChange::Visible:
           log(state.visible ? "Form6 shown" : "Form6 hidden");
           break;
       }

@@ -70,14 +70,14 @@ class ClickLabel : public QLabel {
 
 }  // namespace
 
-School1::School1(const School1Model& model, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_model(model) {
-  MainWindow& mainWindow = model.mainWindow;
+School1::School1(const MainWindowViewParts& parts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_parts(parts) {
+  MainWindow& mainWindow = parts.mainWindow;
   buildFrame();
   buildRecountPanel();
-  m_gridView = new GridView(model.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
+  m_gridView = new GridView(parts.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
   m_gridView->setGeometry(m_gridArea->rect());
-  m_cellEditor = new CellEditor(*m_gridView, model.grid, model.teacherRegister, model.messageBoxes);
+  m_cellEditor = new CellEditor(*m_gridView, parts.grid, parts.teacherRegister, parts.messageBoxes);
   m_p12->raise();
 
   m_statusConnection = mainWindow.recount().status().changed().connect([this](StatusChange change) {
@@ -95,7 +95,7 @@ School1::School1(const School1Model& model, QWidget* parent)
   });
   m_mirrorsConnection =
       mainWindow.mirrors().changed().connect([this](const MirrorEvent&) { showHeadingLine(); });
-  m_placeConnection = model.place.changed().connect(
+  m_placeConnection = parts.place.changed().connect(
       [this](options::DocumentPlaceChange) { showDocumentCaption(); });
   showStatus();
   showHeadingLine();
@@ -107,7 +107,7 @@ School1::School1(const School1Model& model, QWidget* parent)
 School1::~School1() = default;
 
 void School1::showRegisterCommand() {
-  if (m_model.openRegister) m_command2->show();
+  if (m_parts.openRegister) m_command2->show();
 }
 
 void School1::buildFrame() {
@@ -142,7 +142,7 @@ void School1::buildFrame() {
   exit->setObjectName(QStringLiteral("Label14"));
   exit->setGeometry(toPixels(geometry.label14));
   exit->setAlignment(Qt::AlignCenter);
-  exit->onClick = [this] { m_model.mainWindow.exitCommand().Label14Click(); };
+  exit->onClick = [this] { m_parts.mainWindow.exitCommand().Label14Click(); };
   m_label14 = exit;
 
   auto* registerCommand = new ClickLabel(QStringLiteral(u"ناوىماموستايان "), this);
@@ -152,7 +152,7 @@ void School1::buildFrame() {
   registerCommand->setFrameShape(QFrame::Panel);
   registerCommand->setFrameShadow(QFrame::Raised);
   registerCommand->onClick = [this] {
-    if (m_model.openRegister) m_model.openRegister();
+    if (m_parts.openRegister) m_parts.openRegister();
   };
   registerCommand->hide();
   m_command2 = registerCommand;
@@ -181,7 +181,7 @@ void School1::buildRecountPanel() {
   const int stripHeight = pixels(kTotalsStripTwips);
   m_gridArea->setGeometry(area.adjusted(listWidth, 0, 0, 0));
 
-  m_rowList = new RowStatusListView(m_model.mainWindow.recount(), this);
+  m_rowList = new RowStatusListView(m_parts.mainWindow.recount(), this);
   m_rowList->setGeometry(area.left(), area.top(), listWidth, area.height() - stripHeight);
 
   const auto makeLabel = [this](const char* name) {
@@ -213,7 +213,7 @@ void School1::buildRecountPanel() {
 }
 
 void School1::showStatus() {
-  const StatusTotals& status = m_model.mainWindow.recount().status();
+  const StatusTotals& status = m_parts.mainWindow.recount().status();
   m_label32->setText(toQString(FontTextToUnicode(status.Label32())));
   setColors(*m_label32, status.Label32BackColor(), status.Label32ForeColor());
   m_label21->setText(toQString(status.Label21()));
@@ -223,7 +223,7 @@ void School1::showStatus() {
 }
 
 void School1::showWindowState() {
-  const WindowState& state = m_model.mainWindow.window();
+  const WindowState& state = m_parts.mainWindow.window();
   setEnabled(state.usable());
   if (state.usable()) {
     unsetCursor();
@@ -234,7 +234,7 @@ void School1::showWindowState() {
 }
 
 void School1::showHeadingLine() {
-  const OptionMirrors& mirrors = m_model.mainWindow.mirrors();
+  const OptionMirrors& mirrors = m_parts.mainWindow.mirrors();
   m_l1->setText(toQString(FontTextToUnicode(mirrors.L1())));
   QFont font = m_l1->font();
   font.setFamilies({toQString(mirrors.combo(MirrorCombo::Font).text),
@@ -244,7 +244,7 @@ void School1::showHeadingLine() {
 }
 
 void School1::showGeometry() {
-  const MainWindowGeometry& geometry = m_model.mainWindow.window().geometry();
+  const MainWindowGeometry& geometry = m_parts.mainWindow.window().geometry();
   m_applyingGeometry = true;
   move(pixels(geometry.window.left), pixels(geometry.window.top));
   m_label2->setGeometry(toPixels(geometry.label2));
@@ -253,12 +253,12 @@ void School1::showGeometry() {
   m_applyingGeometry = false;
 }
 
-void School1::showDocumentCaption() { m_label2->setText(toQString(m_model.place.caption())); }
+void School1::showDocumentCaption() { m_label2->setText(toQString(m_parts.place.caption())); }
 
 void School1::reportPlace() {
   // Before the window is on screen its position is not yet the one the set-up gave.
   if (m_applyingGeometry || !isVisible()) return;
-  m_model.mainWindow.setup().Form_Resize(pos().x() * kTwipsPerPixel, pos().y() * kTwipsPerPixel,
+  m_parts.mainWindow.setup().Form_Resize(pos().x() * kTwipsPerPixel, pos().y() * kTwipsPerPixel,
                                          isMinimized());
 }
 
@@ -273,7 +273,7 @@ void School1::changeEvent(QEvent* event) {
 }
 
 void School1::closeEvent(QCloseEvent* event) {
-  if (m_model.mainWindow.exitCommand().windowClosed() == ExitOutcome::Ended) {
+  if (m_parts.mainWindow.exitCommand().windowClosed() == ExitOutcome::Ended) {
     event->accept();
   } else {
     event->ignore();

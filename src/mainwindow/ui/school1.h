@@ -32,7 +32,7 @@ class RowStatusListView;
 
 // What the main window draws and whom it tells. Nothing here is owned; all
 // of it must outlive the window.
-struct School1Model {
+struct MainWindowViewParts {
   MainWindow& mainWindow;
   const options::DocumentPlace& place;
   // Written by typing into the cells.
@@ -52,7 +52,7 @@ struct School1Model {
 class School1 : public QWidget {
   Q_OBJECT
  public:
-  explicit School1(const School1Model& model, QWidget* parent = nullptr);
+  explicit School1(const MainWindowViewParts& parts, QWidget* parent = nullptr);
   ~School1() override;
 
   QWidget* gridArea() const { return m_gridArea; }
@@ -77,7 +77,7 @@ class School1 : public QWidget {
   void showStatus();
   void reportPlace();
 
-  School1Model m_model;
+  MainWindowViewParts m_parts;
   QLabel* m_label2 = nullptr;  // the document caption, also the drag bar
   QLabel* m_label4 = nullptr;  // the window caption, shown in place of a title bar
   QLabel* m_label14 = nullptr;

@@ -37,7 +37,8 @@ Form6::Form6(const StartUpSequence& sequence, QWidget* parent)
   setFixedSize(twipsToPixels(kForm6Width), twipsToPixels(kForm6Height));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMask(maskFor(m_sequence.state().region));
-  m_connection = m_sequence.changed().connect([this](Form6Change change) { apply(change); });
+  m_connection =
+      m_sequence.changed().connect([this](StartUpWindowChange change) { apply(change); });
   if (m_sequence.state().visible) showCentred();
 }
 
@@ -54,19 +55,19 @@ QRect Form6::progressFillRect(int progress) {
   return QRect(kProgressBox.topLeft(), QSize(twipsToPixels(width), kProgressBox.height()));
 }
 
-void Form6::apply(Form6Change change) {
+void Form6::apply(StartUpWindowChange change) {
   switch (change) {
-    case Form6Change::Visible:
+    case StartUpWindowChange::Visible:
       if (m_sequence.state().visible) {
         showCentred();
       } else {
         hide();
       }
       break;
-    case Form6Change::Region:
+    case StartUpWindowChange::Region:
       setMask(maskFor(m_sequence.state().region));
       break;
-    case Form6Change::Progress:
+    case StartUpWindowChange::Progress:
       update(kProgressBox);
       break;
   }

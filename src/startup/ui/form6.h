@@ -25,7 +25,7 @@ class Form6 final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void apply(Form6Change change);
+  void apply(StartUpWindowChange change);
   void showCentred();
 
   const StartUpSequence& m_sequence;

@@ -86,7 +86,7 @@ struct Program {
   mainwindow::MainWindow mainWindow{{scheduler, settings, paths, today, messageBoxes, control},
                                     random,
                                     {grid, teacherRegister, registerForm, options, place, saver}};
-  School1 window{School1Model{mainWindow, place, grid, teacherRegister, messageBoxes}};
+  School1 window{MainWindowViewParts{mainWindow, place, grid, teacherRegister, messageBoxes}};
 };
 
 }  // namespace
