@@ -138,4 +138,14 @@ class Signal {
   std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
+// A model's setter: the field takes the value and the listeners hear of it,
+// only when the value really changes. True when it changed.
+template <typename Field, typename Value, typename Change>
+bool assignAndNotify(Field& field, const Value& value, Signal<Change>& changed, Change change) {
+  if (field == value) return false;
+  field = value;
+  changed.notify(change);
+  return true;
+}
+
 }  // namespace kelvane

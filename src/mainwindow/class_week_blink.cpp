@@ -18,9 +18,7 @@ ClassWeekBlink::ClassWeekBlink(const grid::TimetableGrid& grid, Scheduler& sched
 
 void ClassWeekBlink::setClassBlinkCells(
     const std::array<grid::CellIndex, kClassBlinkCellCount>& cells) {
-  if (m_cells == cells) return;
-  m_cells = cells;
-  m_changed.notify(ClassWeekBlinkChange::Cells);
+  assignAndNotify(m_cells, cells, m_changed, ClassWeekBlinkChange::Cells);
 }
 
 void ClassWeekBlink::Timer25() {

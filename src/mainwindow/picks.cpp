@@ -3,27 +3,19 @@
 namespace kelvane::mainwindow {
 
 void Picks::setSelectedCell(std::optional<grid::CellIndex> cell) {
-  if (m_selectedCell == cell) return;
-  m_selectedCell = cell;
-  m_changed.notify(PicksChange::SelectedCell);
+  assignAndNotify(m_selectedCell, cell, m_changed, PicksChange::SelectedCell);
 }
 
 void Picks::setLastChangedCell(grid::CellIndex cell) {
-  if (m_lastChangedCell == cell) return;
-  m_lastChangedCell = cell;
-  m_changed.notify(PicksChange::LastChangedCell);
+  assignAndNotify(m_lastChangedCell, cell, m_changed, PicksChange::LastChangedCell);
 }
 
 void Picks::setPickedRowIndex(int item) {
-  if (m_pickedRowIndex == item) return;
-  m_pickedRowIndex = item;
-  m_changed.notify(PicksChange::PickedRowIndex);
+  assignAndNotify(m_pickedRowIndex, item, m_changed, PicksChange::PickedRowIndex);
 }
 
 void Picks::setPendingRecount(bool pending) {
-  if (m_pendingRecount == pending) return;
-  m_pendingRecount = pending;
-  m_changed.notify(PicksChange::PendingRecount);
+  assignAndNotify(m_pendingRecount, pending, m_changed, PicksChange::PendingRecount);
 }
 
 }  // namespace kelvane::mainwindow

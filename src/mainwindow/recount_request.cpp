@@ -3,15 +3,11 @@
 namespace kelvane::mainwindow {
 
 void RecountRequest::setFlag(bool on) {
-  if (m_flag == on) return;
-  m_flag = on;
-  m_changed.notify(RecountRequestChange::Flag);
+  assignAndNotify(m_flag, on, m_changed, RecountRequestChange::Flag);
 }
 
 void RecountRequest::setCountdown(int ticks) {
-  if (m_countdown == ticks) return;
-  m_countdown = ticks;
-  m_changed.notify(RecountRequestChange::Countdown);
+  assignAndNotify(m_countdown, ticks, m_changed, RecountRequestChange::Countdown);
 }
 
 bool RecountRequest::countDown() {
@@ -25,17 +21,13 @@ void RecountRequest::arm() {
 }
 
 void RecountRequest::setTickCount(int ticks) {
-  if (m_tickCount == ticks) return;
-  m_tickCount = ticks;
-  m_changed.notify(RecountRequestChange::TickCount);
+  assignAndNotify(m_tickCount, ticks, m_changed, RecountRequestChange::TickCount);
 }
 
 void RecountRequest::countTick() { setTickCount(m_tickCount + 1); }
 
 void RecountRequest::setLabel20(bool placeDayPanels) {
-  if (m_label20 == placeDayPanels) return;
-  m_label20 = placeDayPanels;
-  m_changed.notify(RecountRequestChange::Label20);
+  assignAndNotify(m_label20, placeDayPanels, m_changed, RecountRequestChange::Label20);
 }
 
 }  // namespace kelvane::mainwindow

@@ -8,15 +8,13 @@ RegisterTotalsBlink::RegisterTotalsBlink() {
 }
 
 void RegisterTotalsBlink::setClassTotalColor(grid::ClassSlot slot, grid::Color color) {
-  if (m_classTotalColor[index(slot)] == color) return;
-  m_classTotalColor[index(slot)] = color;
-  m_changed.notify(RegisterTotalsChange::ClassTotals);
+  assignAndNotify(m_classTotalColor[index(slot)], color, m_changed,
+                  RegisterTotalsChange::ClassTotals);
 }
 
 void RegisterTotalsBlink::setClassTotalShown(grid::ClassSlot slot, bool shown) {
-  if (m_classTotalShown[index(slot)] == shown) return;
-  m_classTotalShown[index(slot)] = shown;
-  m_changed.notify(RegisterTotalsChange::ClassTotals);
+  assignAndNotify(m_classTotalShown[index(slot)], shown, m_changed,
+                  RegisterTotalsChange::ClassTotals);
 }
 
 void RegisterTotalsBlink::blinkEnteredTotal(long long declaredTotal, long long enteredTotal) {

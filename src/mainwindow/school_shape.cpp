@@ -14,31 +14,25 @@ int SchoolShape::WeeklyLessonLimit() const {
   return mainwindow::WeeklyLessonLimit(m_periodsPerDay, m_holidayCount);
 }
 
-template <typename T>
-void SchoolShape::set(T& field, T value, SchoolShapeChange change) {
-  if (field == value) return;
-  field = value;
-  m_changed.notify(change);
-}
-
 void SchoolShape::setClassGroup(grid::ClassGroup classGroup) {
-  set(m_classGroup, classGroup, SchoolShapeChange::ClassGroup);
+  assignAndNotify(m_classGroup, classGroup, m_changed, SchoolShapeChange::ClassGroup);
 }
 
 void SchoolShape::setSectionsPerGrade(int sections) {
-  set(m_sectionsPerGrade, sections, SchoolShapeChange::SectionsPerGrade);
+  assignAndNotify(m_sectionsPerGrade, sections, m_changed, SchoolShapeChange::SectionsPerGrade);
 }
 
 void SchoolShape::setPeriodsPerDay(int periods) {
-  set(m_periodsPerDay, periods, SchoolShapeChange::PeriodsPerDay);
+  assignAndNotify(m_periodsPerDay, periods, m_changed, SchoolShapeChange::PeriodsPerDay);
 }
 
 void SchoolShape::setDayOff(int day, bool off) {
-  set(m_daysOff[static_cast<std::size_t>(day)], off, SchoolShapeChange::DaysOff);
+  assignAndNotify(m_daysOff[static_cast<std::size_t>(day)], off, m_changed,
+                  SchoolShapeChange::DaysOff);
 }
 
 void SchoolShape::setHolidayCount(int count) {
-  set(m_holidayCount, count, SchoolShapeChange::HolidayCount);
+  assignAndNotify(m_holidayCount, count, m_changed, SchoolShapeChange::HolidayCount);
 }
 
 }  // namespace kelvane::mainwindow

@@ -51,9 +51,6 @@ class SchoolShape final : public reg::SchoolShapeSource {
   const Signal<SchoolShapeChange>& changed() const { return m_changed; }
 
  private:
-  template <typename T>
-  void set(T& field, T value, SchoolShapeChange change);
-
   grid::ClassGroup m_classGroup;
   int m_sectionsPerGrade = 0;
   int m_periodsPerDay = 0;

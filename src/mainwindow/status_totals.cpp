@@ -48,6 +48,7 @@ void StatusTotals::showLessonsLeft(long long lessonsLeft, std::span<const int> r
 void StatusTotals::writeLabel48(std::u16string_view text, std::span<const int> remaining) {
   if (m_label48 == text) return;
   m_label48 = text;
+  // Label48's change handler.
   const bool rowsDone =
       std::none_of(remaining.begin(), remaining.end(), [](int left) { return left > 0; });
   m_rowListColor = text == u"0" && rowsDone ? kRowListDoneColor : kRowListColor;
@@ -70,9 +71,7 @@ void StatusTotals::blinkLabel32(long long declaredTotal) {
 }
 
 void StatusTotals::setP12Visible(bool visible) {
-  if (m_p12Visible == visible) return;
-  m_p12Visible = visible;
-  m_changed.notify(StatusChange::PleaseWait);
+  assignAndNotify(m_p12Visible, visible, m_changed, StatusChange::PleaseWait);
 }
 
 }  // namespace kelvane::mainwindow

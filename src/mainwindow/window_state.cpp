@@ -3,33 +3,19 @@
 namespace kelvane::mainwindow {
 
 void WindowState::setLoadState(LoadState state) {
-  if (m_loadState == state) return;
-  m_loadState = state;
-  m_changed.notify(WindowChange::LoadState);
+  assignAndNotify(m_loadState, state, m_changed, WindowChange::LoadState);
 }
 
-void WindowState::show() {
-  if (m_shown) return;
-  m_shown = true;
-  m_changed.notify(WindowChange::Shown);
-}
+void WindowState::show() { assignAndNotify(m_shown, true, m_changed, WindowChange::Shown); }
 
-void WindowState::makeUsable() {
-  if (m_usable) return;
-  m_usable = true;
-  m_changed.notify(WindowChange::Usable);
-}
+void WindowState::makeUsable() { assignAndNotify(m_usable, true, m_changed, WindowChange::Usable); }
 
 void WindowState::setModalWindowOpen(bool open) {
-  if (m_modalWindowOpen == open) return;
-  m_modalWindowOpen = open;
-  m_changed.notify(WindowChange::ModalWindow);
+  assignAndNotify(m_modalWindowOpen, open, m_changed, WindowChange::ModalWindow);
 }
 
 void WindowState::setGeometry(const MainWindowGeometry& geometry) {
-  if (m_geometry == geometry) return;
-  m_geometry = geometry;
-  m_changed.notify(WindowChange::Geometry);
+  assignAndNotify(m_geometry, geometry, m_changed, WindowChange::Geometry);
 }
 
 }  // namespace kelvane::mainwindow

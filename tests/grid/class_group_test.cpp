@@ -37,25 +37,27 @@ TEST(ClassGroupTest, TheFirstCharacterOfTheTextNamesTheGroup) {
   }
 }
 
-// `ClassGroupRows`, band by band: rows 0..2, 3..5, 6..8.
-TEST(ClassGroupTest, EachGroupUsesTheGradeRowsOfItsBands) {
-  const std::array<std::array<bool, 3>, 9> bands = {{
-      {true, true, true},
-      {true, true, false},
-      {true, false, true},
-      {false, true, true},
-      {true, false, false},
-      {false, true, false},
-      {false, false, true},
-      {false, true, true},
-      {true, true, true},
-  }};
+// `ClassGroupRows`: the grade rows of each group, read off the grades its
+// text names (rows 0..8 are grades 1..9, or 7..9 and the two streams of
+// 10..12 for the secondary groups).
+TEST(ClassGroupTest, EachGroupUsesTheGradeRowsItsTextNames) {
+  const std::vector<std::vector<int>> rows = {
+      {0, 1, 2, 3, 4, 5, 6, 7, 8},  // 1=پوَلى 1,2,3,4,5,6,7,8,9
+      {0, 1, 2, 3, 4, 5},           // 2=پوَلى 1,2,3,4,5,6
+      {0, 1, 2, 6, 7, 8},           // 3=پوَلى 1,2,3,7,8,9
+      {3, 4, 5, 6, 7, 8},           // 4=پوَلى 4,5,6,7,8,9
+      {0, 1, 2},                    // 5=پوَلى 1,2,3
+      {3, 4, 5},                    // 6=پوَلى 4,5,6
+      {6, 7, 8},                    // 7=پوَلى 7,8,9
+      {3, 4, 5, 6, 7, 8},           // 8: 10..12 literary and scientific
+      {0, 1, 2, 3, 4, 5, 6, 7, 8},  // 9: 7..9 and both streams of 10..12
+  };
   for (int digit = 1; digit <= 9; ++digit) {
+    std::vector<int> used;
     for (int row = 0; row < kColumnCount; ++row) {
-      EXPECT_EQ(ClassGroup(digit).hasGradeRow(row),
-                bands[static_cast<std::size_t>(digit - 1)][static_cast<std::size_t>(row / 3)])
-          << "group " << digit << " row " << row;
+      if (ClassGroup(digit).hasGradeRow(row)) used.push_back(row);
     }
+    EXPECT_EQ(used, rows[static_cast<std::size_t>(digit - 1)]) << "group " << digit;
   }
 }
 
