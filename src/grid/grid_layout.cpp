@@ -142,7 +142,7 @@ void GridLayout::LayOutSectionPanels(int sections, RegisterClassBoxes& registerB
       panel(kSectionCount * d + k).left = panel(k).left;
     }
   }
-  SectionCount = s;
+  m_sectionCount = s;
 
   for (int k = 1; k <= kClassSlotCount; ++k) {
     registerBoxes.setClassBoxVisible(ClassSlot(k), false);
@@ -178,7 +178,7 @@ void GridLayout::applyBandTable(ClassGroup classGroup) {
       section.height = plan->panelHeight;
       section.top = plan->rowPitch * panelRowOf(p) - plan->rowOffset;
     }
-    BandLayout = plan->bandLayout;
+    m_bandLayout = plan->bandLayout;
   }
   m_changed.notify(GridLayoutChange::Panels);
 }
@@ -194,7 +194,7 @@ void GridLayout::showClassGroupBoxes(ClassGroup classGroup,
 }
 
 void GridLayout::resetGradeHeaders() {
-  HeaderColor = grid::HeaderColor;
+  m_headerColor = grid::HeaderColor;
   for (auto& headers : m_headers) {
     for (int c = 0; c < kColumnCount; ++c) {
       GradeHeader& header = headers[static_cast<std::size_t>(c)];
@@ -213,7 +213,7 @@ void GridLayout::applySecondaryHeaders() {
       if (c >= 3) header.fontPoints = kSecondaryHeaderPoints;
     }
   }
-  HeaderColor = SecondaryHeaderColor;
+  m_headerColor = SecondaryHeaderColor;
   m_changed.notify(GridLayoutChange::Headers);
 }
 
@@ -221,25 +221,25 @@ void GridLayout::colourGradeHeaders() {
   for (auto& headers : m_headers) {
     for (int c = 0; c < kColumnCount; ++c) {
       GradeHeader& header = headers[static_cast<std::size_t>(c)];
-      header.backColor = c < 6 ? grid::HeaderColor : HeaderColor;
+      header.backColor = c < 6 ? grid::HeaderColor : m_headerColor;
       header.foreColor = kHeaderForeColor;
     }
   }
   m_changed.notify(GridLayoutChange::Headers);
 }
 
-void GridLayout::setSectionRows(int rows) { SectionRows = rows; }
+void GridLayout::setSectionRows(int rows) { m_sectionRows = rows; }
 
 void GridLayout::applyScrollTable(int holidayCount) {
-  if (!SectionRows) return;
-  const int rows = *SectionRows;
-  if (rows < 1 || rows > 3 || BandLayout < 0 || BandLayout > 2) return;
-  const ScrollRow& row = kScrollTable[rows - 1][BandLayout];
+  if (!m_sectionRows) return;
+  const int rows = *m_sectionRows;
+  if (rows < 1 || rows > 3 || m_bandLayout < 0 || m_bandLayout > 2) return;
+  const ScrollRow& row = kScrollTable[rows - 1][m_bandLayout];
   const bool daysOff = holidayCount > 1;
   m_scrollBar.max = daysOff ? row.maxWithDaysOff : row.max;
   m_scrollBar.largeChange = row.largeChange;
-  DayPanelHeight = row.dayPanelHeight;
-  DayPanelBase = daysOff ? row.dayPanelHeight : 0;
+  m_dayPanelHeight = row.dayPanelHeight;
+  m_dayPanelBase = daysOff ? row.dayPanelHeight : 0;
   // A Max below the value moves the value, which places the day panels.
   const bool valueMoved = m_scrollBar.value > m_scrollBar.max;
   if (valueMoved) m_scrollBar.value = m_scrollBar.max;
@@ -249,10 +249,10 @@ void GridLayout::applyScrollTable(int holidayCount) {
 
 void GridLayout::PlaceDayPanels(int holidayCount) {
   const int v = m_scrollBar.value;
-  const double h = DayPanelHeight;
+  const double h = m_dayPanelHeight;
   const double offset = holidayCount > 2 ? (holidayCount - 2) * h : 0.0;
   for (int i = 0; i < kDayCount; ++i) {
-    const double top = i * h - scrolledTwips(v) - DayPanelBase - offset;
+    const double top = i * h - scrolledTwips(v) - m_dayPanelBase - offset;
     m_dayPanelTops[static_cast<std::size_t>(i)] = static_cast<float>(top);
   }
   m_changed.notify(GridLayoutChange::DayPanels);

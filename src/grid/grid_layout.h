@@ -176,12 +176,16 @@ class GridLayout {
   // A cell is shown when its section panel and its band are.
   bool cellShown(CellIndex cell) const;
 
-  int SectionCount = 0;
-  std::optional<int> SectionRows;
-  int BandLayout = 0;
-  int DayPanelHeight = 0;
-  int DayPanelBase = 0;
-  Color HeaderColor = grid::HeaderColor;
+  // Sections per grade as last laid out, 1..6.
+  int SectionCount() const { return m_sectionCount; }
+  // Rows of section panels per day; none before the first Timer3 tick.
+  std::optional<int> SectionRows() const { return m_sectionRows; }
+  // 0: three bands shown, 1: two, 2: one.
+  int BandLayout() const { return m_bandLayout; }
+  int DayPanelHeight() const { return m_dayPanelHeight; }
+  int DayPanelBase() const { return m_dayPanelBase; }
+  // Back colour of the band-2 headers.
+  Color HeaderColor() const { return m_headerColor; }
 
   const Signal<GridLayoutChange>& changed() const { return m_changed; }
 
@@ -195,6 +199,12 @@ class GridLayout {
   std::array<float, kDayCount> m_dayPanelTops{};
   std::array<PrintPick, kClassSlotCount> m_printPicks{};
   ScrollBarState m_scrollBar;
+  int m_sectionCount = 0;
+  std::optional<int> m_sectionRows;
+  int m_bandLayout = 0;
+  int m_dayPanelHeight = 0;
+  int m_dayPanelBase = 0;
+  Color m_headerColor = grid::HeaderColor;
   Signal<GridLayoutChange> m_changed;
 };
 

@@ -200,10 +200,9 @@ void OptionMirrors::Combo4(MirrorEventKind kind) {
   updateShape(MirrorCombo::SectionsPerGrade);
   copyToOptions(m_options, OptionCombo::SectionsPerGrade,
                 combo(MirrorCombo::SectionsPerGrade).text);
-  const int sections = m_shape.sectionsPerGrade();
-  m_layout.SectionCount = sections;
   m_scheduler.setInterval(TimerId::School1Timer6, kTimer6AfterSections);
-  m_layout.LayOutSectionPanels(sections, m_registerBoxes);
+  // Sets SectionCount too.
+  m_layout.LayOutSectionPanels(m_shape.sectionsPerGrade(), m_registerBoxes);
   // Whatever days are off, every change writes the section flags once.
   writeSectionFlags();
   done(MirrorControl::SectionsPerGrade, kind);

@@ -39,8 +39,8 @@ TEST_P(LayoutPlanTest, ShowsTheSectionsAndBandsOfTheGroup) {
   layout.LayOutSectionPanels(c.sections, boxes);
   layout.applyBandTable(ClassGroup(c.digit));
 
-  EXPECT_EQ(layout.SectionCount, c.sections);
-  EXPECT_EQ(layout.BandLayout, c.bandLayout);
+  EXPECT_EQ(layout.SectionCount(), c.sections);
+  EXPECT_EQ(layout.BandLayout(), c.bandLayout);
   for (int day = 0; day < kDayCount; ++day) {
     for (int s = 0; s < kSectionCount; ++s) {
       const SectionPanel& panel = layout.sectionPanel(kSectionCount * day + s);
@@ -170,7 +170,7 @@ TEST(GridLayoutTest, AGroupTextWithoutDigitHidesEveryBandAndKeepsThePanels) {
   const SectionPanel before = layout.sectionPanel(1);
 
   layout.applyBandTable(ClassGroup::fromText(u"Combo3"));
-  EXPECT_EQ(layout.BandLayout, 2);
+  EXPECT_EQ(layout.BandLayout(), 2);
   EXPECT_EQ(layout.sectionPanel(1), before);
   for (int b = 0; b < kBandPanelCount; ++b) EXPECT_FALSE(layout.bandPanel(b).shown) << b;
   EXPECT_FALSE(layout.cellShown(CellIndex(0, 0, 0, GradeColumn(4))));
@@ -184,7 +184,7 @@ TEST(GridLayoutTest, SecondaryHeadersAndColours) {
   const std::u16string_view captions[] = {u"حهفتهم",    u"ههشتهم",    u"نـوَيهم",
                                           u"10 ئهدهبى", u"11 ئهدهبى", u"12 ئهدهبى",
                                           u"10 علمــى", u"11 علمــى", u"12 علمــى"};
-  EXPECT_EQ(layout.HeaderColor, 0x8DB3E4u);
+  EXPECT_EQ(layout.HeaderColor(), 0x8DB3E4u);
   for (int p : {0, 17, 35}) {
     for (int c = 0; c < kColumnCount; ++c) {
       const GradeHeader& header = layout.gradeHeader(p, GradeColumn(c));
@@ -198,7 +198,7 @@ TEST(GridLayoutTest, SecondaryHeadersAndColours) {
   // The next nine-grade layout puts every caption, size and colour back.
   layout.resetGradeHeaders();
   layout.colourGradeHeaders();
-  EXPECT_EQ(layout.HeaderColor, 0xC0E0FFu);
+  EXPECT_EQ(layout.HeaderColor(), 0xC0E0FFu);
   for (int c = 0; c < kColumnCount; ++c) {
     const GradeHeader& header = layout.gradeHeader(20, GradeColumn(c));
     EXPECT_EQ(header.caption, kGradeHeaderCaptions[static_cast<std::size_t>(c)]);
@@ -218,18 +218,25 @@ struct ScrollCase {
 
 class ScrollTableTest : public ::testing::TestWithParam<ScrollCase> {};
 
+// A class group whose band table gives this BandLayout.
+ClassGroup groupWithBandLayout(int bandLayout) {
+  constexpr int kGroups[] = {1, 2, 5};  // three bands, two, one
+  return ClassGroup(kGroups[bandLayout]);
+}
+
 TEST_P(ScrollTableTest, MaxLargeChangeAndDayHeightFollowTheRowsBandsAndDaysOff) {
   const ScrollCase& c = GetParam();
   for (int daysOff : {0, 1, 2, 3, 5}) {
     GridLayout layout;
     layout.setSectionRows(c.sectionRows);
-    layout.BandLayout = c.bandLayout;
+    layout.applyBandTable(groupWithBandLayout(c.bandLayout));
+    ASSERT_EQ(layout.BandLayout(), c.bandLayout);
     layout.applyScrollTable(daysOff);
     const bool off = daysOff > 1;
     EXPECT_EQ(layout.VScroll1().max, off ? c.maxWithDaysOff : c.max) << daysOff;
     EXPECT_EQ(layout.VScroll1().largeChange, c.largeChange);
-    EXPECT_EQ(layout.DayPanelHeight, c.dayPanelHeight);
-    EXPECT_EQ(layout.DayPanelBase, off ? c.dayPanelHeight : 0);
+    EXPECT_EQ(layout.DayPanelHeight(), c.dayPanelHeight);
+    EXPECT_EQ(layout.DayPanelBase(), off ? c.dayPanelHeight : 0);
   }
 }
 
@@ -250,8 +257,8 @@ TEST(GridLayoutTest, TheScrollTableWaitsForTheFirstSectionRows) {
   layout.applyBandTable(ClassGroup(5));
   layout.applyScrollTable(3);
   EXPECT_EQ(layout.VScroll1(), design);
-  EXPECT_EQ(layout.DayPanelHeight, 0);
-  EXPECT_EQ(layout.DayPanelBase, 0);
+  EXPECT_EQ(layout.DayPanelHeight(), 0);
+  EXPECT_EQ(layout.DayPanelBase(), 0);
 }
 
 TEST(GridLayoutTest, AShorterSheetBringsTheValueBackAndPlacesTheDays) {
@@ -260,7 +267,7 @@ TEST(GridLayoutTest, AShorterSheetBringsTheValueBackAndPlacesTheDays) {
   layout.applyScrollTable(1);
   ASSERT_TRUE(layout.setScrollValue(1900));
   layout.setSectionRows(1);
-  layout.BandLayout = 2;
+  layout.applyBandTable(groupWithBandLayout(2));
   layout.applyScrollTable(1);
   EXPECT_EQ(layout.VScroll1().value, 135);
   EXPECT_EQ(layout.dayPanelTop(1), static_cast<float>(2540 - 44 * 135 + 135 / 7));

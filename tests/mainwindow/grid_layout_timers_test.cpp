@@ -27,11 +27,11 @@ TEST(GridLayoutTimersTest, Timer2LaysOutFromTheOptionsWindowAndPlacesTheDaysLate
   rig.scheduler.setInterval(TimerId::School1Timer2, 50);
   rig.advance(50ms);
 
-  EXPECT_EQ(rig.layout.SectionCount, 5);
+  EXPECT_EQ(rig.layout.SectionCount(), 5);
   EXPECT_TRUE(rig.layout.sectionShown(3, 4));
   EXPECT_FALSE(rig.layout.sectionShown(3, 5));
   EXPECT_EQ(rig.layout.sectionPanel(4).left, 3075);
-  EXPECT_EQ(rig.layout.BandLayout, 2);
+  EXPECT_EQ(rig.layout.BandLayout(), 2);
   EXPECT_FALSE(rig.layout.cellShown(grid::CellIndex(0, 0, 0, grid::GradeColumn(0))));
   EXPECT_TRUE(rig.layout.cellShown(grid::CellIndex(0, 0, 0, grid::GradeColumn(4))));
   EXPECT_EQ(rig.mirrors.Label31(), u"15 : ژمارهى خشتهكان ");
@@ -56,13 +56,13 @@ TEST(GridLayoutTimersTest, Timer3LaysOutFromTheMirrorsAndLeavesTheSectionsAlone)
   rig.advance(100ms);
 
   // Three sections make two rows of panels: the scroll table takes its middle rows.
-  EXPECT_EQ(rig.layout.SectionRows, 2);
-  EXPECT_EQ(rig.layout.BandLayout, 1);
+  EXPECT_EQ(rig.layout.SectionRows(), 2);
+  EXPECT_EQ(rig.layout.BandLayout(), 1);
   EXPECT_EQ(rig.layout.VScroll1().max, 847);
   EXPECT_EQ(rig.layout.VScroll1().largeChange, 245);
-  EXPECT_EQ(rig.layout.DayPanelHeight, 7750);
-  EXPECT_EQ(rig.layout.DayPanelBase, 0);
-  EXPECT_EQ(rig.layout.HeaderColor, 0x8DB3E4u);
+  EXPECT_EQ(rig.layout.DayPanelHeight(), 7750);
+  EXPECT_EQ(rig.layout.DayPanelBase(), 0);
+  EXPECT_EQ(rig.layout.HeaderColor(), 0x8DB3E4u);
   EXPECT_EQ(rig.layout.gradeHeader(7, grid::GradeColumn(3)).caption, u"10 ئهدهبى");
   EXPECT_EQ(rig.layout.gradeHeader(7, grid::GradeColumn(8)).backColor, 0x8DB3E4u);
   EXPECT_NE(rig.mirrors.L1().find(u"نموونه"), std::u16string::npos);
@@ -73,7 +73,7 @@ TEST(GridLayoutTimersTest, Timer3LaysOutFromTheMirrorsAndLeavesTheSectionsAlone)
   }
   // The sections, SectionCount and the day panels are not Timer3's.
   EXPECT_TRUE(rig.layout.sectionShown(0, 5));
-  EXPECT_EQ(rig.layout.SectionCount, 6);
+  EXPECT_EQ(rig.layout.SectionCount(), 6);
   EXPECT_EQ(rig.interval(TimerId::School1Timer3), 0);
   EXPECT_EQ(rig.interval(TimerId::School1Timer6), 0);
 }
@@ -88,8 +88,8 @@ TEST(GridLayoutTimersTest, ThreeSectionsOfAllGradesWithDaysOff) {
     rig.timers.Timer3();
     EXPECT_EQ(rig.layout.VScroll1().max, max);
     EXPECT_EQ(rig.layout.VScroll1().largeChange, 245);
-    EXPECT_EQ(rig.layout.DayPanelHeight, 10750);
-    EXPECT_EQ(rig.layout.DayPanelBase, base);
+    EXPECT_EQ(rig.layout.DayPanelHeight(), 10750);
+    EXPECT_EQ(rig.layout.DayPanelBase(), base);
   }
 }
 
@@ -119,7 +119,7 @@ TEST(GridLayoutTimersTest, Timer6PlacesTheDayPanelsForTheDaysOffAndStops) {
   // Placed before the layout knew the day height: all at the top.
   EXPECT_EQ(rig.layout.dayPanelTop(5), 0.0f);
   rig.advance(990ms);
-  ASSERT_EQ(rig.layout.DayPanelHeight, 15960);
+  ASSERT_EQ(rig.layout.DayPanelHeight(), 15960);
   rig.scheduler.setInterval(TimerId::School1Timer6, 100);
   rig.advance(100ms);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(rig.layout.dayPanelTop(i), (i - 2) * 15960.0f) << i;

@@ -36,7 +36,7 @@ const EdgeCase kEdgeCases[] = {
     {"ThreeSectionsShowThreePanelsAndTheirFlags",
      [](MirrorsRig& r) { r.mirrors.writeComboText(MirrorCombo::SectionsPerGrade, kThreeSections); },
      [](MirrorsRig& r) {
-       EXPECT_EQ(r.layout.SectionCount, 3);
+       EXPECT_EQ(r.layout.SectionCount(), 3);
        for (int day = 0; day < 6; ++day) {
          for (int s = 0; s < 6; ++s) EXPECT_EQ(r.layout.sectionShown(day, s), s < 3);
        }
@@ -241,8 +241,8 @@ TEST(OptionMirrorsTest, AnOptionsApplyRunsTheHandlersInOrderAndStartsTheLayout) 
   ASSERT_FALSE(layoutChanges.empty());
   EXPECT_EQ(layoutChanges.front(), grid::GridLayoutChange::Headers);
   EXPECT_EQ(layoutChanges.back(), grid::GridLayoutChange::DayPanels);
-  EXPECT_EQ(rig.layout.HeaderColor, 0x8DB3E4u);
-  EXPECT_EQ(rig.layout.BandLayout, 1);
+  EXPECT_EQ(rig.layout.HeaderColor(), 0x8DB3E4u);
+  EXPECT_EQ(rig.layout.BandLayout(), 1);
   EXPECT_EQ(rig.interval(TimerId::School1Timer3), 0);
   EXPECT_EQ(rig.interval(TimerId::School1Timer6), 0);
 }

@@ -185,7 +185,8 @@ GridView::CellPlace GridView::placeOf(CellIndex index) const {
   const BandPanel& bandPanel = m_layout->bandPanel(kBandCount * panelIndex + band);
 
   const double dayTop = m_layout->dayPanelTop(day);
-  const double dayCut = m_layout->DayPanelHeight > 0 ? m_layout->DayPanelHeight : kDayPanelHeight;
+  const double dayCut =
+      m_layout->DayPanelHeight() > 0 ? m_layout->DayPanelHeight() : kDayPanelHeight;
   const QRectF dayClip(0, dayTop, dayPanelWidth(day), dayCut);
   const QRectF sectionRect(section.left, dayTop + section.top, kSectionPanelWidth, section.height);
   const QRectF bandRect(section.left, sectionRect.top() + bandPanel.top, kBandPanelWidth,
@@ -277,7 +278,7 @@ void GridView::paintEvent(QPaintEvent* event) {
 
 void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
   const double top = m_layout->dayPanelTop(day);
-  const double cut = m_layout->DayPanelHeight > 0 ? m_layout->DayPanelHeight : kDayPanelHeight;
+  const double cut = m_layout->DayPanelHeight() > 0 ? m_layout->DayPanelHeight() : kDayPanelHeight;
   const QRectF dayClip(0, top, dayPanelWidth(day), cut);
   const QRect dayRect =
       toViewport(dayClip.left(), dayClip.top(), dayClip.width(), dayClip.height());
