@@ -12,12 +12,15 @@
 # - kelvane_check_core_layering() refuses to configure when a core library
 #   links Qt or a core library of a higher level (that would hand it the
 #   higher level's include tree).
+# - Core test programs are declared with kelvane_core_gtest() (tests/) so the
+#   test that no core program loads Qt knows every one of them.
 
 set(KELVANE_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 set(KELVANE_LEVEL_TREES ${CMAKE_BINARY_DIR}/levels)
 set(KELVANE_NON_CORE_FOLDERS platform app)
 
 set_property(GLOBAL PROPERTY KELVANE_CORE_TARGETS "")
+set_property(GLOBAL PROPERTY KELVANE_CORE_TEST_PROGRAMS "")
 
 # Sets KELVANE_LEVELS to the core levels, lowest first.
 function(kelvane_read_level_order)
