@@ -77,7 +77,7 @@ function(kelvane_make_level_trees)
 endfunction()
 
 # The compile settings of every core file of `level`: its level's include
-# tree and nothing of Qt.
+# tree and nothing of Qt. Core libraries and the layering probes share them.
 function(kelvane_core_compile_settings target level)
   if(NOT level IN_LIST KELVANE_LEVELS)
     message(FATAL_ERROR "${target}: \"${level}\" is not on the Order line of src/README.md")
@@ -98,6 +98,13 @@ function(kelvane_core_library name)
   add_library(${name} STATIC ${ARGN})
   kelvane_core_compile_settings(${name} ${level})
   set_property(GLOBAL APPEND PROPERTY KELVANE_CORE_TARGETS ${name})
+endfunction()
+
+# A file compiled exactly as a core file of `level` is, built only when a
+# test asks for it: the layering tests prove with it that the holds work.
+function(kelvane_core_probe name level source)
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${source})
+  kelvane_core_compile_settings(${name} ${level})
 endfunction()
 
 function(kelvane_check_core_layering)
