@@ -1,4 +1,10 @@
-foreach(program IN LISTS PROGRAMS)
+# No program of PROGRAM_LIST (one path a line) loads a Qt library.
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${PROGRAM_LIST} programs)
+if(NOT programs)
+  message(FATAL_ERROR "${PROGRAM_LIST} lists no program")
+endif()
+foreach(program IN LISTS programs)
   execute_process(COMMAND ldd ${program} OUTPUT_VARIABLE libraries RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "ldd failed on ${program}")
