@@ -153,6 +153,34 @@ Result<std::string> readFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
+Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLength) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) {
+    return systemError("cannot open", path, errno);
+  }
+  std::string line;
+  char buffer[65536];
+  while (true) {
+    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return systemError("cannot read", path, errno);
+    }
+    const std::string_view chunk(buffer, static_cast<std::size_t>(count));
+    const std::size_t lineEnd = chunk.find_first_of("\r\n");
+    line.append(chunk.substr(0, std::min(lineEnd, maxLength + 1 - line.size())));
+    if (line.size() > maxLength) {
+      return Error{"the first line of " + path.string() + " is longer than " +
+                   std::to_string(maxLength) + " bytes"};
+    }
+    if (count == 0 || lineEnd != std::string_view::npos) {
+      return line;
+    }
+  }
+}
+
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::path temporary;
   FileDescriptor file(createTemporaryBeside(path, temporary));

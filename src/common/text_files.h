@@ -22,6 +22,11 @@ std::vector<std::u16string> LoadLanguageTable(const std::filesystem::path& path)
 
 Result<std::string> readFileBytes(const std::filesystem::path& path);
 
+// The file's first line without its line end (CR or LF). The file is read only as far as that
+// line end, or to its end when it has none. Fails when the file cannot be read or the line is
+// longer than maxLength bytes; then no more than maxLength + 1 bytes of it are kept in memory.
+Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLength);
+
 // Replaces the file at path by bytes as a whole: the bytes go to a new file in the same folder,
 // reach the disk, and that file is renamed over path. On any failure the temporary file is
 // removed and the old file at path is left as it was. An existing file's permissions are kept.

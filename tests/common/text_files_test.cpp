@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,39 @@ TEST_F(TextFilesTest, FailedRenameLeavesTheOldTargetAndNoTemporaryFile) {
   EXPECT_NE(status.error().message.find("target"), std::string::npos);
   EXPECT_EQ(folderEntries(), std::vector<fs::path>{"target"});
   EXPECT_EQ(readFileBytes(target / "inside").value(), "kept");
+}
+
+TEST_F(TextFilesTest, ReadFirstLineStopsAtTheFirstLineEnd) {
+  constexpr std::size_t kMax = 100000;  // more than one read of the file
+  const std::string longLine(kMax, 'x');
+  struct Case {
+    std::string bytes;
+    std::optional<std::string> line;  // nothing: the line is too long
+  };
+  const std::vector<Case> cases = {
+      {"abc\r\ndef", "abc"},
+      {"abc\ndef\r\n", "abc"},
+      {"abc\rdef", "abc"},
+      {"abc", "abc"},
+      {"\r\nabc", ""},
+      {"", ""},
+      {std::string("a\0b\n", 4), std::string("a\0b", 3)},
+      {longLine, longLine},
+      {longLine + "\r\n" + longLine + longLine, longLine},
+      {longLine + "y", std::nullopt},
+      {longLine + "y\r\n", std::nullopt},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const fs::path path = writeBytes("case" + std::to_string(i), cases[i].bytes);
+    const Result<std::string> line = readFirstLine(path, kMax);
+    if (cases[i].line) {
+      ASSERT_TRUE(line.ok()) << i << ": " << line.error().message;
+      EXPECT_EQ(line.value(), *cases[i].line) << i;
+    } else {
+      EXPECT_FALSE(line.ok()) << i;
+    }
+  }
+  EXPECT_FALSE(readFirstLine(m_folder / "missing", kMax).ok());
 }
 
 TEST_F(TextFilesTest, ReadFileBytesReportsAMissingFile) {
