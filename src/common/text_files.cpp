@@ -182,6 +182,15 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
 }
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  struct stat existing {};
+  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  // Renaming over a file needs only a writable folder, so a read-only file is refused here. The
+  // mode is checked as well as access(), which never refuses root.
+  if (exists && S_ISREG(existing.st_mode) &&
+      ((existing.st_mode & S_IWUSR) == 0 ||
+       ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)) {
+    return Error{"read-only file " + path.string()};
+  }
   std::filesystem::path temporary;
   FileDescriptor file(createTemporaryBeside(path, temporary));
   if (file.get() < 0) {
@@ -195,9 +204,7 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
     ::unlink(temporary.c_str());
     return systemError(what, path, error);
   };
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-      ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
+  if (exists && S_ISREG(existing.st_mode) && ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
     return fail("cannot keep the permissions of");
   }
   if (!writeAll(file.get(), bytes)) {

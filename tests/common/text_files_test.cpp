@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +39,17 @@ class TextFilesTest : public ::testing::Test {
   testing::TestFolder m_testFolder;
   const fs::path m_folder = m_testFolder.path();
 };
+
+// Runs body in a child process of its own and gives the child's wait status.
+int runInChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::_exit(body());
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  return status;
+}
 
 // "Note = A" as Windows writes a UTF-16 text file.
 std::string utf16File(const std::string& ascii) {
@@ -124,6 +138,49 @@ TEST_F(TextFilesTest, WriteFileAtomicallyFailsWithoutAFolder) {
   }
   EXPECT_EQ(folderEntries(), std::vector<fs::path>{"plain"});
   EXPECT_EQ(readFileBytes(notAFolder).value(), "x");
+}
+
+// The file's mode decides, so the rule holds for root too, whom access() never refuses.
+TEST_F(TextFilesTest, WriteFileAtomicallyNeverReplacesAFileItsOwnerCannotWrite) {
+  for (const fs::perms mode :
+       {fs::perms(0444), fs::perms(0400), fs::perms(0464), fs::perms(0577), fs::perms(0)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const fs::path path = writeBytes("DataBase-0.HTA", "kept");
+    fs::permissions(path, mode);
+    const Status status = writeFileAtomically(path, "new");
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.error().message.find("DataBase-0.HTA"), std::string::npos);
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+    EXPECT_EQ(readFileBytes(path).value(), "kept");
+    EXPECT_EQ(folderEntries(), std::vector<fs::path>{"DataBase-0.HTA"});
+    fs::remove(path);
+  }
+}
+
+// Another user's file in a folder everyone may write: renaming over it would succeed.
+TEST_F(TextFilesTest, WriteFileAtomicallyNeverReplacesAFileTheUserCannotWrite) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "only root can set up a file of another user";
+  }
+  const fs::path shared = m_folder / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all);
+  const fs::path path = writeBytes("shared/ListData-1.HTA", "kept");
+  fs::permissions(path, fs::perms(0644));
+  constexpr uid_t kNobody = 65534;
+  constexpr int kRefused = 0, kReplaced = 1, kNotThatUser = 2, kFolderOutOfReach = 3;
+  const int status = runInChild([&] {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return kNotThatUser;
+    if (::access(shared.c_str(), W_OK | X_OK) != 0) return kFolderOutOfReach;
+    return writeFileAtomically(path, "new").ok() ? kReplaced : kRefused;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kFolderOutOfReach) {
+    GTEST_SKIP() << "another user cannot reach " << shared;
+  }
+  EXPECT_EQ(WEXITSTATUS(status), kRefused);
+  EXPECT_EQ(readFileBytes(path).value(), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
 }
 
 TEST_F(TextFilesTest, FailedRenameLeavesTheOldTargetAndNoTemporaryFile) {

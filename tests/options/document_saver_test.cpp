@@ -169,6 +169,27 @@ TEST_F(DocumentSaverTest, ATargetThatCannotBeWrittenShowsTheMessageOnEveryReques
   EXPECT_EQ(folderEntries(m_folder.path()).size(), 2u);
 }
 
+// Renaming over a file needs only a writable folder; a read-only document
+// must stay as it is all the same.
+TEST_F(DocumentSaverTest, AReadOnlyDocumentIsNeverReplacedAndEverySaveSaysSo) {
+  const std::string previous = "previous document\r\n";
+  writeBytes(documentPath(), previous);
+  std::filesystem::permissions(documentPath(), std::filesystem::perms(0444));
+  m_state.place.setCurrentDocumentPath(documentPath());
+  m_saver.enableAutoSave();
+  runTimers();
+  m_saver.SaveRequest();
+  runTimers();
+  m_saver.SaveRequest();
+  runTimers();
+  EXPECT_EQ(m_writes, 3);
+  expectSaveFailedMessages(3);
+  EXPECT_EQ(fileBytes(documentPath()), previous);
+  EXPECT_EQ(std::filesystem::status(documentPath()).permissions(), std::filesystem::perms(0444));
+  EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
+  EXPECT_EQ(m_state.place.currentDocumentPath(), documentPath());
+}
+
 // The disk fills up half way through: the file keeps its old bytes and no
 // temporary file stays behind.
 TEST_F(DocumentSaverTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
