@@ -76,6 +76,26 @@ int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::
   return -1;
 }
 
+// The file that path names once the symbolic links at its end are followed, so that a write
+// replaces the link's target and keeps the link. A path that names nothing is its own target.
+Result<std::filesystem::path> followLinks(const std::filesystem::path& path) {
+  constexpr int kMaxLinks = 40;  // as the system allows in one path
+  std::filesystem::path current = path;
+  for (int followed = 0; followed <= kMaxLinks; ++followed) {
+    struct stat entry {};
+    if (::lstat(current.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) {
+      return current;
+    }
+    std::error_code error;
+    const std::filesystem::path pointsTo = std::filesystem::read_symlink(current, error);
+    if (error) {
+      return systemError("cannot follow the link", current, error.value());
+    }
+    current = pointsTo.is_absolute() ? pointsTo : current.parent_path() / pointsTo;
+  }
+  return systemError("cannot follow the link", path, ELOOP);
+}
+
 void syncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
@@ -182,19 +202,24 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
 }
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  const Result<std::filesystem::path> followed = followLinks(path);
+  if (!followed) {
+    return followed.error();
+  }
+  const std::filesystem::path& target = followed.value();
   struct stat existing {};
-  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
   // Renaming over a file needs only a writable folder, so a read-only file is refused here. The
   // mode is checked as well as access(), which never refuses root.
   if (exists && S_ISREG(existing.st_mode) &&
       ((existing.st_mode & S_IWUSR) == 0 ||
-       ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)) {
-    return Error{"read-only file " + path.string()};
+       ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+    return Error{"read-only file " + target.string()};
   }
   std::filesystem::path temporary;
-  FileDescriptor file(createTemporaryBeside(path, temporary));
+  FileDescriptor file(createTemporaryBeside(target, temporary));
   if (file.get() < 0) {
-    return systemError("cannot create a temporary file for", path, errno);
+    return systemError("cannot create a temporary file for", target, errno);
   }
   const auto fail = [&](std::string_view what) -> Status {
     const int error = errno;
@@ -202,7 +227,7 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
       file.release();
     }
     ::unlink(temporary.c_str());
-    return systemError(what, path, error);
+    return systemError(what, target, error);
   };
   if (exists && S_ISREG(existing.st_mode) && ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
     return fail("cannot keep the permissions of");
@@ -216,10 +241,10 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
   if (file.release() != 0) {
     return fail("cannot close the temporary file for");
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
     return fail("cannot replace");
   }
-  syncFolder(path.parent_path());
+  syncFolder(target.parent_path());
   return success();
 }
 

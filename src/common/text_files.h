@@ -30,7 +30,8 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
 // Replaces the file at path by bytes as a whole: the bytes go to a new file in the same folder,
 // reach the disk, and that file is renamed over path. On any failure the temporary file is
 // removed and the old file at path is left as it was. An existing file's permissions are kept.
-// An existing file that is read-only (its owner may not write it, or this user may not) is
+// A symbolic link is followed: its target is replaced, in the target's folder, and the link
+// stays. An existing file that is read-only (its owner may not write it, or this user may not) is
 // never replaced: that is a failure too.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 

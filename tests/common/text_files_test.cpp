@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/test_folder.h"
@@ -181,6 +182,76 @@ TEST_F(TextFilesTest, WriteFileAtomicallyNeverReplacesAFileTheUserCannotWrite) {
   EXPECT_EQ(WEXITSTATUS(status), kRefused);
   EXPECT_EQ(readFileBytes(path).value(), "kept");
   EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+}
+
+// Replacing the link itself would leave the target without the new bytes.
+TEST_F(TextFilesTest, WriteFileAtomicallyWritesThroughSymbolicLinks) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<fs::path, fs::path>> links;  // link, what it points to
+    fs::path target;                                   // nothing there: a dangling link
+  };
+  const std::vector<Case> cases = {
+      {"beside its target", {{"link.KUQ", "target.KUQ"}}, "target.KUQ"},
+      {"into another folder",
+       {{"links/link.KUQ", m_folder / "files/target.KUQ"}},
+       "files/target.KUQ"},
+      {"relative, into another folder",
+       {{"links/link.KUQ", "../files/target.KUQ"}},
+       "files/target.KUQ"},
+      {"through a second link",
+       {{"link.KUQ", "links/second.KUQ"}, {"links/second.KUQ", "../files/target.KUQ"}},
+       "files/target.KUQ"},
+  };
+  for (const bool targetExists : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (targetExists ? "" : ", dangling"));
+      fs::create_directories(m_folder / "links");
+      fs::create_directories(m_folder / "files");
+      const fs::path target = m_folder / c.target;
+      if (targetExists) {
+        writeBytes(c.target, "old");
+        fs::permissions(target, fs::perms(0640));
+      }
+      for (const auto& [link, pointsTo] : c.links) fs::create_symlink(pointsTo, m_folder / link);
+
+      ASSERT_TRUE(writeFileAtomically(m_folder / c.links.front().first, "new").ok());
+
+      EXPECT_EQ(readFileBytes(target).value(), "new");
+      if (targetExists) {
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+      }
+      for (const auto& [link, pointsTo] : c.links) {
+        EXPECT_TRUE(fs::is_symlink(m_folder / link)) << link;
+        EXPECT_EQ(fs::read_symlink(m_folder / link), pointsTo) << link;
+      }
+      // No temporary file anywhere.
+      std::size_t entries = 0;
+      for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
+        entries += entry.is_directory() ? 0 : 1;
+      }
+      EXPECT_EQ(entries, c.links.size() + 1);
+      for (const char* folder : {"links", "files", "target.KUQ", "link.KUQ"}) {
+        fs::remove_all(m_folder / folder);
+      }
+    }
+  }
+}
+
+TEST_F(TextFilesTest, WriteFileAtomicallyRefusesALinkLoopOrAReadOnlyLinkTarget) {
+  const fs::path loop = m_folder / "loop.KUQ";
+  fs::create_symlink("loop.KUQ", loop);
+  EXPECT_FALSE(writeFileAtomically(loop, "new").ok());
+  EXPECT_TRUE(fs::is_symlink(loop));
+
+  const fs::path target = writeBytes("target.KUQ", "kept");
+  fs::permissions(target, fs::perms(0444));
+  const fs::path link = m_folder / "link.KUQ";
+  fs::create_symlink("target.KUQ", link);
+  EXPECT_FALSE(writeFileAtomically(link, "new").ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(readFileBytes(target).value(), "kept");
+  EXPECT_EQ(folderEntries().size(), 3u);
 }
 
 TEST_F(TextFilesTest, FailedRenameLeavesTheOldTargetAndNoTemporaryFile) {

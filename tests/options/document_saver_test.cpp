@@ -190,6 +190,25 @@ TEST_F(DocumentSaverTest, AReadOnlyDocumentIsNeverReplacedAndEverySaveSaysSo) {
   EXPECT_EQ(m_state.place.currentDocumentPath(), documentPath());
 }
 
+// A document opened through a link keeps the link, and its target receives the save.
+TEST_F(DocumentSaverTest, ADocumentThroughASymbolicLinkIsSavedIntoTheLinksTarget) {
+  const std::filesystem::path files = m_folder.path() / "files";
+  std::filesystem::create_directory(files);
+  writeBytes(files / "target.KUQ", "previous document\r\n");
+  const std::filesystem::path link = m_folder.path() / "link.KUQ";
+  std::filesystem::create_symlink("files/target.KUQ", link);
+  m_state.place.setCurrentDocumentPath(link);
+  m_state.grid.setLessonText(grid::CellIndex(5), u"وهرزش");
+
+  ASSERT_TRUE(m_saver.writeDocument());
+
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(fileBytes(files / "target.KUQ"), expectedBytes());
+  EXPECT_EQ(folderEntries(files), std::vector<std::filesystem::path>{"target.KUQ"});
+  EXPECT_EQ(m_state.place.currentDocumentPath(), link);
+  EXPECT_TRUE(m_state.messagePort.shown.empty());
+}
+
 // The disk fills up half way through: the file keeps its old bytes and no
 // temporary file stays behind.
 TEST_F(DocumentSaverTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
