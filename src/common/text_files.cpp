@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "common/cp1256.h"
 
@@ -58,22 +60,145 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A new, empty file beside target whose name no other file has; its mode follows the umask
-// as any newly created file does.
-int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
-  std::random_device entropy;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".tmp-%08x", static_cast<unsigned>(entropy()));
-    temporary = target;
-    temporary += suffix;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      return fd;
+// Temporary files are named after their target: the target's name, ".tmp-" and eight
+// lower-case hexadecimal digits.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryDigits = 8;
+constexpr int kTemporaryNameAttempts = 100;
+
+std::filesystem::path temporaryName(const std::filesystem::path& target, unsigned number) {
+  char digits[kTemporaryDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", number);
+  std::filesystem::path name = target;
+  name += kTemporaryMark;
+  name += digits;
+  return name;
+}
+
+bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
+  if (!name.starts_with(targetName)) {
+    return false;
+  }
+  name.remove_prefix(targetName.size());
+  if (!name.starts_with(kTemporaryMark)) {
+    return false;
+  }
+  name.remove_prefix(kTemporaryMark.size());
+  return name.size() == kTemporaryDigits && std::all_of(name.begin(), name.end(), [](char ch) {
+           return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f');
+         });
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+// Removes the temporary files of target that a write ended half way (a crash, a kill) left
+// behind, so that they never pile up. Best effort: what cannot be removed stays.
+void removeLeftOverTemporaries(const std::filesystem::path& target) {
+  const std::string targetName = target.filename().string();
+  std::error_code error;
+  std::filesystem::directory_iterator entry(folderOf(target), error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    std::error_code statusError;
+    if (isTemporaryNameOf(entry->path().filename().string(), targetName) &&
+        entry->symlink_status(statusError).type() == std::filesystem::file_type::regular) {
+      ::unlink(entry->path().c_str());
     }
   }
-  errno = EEXIST;
-  return -1;
+}
+
+// Gives the bytes to fd and brings them to the disk, with the permissions of the file they
+// will replace (replaced), when there is one.
+Status fillTemporary(int fd, const std::filesystem::path& target, std::string_view bytes,
+                     const struct stat* replaced) {
+  if (replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0) {
+    return systemError("cannot keep the permissions of", target, errno);
+  }
+  if (!writeAll(fd, bytes)) {
+    return systemError("cannot write", target, errno);
+  }
+  if (::fsync(fd) != 0) {
+    return systemError("cannot flush", target, errno);
+  }
+  return success();
+}
+
+// Links a complete file that has no name yet into the folder under a temporary name of
+// target's.
+bool nameUnnamedFile(int fd, const std::filesystem::path& target,
+                     std::filesystem::path& temporary) {
+  const std::string descriptorPath = "/proc/self/fd/" + std::to_string(fd);
+  std::random_device entropy;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    temporary = temporaryName(target, static_cast<unsigned>(entropy()));
+    if (::linkat(AT_FDCWD, descriptorPath.c_str(), AT_FDCWD, temporary.c_str(),
+                 AT_SYMLINK_FOLLOW) == 0) {
+      return true;
+    }
+    if (errno == EEXIST) {
+      continue;
+    }
+    // Without /proc; this way needs more privileges.
+    if (::linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0) {
+      return true;
+    }
+    if (errno != EEXIST) {
+      return false;
+    }
+  }
+  return false;
+}
+
+// Writes the bytes to a file that has no name until it is complete, so that a write ended half
+// way leaves nothing behind, and names it temporary. Nothing when the folder cannot hold such a
+// file or it cannot be named here.
+std::optional<Status> writeUnnamedTemporary(const std::filesystem::path& target,
+                                            std::string_view bytes, const struct stat* replaced,
+                                            std::filesystem::path& temporary) {
+  FileDescriptor file(::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (file.get() < 0) {
+    return std::nullopt;
+  }
+  if (Status filled = fillTemporary(file.get(), target, bytes, replaced); !filled) {
+    return filled;
+  }
+  if (!nameUnnamedFile(file.get(), target, temporary)) {
+    return std::nullopt;
+  }
+  if (file.release() != 0) {
+    Status failed = systemError("cannot close the temporary file for", target, errno);
+    ::unlink(temporary.c_str());
+    return failed;
+  }
+  return success();
+}
+
+// The same with a named temporary file from the start, for folders without unnamed files. A
+// write ended half way leaves this file behind until the next write of target removes it.
+Status writeNamedTemporary(const std::filesystem::path& target, std::string_view bytes,
+                           const struct stat* replaced, std::filesystem::path& temporary) {
+  std::random_device entropy;
+  int fd = -1;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
+    temporary = temporaryName(target, static_cast<unsigned>(entropy()));
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) {
+      break;
+    }
+  }
+  FileDescriptor file(fd);
+  if (file.get() < 0) {
+    return systemError("cannot create a temporary file for", target, errno);
+  }
+  Status filled = fillTemporary(file.get(), target, bytes, replaced);
+  if (filled && file.release() != 0) {
+    filled = systemError("cannot close the temporary file for", target, errno);
+  }
+  if (!filled) {
+    ::unlink(temporary.c_str());
+  }
+  return filled;
 }
 
 // The file that path names once the symbolic links at its end are followed, so that a write
@@ -97,7 +222,7 @@ Result<std::filesystem::path> followLinks(const std::filesystem::path& path) {
 }
 
 void syncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);  // best effort: the rename itself has already happened
     ::close(fd);
@@ -208,43 +333,29 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
   }
   const std::filesystem::path& target = followed.value();
   struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  const bool replacesFile = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   // Renaming over a file needs only a writable folder, so a read-only file is refused here. The
   // mode is checked as well as access(), which never refuses root.
-  if (exists && S_ISREG(existing.st_mode) &&
-      ((existing.st_mode & S_IWUSR) == 0 ||
-       ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+  if (replacesFile && ((existing.st_mode & S_IWUSR) == 0 ||
+                       ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
     return Error{"read-only file " + target.string()};
   }
+  const struct stat* replaced = replacesFile ? &existing : nullptr;
+  removeLeftOverTemporaries(target);
   std::filesystem::path temporary;
-  FileDescriptor file(createTemporaryBeside(target, temporary));
-  if (file.get() < 0) {
-    return systemError("cannot create a temporary file for", target, errno);
+  std::optional<Status> written = writeUnnamedTemporary(target, bytes, replaced, temporary);
+  if (!written) {
+    written = writeNamedTemporary(target, bytes, replaced, temporary);
   }
-  const auto fail = [&](std::string_view what) -> Status {
-    const int error = errno;
-    if (file.get() >= 0) {
-      file.release();
-    }
-    ::unlink(temporary.c_str());
-    return systemError(what, target, error);
-  };
-  if (exists && S_ISREG(existing.st_mode) && ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
-    return fail("cannot keep the permissions of");
-  }
-  if (!writeAll(file.get(), bytes)) {
-    return fail("cannot write");
-  }
-  if (::fsync(file.get()) != 0) {
-    return fail("cannot flush");
-  }
-  if (file.release() != 0) {
-    return fail("cannot close the temporary file for");
+  if (!*written) {
+    return *written;
   }
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    return fail("cannot replace");
+    Status failed = systemError("cannot replace", target, errno);
+    ::unlink(temporary.c_str());
+    return failed;
   }
-  syncFolder(target.parent_path());
+  syncFolder(folderOf(target));
   return success();
 }
 

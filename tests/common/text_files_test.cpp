@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -252,6 +255,58 @@ TEST_F(TextFilesTest, WriteFileAtomicallyRefusesALinkLoopOrAReadOnlyLinkTarget) 
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(readFileBytes(target).value(), "kept");
   EXPECT_EQ(folderEntries().size(), 3u);
+}
+
+// A program killed half way through a write leaves no temporary file behind, at the latest
+// once the file is written again.
+TEST_F(TextFilesTest, AWriteKilledHalfWayLeavesNoTemporaryFileBehind) {
+  const fs::path path = writeBytes("school.KUQ", "previous");
+  for (int round = 0; round < 2; ++round) {
+    const int status = runInChild([&] {
+      // The file size limit stops the write half way; its signal ends the process.
+      const rlimit noCore{0, 0};
+      rlimit small{};
+      ::getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = 4096;
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, SIG_DFL);
+      static_cast<void>(writeFileAtomically(path, std::string(65536, 'x')));
+      return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(readFileBytes(path).value(), "previous");
+  }
+
+  ASSERT_TRUE(writeFileAtomically(path, "new").ok());
+  EXPECT_EQ(readFileBytes(path).value(), "new");
+  EXPECT_EQ(folderEntries(), std::vector<fs::path>{"school.KUQ"});
+}
+
+// Only the file's own temporary names are taken for left-overs.
+TEST_F(TextFilesTest, WriteFileAtomicallyRemovesOnlyItsOwnLeftOverTemporaryFiles) {
+  const fs::path path = writeBytes("school.KUQ", "previous");
+  for (const char* leftOver : {"school.KUQ.tmp-0123abcd", "school.KUQ.tmp-ffffffff"}) {
+    writeBytes(leftOver, "half");
+  }
+  const std::vector<fs::path> others = {"other.KUQ.tmp-0123abcd",   "school.KUQ.tmp-0123abc",
+                                        "school.KUQ.tmp-0123abcde", "school.KUQ.tmp-0123ABCD",
+                                        "school.KUQ.tmp-0123abcg",  "school.KUQ.tmp-",
+                                        "school.KUQ.tmp",           "xschool.KUQ.tmp-0123abcd"};
+  for (const fs::path& other : others) writeBytes(other, "someone else's");
+  fs::create_directory(m_folder / "school.KUQ.tmp-00000000");
+  fs::create_symlink("school.KUQ", m_folder / "school.KUQ.tmp-11111111");
+
+  ASSERT_TRUE(writeFileAtomically(path, "new").ok());
+
+  std::vector<fs::path> expected = others;
+  expected.insert(expected.end(),
+                  {"school.KUQ", "school.KUQ.tmp-00000000", "school.KUQ.tmp-11111111"});
+  std::vector<fs::path> entries = folderEntries();
+  std::sort(entries.begin(), entries.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
 }
 
 TEST_F(TextFilesTest, FailedRenameLeavesTheOldTargetAndNoTemporaryFile) {

@@ -233,6 +233,20 @@ TEST_F(DocumentSaverTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
   expectSaveFailedMessages(1);
 }
 
+// Temporary files that a save killed half way left beside the document are
+// gone once the start-up save has written it.
+TEST_F(DocumentSaverTest, TheStartUpSaveRemovesTemporaryFilesOfAKilledSave) {
+  writeBytes(documentPath(), "previous document\r\n");
+  writeBytes(m_folder.path() / "school.KUQ.tmp-0a1b2c3d", "half a docu");
+  writeBytes(m_folder.path() / "school.KUQ.tmp-9e8f7a6b", "half");
+  m_state.place.setCurrentDocumentPath(documentPath());
+  m_saver.enableAutoSave();
+  runTimers();
+  EXPECT_EQ(m_writes, 1);
+  EXPECT_EQ(fileBytes(documentPath()), expectedBytes());
+  EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
+}
+
 TEST_F(DocumentSaverTest, ATextTheCodePageLacksIsNeverWritten) {
   const std::string previous = "previous document\r\n";
   writeBytes(documentPath(), previous);
