@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "common/cp1256.h"
 
@@ -58,26 +60,169 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A new, empty file beside target whose name no other file has; its mode follows the umask
-// as any newly created file does.
-int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
-  std::random_device entropy;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".tmp-%08x", static_cast<unsigned>(entropy()));
-    temporary = target;
-    temporary += suffix;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      return fd;
+// Temporary files are named after their target: the target's name, ".tmp-" and eight
+// lower-case hexadecimal digits.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryDigits = 8;
+constexpr int kTemporaryNameAttempts = 100;
+
+std::filesystem::path temporaryName(const std::filesystem::path& target, unsigned number) {
+  char digits[kTemporaryDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", number);
+  std::filesystem::path name = target;
+  name += kTemporaryMark;
+  name += digits;
+  return name;
+}
+
+bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
+  if (!name.starts_with(targetName)) {
+    return false;
+  }
+  name.remove_prefix(targetName.size());
+  if (!name.starts_with(kTemporaryMark)) {
+    return false;
+  }
+  name.remove_prefix(kTemporaryMark.size());
+  return name.size() == kTemporaryDigits && std::all_of(name.begin(), name.end(), [](char ch) {
+           return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f');
+         });
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+// Removes the temporary files of target that a write ended half way (a crash, a kill) left
+// behind, so that they never pile up. Best effort: what cannot be removed stays.
+void removeLeftOverTemporaries(const std::filesystem::path& target) {
+  const std::string targetName = target.filename().string();
+  std::error_code error;
+  std::filesystem::directory_iterator entry(folderOf(target), error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    std::error_code statusError;
+    if (isTemporaryNameOf(entry->path().filename().string(), targetName) &&
+        entry->symlink_status(statusError).type() == std::filesystem::file_type::regular) {
+      ::unlink(entry->path().c_str());
     }
   }
-  errno = EEXIST;
-  return -1;
+}
+
+// Gives the bytes to fd and brings them to the disk, with the permissions of the file they
+// will replace (replaced), when there is one.
+Status fillTemporary(int fd, const std::filesystem::path& target, std::string_view bytes,
+                     const struct stat* replaced) {
+  if (replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0) {
+    return systemError("cannot keep the permissions of", target, errno);
+  }
+  if (!writeAll(fd, bytes)) {
+    return systemError("cannot write", target, errno);
+  }
+  if (::fsync(fd) != 0) {
+    return systemError("cannot flush", target, errno);
+  }
+  return success();
+}
+
+// Links a complete file that has no name yet into the folder under a temporary name of
+// target's.
+bool nameUnnamedFile(int fd, const std::filesystem::path& target,
+                     std::filesystem::path& temporary) {
+  const std::string descriptorPath = "/proc/self/fd/" + std::to_string(fd);
+  std::random_device entropy;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    temporary = temporaryName(target, static_cast<unsigned>(entropy()));
+    if (::linkat(AT_FDCWD, descriptorPath.c_str(), AT_FDCWD, temporary.c_str(),
+                 AT_SYMLINK_FOLLOW) == 0) {
+      return true;
+    }
+    if (errno == EEXIST) {
+      continue;
+    }
+    // Without /proc; this way needs more privileges.
+    if (::linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0) {
+      return true;
+    }
+    if (errno != EEXIST) {
+      return false;
+    }
+  }
+  return false;
+}
+
+// Writes the bytes to a file that has no name until it is complete, so that a write ended half
+// way leaves nothing behind, and names it temporary. Nothing when the folder cannot hold such a
+// file or it cannot be named here.
+std::optional<Status> writeUnnamedTemporary(const std::filesystem::path& target,
+                                            std::string_view bytes, const struct stat* replaced,
+                                            std::filesystem::path& temporary) {
+  FileDescriptor file(::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (file.get() < 0) {
+    return std::nullopt;
+  }
+  if (Status filled = fillTemporary(file.get(), target, bytes, replaced); !filled) {
+    return filled;
+  }
+  if (!nameUnnamedFile(file.get(), target, temporary)) {
+    return std::nullopt;
+  }
+  if (file.release() != 0) {
+    Status failed = systemError("cannot close the temporary file for", target, errno);
+    ::unlink(temporary.c_str());
+    return failed;
+  }
+  return success();
+}
+
+// The same with a named temporary file from the start, for folders without unnamed files. A
+// write ended half way leaves this file behind until the next write of target removes it.
+Status writeNamedTemporary(const std::filesystem::path& target, std::string_view bytes,
+                           const struct stat* replaced, std::filesystem::path& temporary) {
+  std::random_device entropy;
+  int fd = -1;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
+    temporary = temporaryName(target, static_cast<unsigned>(entropy()));
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) {
+      break;
+    }
+  }
+  FileDescriptor file(fd);
+  if (file.get() < 0) {
+    return systemError("cannot create a temporary file for", target, errno);
+  }
+  Status filled = fillTemporary(file.get(), target, bytes, replaced);
+  if (filled && file.release() != 0) {
+    filled = systemError("cannot close the temporary file for", target, errno);
+  }
+  if (!filled) {
+    ::unlink(temporary.c_str());
+  }
+  return filled;
+}
+
+// The file that path names once the symbolic links at its end are followed, so that a write
+// replaces the link's target and keeps the link. A path that names nothing is its own target.
+Result<std::filesystem::path> followLinks(const std::filesystem::path& path) {
+  constexpr int kMaxLinks = 40;  // as the system allows in one path
+  std::filesystem::path current = path;
+  for (int followed = 0; followed <= kMaxLinks; ++followed) {
+    struct stat entry {};
+    if (::lstat(current.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) {
+      return current;
+    }
+    std::error_code error;
+    const std::filesystem::path pointsTo = std::filesystem::read_symlink(current, error);
+    if (error) {
+      return systemError("cannot follow the link", current, error.value());
+    }
+    current = pointsTo.is_absolute() ? pointsTo : current.parent_path() / pointsTo;
+  }
+  return systemError("cannot follow the link", path, ELOOP);
 }
 
 void syncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);  // best effort: the rename itself has already happened
     ::close(fd);
@@ -153,38 +298,64 @@ Result<std::string> readFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temporary;
-  FileDescriptor file(createTemporaryBeside(path, temporary));
+Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLength) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) {
-    return systemError("cannot create a temporary file for", path, errno);
+    return systemError("cannot open", path, errno);
   }
-  const auto fail = [&](std::string_view what) -> Status {
-    const int error = errno;
-    if (file.get() >= 0) {
-      file.release();
+  std::string line;
+  char buffer[65536];
+  while (true) {
+    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return systemError("cannot read", path, errno);
     }
-    ::unlink(temporary.c_str());
-    return systemError(what, path, error);
-  };
+    const std::string_view chunk(buffer, static_cast<std::size_t>(count));
+    const std::size_t lineEnd = chunk.find_first_of("\r\n");
+    line.append(chunk.substr(0, std::min(lineEnd, maxLength + 1 - line.size())));
+    if (line.size() > maxLength) {
+      return Error{"the first line of " + path.string() + " is longer than " +
+                   std::to_string(maxLength) + " bytes"};
+    }
+    if (count == 0 || lineEnd != std::string_view::npos) {
+      return line;
+    }
+  }
+}
+
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  const Result<std::filesystem::path> followed = followLinks(path);
+  if (!followed) {
+    return followed.error();
+  }
+  const std::filesystem::path& target = followed.value();
   struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-      ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
-    return fail("cannot keep the permissions of");
+  const bool replacesFile = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  // Renaming over a file needs only a writable folder, so a read-only file is refused here. The
+  // mode is checked as well as access(), which never refuses root.
+  if (replacesFile && ((existing.st_mode & S_IWUSR) == 0 ||
+                       ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+    return Error{"read-only file " + target.string()};
   }
-  if (!writeAll(file.get(), bytes)) {
-    return fail("cannot write");
+  const struct stat* replaced = replacesFile ? &existing : nullptr;
+  removeLeftOverTemporaries(target);
+  std::filesystem::path temporary;
+  std::optional<Status> written = writeUnnamedTemporary(target, bytes, replaced, temporary);
+  if (!written) {
+    written = writeNamedTemporary(target, bytes, replaced, temporary);
   }
-  if (::fsync(file.get()) != 0) {
-    return fail("cannot flush");
+  if (!*written) {
+    return *written;
   }
-  if (file.release() != 0) {
-    return fail("cannot close the temporary file for");
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    Status failed = systemError("cannot replace", target, errno);
+    ::unlink(temporary.c_str());
+    return failed;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    return fail("cannot replace");
-  }
-  syncFolder(path.parent_path());
+  syncFolder(folderOf(target));
   return success();
 }
 

@@ -22,9 +22,20 @@ std::vector<std::u16string> LoadLanguageTable(const std::filesystem::path& path)
 
 Result<std::string> readFileBytes(const std::filesystem::path& path);
 
+// The file's first line without its line end (CR or LF). The file is read only as far as that
+// line end, or to its end when it has none. Fails when the file cannot be read or the line is
+// longer than maxLength bytes; then no more than maxLength + 1 bytes of it are kept in memory.
+Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLength);
+
 // Replaces the file at path by bytes as a whole: the bytes go to a new file in the same folder,
-// reach the disk, and that file is renamed over path. On any failure the temporary file is
+// reach the disk, and that file is renamed over path. The new file has no name until it is
+// complete where the file system allows, so a write ended half way (a crash, a kill) leaves
+// nothing behind; what such a write left beside path under a temporary name of path's
+// (path.tmp-XXXXXXXX) is removed by the next write. On any failure the temporary file is
 // removed and the old file at path is left as it was. An existing file's permissions are kept.
+// A symbolic link is followed: its target is replaced, in the target's folder, and the link
+// stays. An existing file that is read-only (its owner may not write it, or this user may not)
+// is never replaced: that is a failure too.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace kelvane

@@ -12,9 +12,9 @@
 namespace kelvane::options {
 
 Result<TimetableDocument> readDocumentFile(const std::filesystem::path& path) {
-  Result<std::string> bytes = readFileBytes(path);
-  if (!bytes) return bytes.error();
-  return parse(bytes.value());
+  Result<std::string> line = readFirstLine(path, kMaxDocumentLineLength);
+  if (!line) return line.error();
+  return parse(line.value());
 }
 
 void LoadGridAndRegister(const TimetableDocument& document, const DocumentTargets& targets) {

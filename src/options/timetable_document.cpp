@@ -59,8 +59,13 @@ std::vector<std::u16string_view> splitAt(std::u16string_view text, std::u16strin
 
 bool isDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 
+std::u16string_view skipLeadingBlanks(std::u16string_view text) {
+  const std::size_t first = text.find_first_not_of(u" \t");
+  return first == std::u16string_view::npos ? std::u16string_view() : text.substr(first);
+}
+
 // Decimal digits only. Values too large for any document read as nothing.
-std::optional<long long> parseCount(std::u16string_view text) {
+std::optional<long long> parseDigits(std::u16string_view text) {
   constexpr std::size_t kMaxDigits = 12;
   if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
   long long value = 0;
@@ -71,11 +76,17 @@ std::optional<long long> parseCount(std::u16string_view text) {
   return value;
 }
 
-// An optional minus sign and decimal digits.
+// As numbers are read from text, leading blanks are skipped.
+std::optional<long long> parseCount(std::u16string_view text) {
+  return parseDigits(skipLeadingBlanks(text));
+}
+
+// Leading blanks, an optional minus sign and decimal digits.
 std::optional<long long> parseInteger(std::u16string_view text) {
+  text = skipLeadingBlanks(text);
   const bool negative = text.starts_with(u'-');
   if (negative) text.remove_prefix(1);
-  const std::optional<long long> magnitude = parseCount(text);
+  const std::optional<long long> magnitude = parseDigits(text);
   if (!magnitude) return std::nullopt;
   return negative ? -*magnitude : *magnitude;
 }

@@ -20,7 +20,8 @@
 //   17..52  the school hours, row by row, six captions a row
 //
 // Every item of sections 0 and 1, the last included, is followed by the
-// FieldDelimiter. Numbers are decimal without blanks; nothing is quoted.
+// FieldDelimiter. Numbers are written in decimal without blanks; nothing is
+// quoted.
 namespace kelvane::options {
 
 // Two U+200D in memory, the bytes 9E 9E in the file.
@@ -62,12 +63,13 @@ TimetableDocument emptyTimetableDocument();
 // or when section 0 holds more than 2268 items. Sections after the 53rd are
 // ignored, and a missing final separator still leaves 53 sections.
 //
-// Numbers are strict: the row count is decimal digits only, an option index
-// or a day-off value an optional minus sign and digits; blanks or any other
-// character make the document damaged rather than being read as a number's
-// leading part. A cell is a text followed by its delimiter, so text after
-// the last delimiter of section 0 is no cell; the register's fields are the
-// texts between delimiters, so a last field that lost its delimiter is read.
+// Numbers skip their leading blanks (spaces and tabs) and are strict after
+// them: the row count is decimal digits only, an option index or a day-off
+// value an optional minus sign and digits; any other character makes the
+// document damaged rather than being read as a number's leading part.
+// A cell is a text followed by its delimiter, so text after the last
+// delimiter of section 0 is no cell; the register's fields are the texts
+// between delimiters, so a last field that lost its delimiter is read.
 // A row whose teacher or subject is empty or a single blank is left out;
 // the rows kept carry their place in the file + 1 as serial. The declared
 // total loses its surrounding blanks. A Combo5 index of -1 reads as 0.

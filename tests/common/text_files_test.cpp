@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/test_folder.h"
@@ -35,6 +43,17 @@ class TextFilesTest : public ::testing::Test {
   testing::TestFolder m_testFolder;
   const fs::path m_folder = m_testFolder.path();
 };
+
+// Runs body in a child process of its own and gives the child's wait status.
+int runInChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::_exit(body());
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  return status;
+}
 
 // "Note = A" as Windows writes a UTF-16 text file.
 std::string utf16File(const std::string& ascii) {
@@ -125,6 +144,171 @@ TEST_F(TextFilesTest, WriteFileAtomicallyFailsWithoutAFolder) {
   EXPECT_EQ(readFileBytes(notAFolder).value(), "x");
 }
 
+// The file's mode decides, so the rule holds for root too, whom access() never refuses.
+TEST_F(TextFilesTest, WriteFileAtomicallyNeverReplacesAFileItsOwnerCannotWrite) {
+  for (const fs::perms mode :
+       {fs::perms(0444), fs::perms(0400), fs::perms(0464), fs::perms(0577), fs::perms(0)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const fs::path path = writeBytes("DataBase-0.HTA", "kept");
+    fs::permissions(path, mode);
+    const Status status = writeFileAtomically(path, "new");
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.error().message.find("DataBase-0.HTA"), std::string::npos);
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+    EXPECT_EQ(readFileBytes(path).value(), "kept");
+    EXPECT_EQ(folderEntries(), std::vector<fs::path>{"DataBase-0.HTA"});
+    fs::remove(path);
+  }
+}
+
+// Another user's file in a folder everyone may write: renaming over it would succeed.
+TEST_F(TextFilesTest, WriteFileAtomicallyNeverReplacesAFileTheUserCannotWrite) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "only root can set up a file of another user";
+  }
+  const fs::path shared = m_folder / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all);
+  const fs::path path = writeBytes("shared/ListData-1.HTA", "kept");
+  fs::permissions(path, fs::perms(0644));
+  constexpr uid_t kNobody = 65534;
+  constexpr int kRefused = 0, kReplaced = 1, kNotThatUser = 2, kFolderOutOfReach = 3;
+  const int status = runInChild([&] {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return kNotThatUser;
+    if (::access(shared.c_str(), W_OK | X_OK) != 0) return kFolderOutOfReach;
+    return writeFileAtomically(path, "new").ok() ? kReplaced : kRefused;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kFolderOutOfReach) {
+    GTEST_SKIP() << "another user cannot reach " << shared;
+  }
+  EXPECT_EQ(WEXITSTATUS(status), kRefused);
+  EXPECT_EQ(readFileBytes(path).value(), "kept");
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+}
+
+// Replacing the link itself would leave the target without the new bytes.
+TEST_F(TextFilesTest, WriteFileAtomicallyWritesThroughSymbolicLinks) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<fs::path, fs::path>> links;  // link, what it points to
+    fs::path target;                                   // nothing there: a dangling link
+  };
+  const std::vector<Case> cases = {
+      {"beside its target", {{"link.KUQ", "target.KUQ"}}, "target.KUQ"},
+      {"into another folder",
+       {{"links/link.KUQ", m_folder / "files/target.KUQ"}},
+       "files/target.KUQ"},
+      {"relative, into another folder",
+       {{"links/link.KUQ", "../files/target.KUQ"}},
+       "files/target.KUQ"},
+      {"through a second link",
+       {{"link.KUQ", "links/second.KUQ"}, {"links/second.KUQ", "../files/target.KUQ"}},
+       "files/target.KUQ"},
+  };
+  for (const bool targetExists : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (targetExists ? "" : ", dangling"));
+      fs::create_directories(m_folder / "links");
+      fs::create_directories(m_folder / "files");
+      const fs::path target = m_folder / c.target;
+      if (targetExists) {
+        writeBytes(c.target, "old");
+        fs::permissions(target, fs::perms(0640));
+      }
+      for (const auto& [link, pointsTo] : c.links) fs::create_symlink(pointsTo, m_folder / link);
+
+      ASSERT_TRUE(writeFileAtomically(m_folder / c.links.front().first, "new").ok());
+
+      EXPECT_EQ(readFileBytes(target).value(), "new");
+      if (targetExists) {
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+      }
+      for (const auto& [link, pointsTo] : c.links) {
+        EXPECT_TRUE(fs::is_symlink(m_folder / link)) << link;
+        EXPECT_EQ(fs::read_symlink(m_folder / link), pointsTo) << link;
+      }
+      // No temporary file anywhere.
+      std::size_t entries = 0;
+      for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
+        entries += entry.is_directory() ? 0 : 1;
+      }
+      EXPECT_EQ(entries, c.links.size() + 1);
+      for (const char* folder : {"links", "files", "target.KUQ", "link.KUQ"}) {
+        fs::remove_all(m_folder / folder);
+      }
+    }
+  }
+}
+
+TEST_F(TextFilesTest, WriteFileAtomicallyRefusesALinkLoopOrAReadOnlyLinkTarget) {
+  const fs::path loop = m_folder / "loop.KUQ";
+  fs::create_symlink("loop.KUQ", loop);
+  EXPECT_FALSE(writeFileAtomically(loop, "new").ok());
+  EXPECT_TRUE(fs::is_symlink(loop));
+
+  const fs::path target = writeBytes("target.KUQ", "kept");
+  fs::permissions(target, fs::perms(0444));
+  const fs::path link = m_folder / "link.KUQ";
+  fs::create_symlink("target.KUQ", link);
+  EXPECT_FALSE(writeFileAtomically(link, "new").ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(readFileBytes(target).value(), "kept");
+  EXPECT_EQ(folderEntries().size(), 3u);
+}
+
+// A program killed half way through a write leaves no temporary file behind, at the latest
+// once the file is written again.
+TEST_F(TextFilesTest, AWriteKilledHalfWayLeavesNoTemporaryFileBehind) {
+  const fs::path path = writeBytes("school.KUQ", "previous");
+  for (int round = 0; round < 2; ++round) {
+    const int status = runInChild([&] {
+      // The file size limit stops the write half way; its signal ends the process.
+      const rlimit noCore{0, 0};
+      rlimit small{};
+      ::getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = 4096;
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, SIG_DFL);
+      static_cast<void>(writeFileAtomically(path, std::string(65536, 'x')));
+      return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(readFileBytes(path).value(), "previous");
+  }
+
+  ASSERT_TRUE(writeFileAtomically(path, "new").ok());
+  EXPECT_EQ(readFileBytes(path).value(), "new");
+  EXPECT_EQ(folderEntries(), std::vector<fs::path>{"school.KUQ"});
+}
+
+// Only the file's own temporary names are taken for left-overs.
+TEST_F(TextFilesTest, WriteFileAtomicallyRemovesOnlyItsOwnLeftOverTemporaryFiles) {
+  const fs::path path = writeBytes("school.KUQ", "previous");
+  for (const char* leftOver : {"school.KUQ.tmp-0123abcd", "school.KUQ.tmp-ffffffff"}) {
+    writeBytes(leftOver, "half");
+  }
+  const std::vector<fs::path> others = {"other.KUQ.tmp-0123abcd",   "school.KUQ.tmp-0123abc",
+                                        "school.KUQ.tmp-0123abcde", "school.KUQ.tmp-0123ABCD",
+                                        "school.KUQ.tmp-0123abcg",  "school.KUQ.tmp-",
+                                        "school.KUQ.tmp",           "xschool.KUQ.tmp-0123abcd"};
+  for (const fs::path& other : others) writeBytes(other, "someone else's");
+  fs::create_directory(m_folder / "school.KUQ.tmp-00000000");
+  fs::create_symlink("school.KUQ", m_folder / "school.KUQ.tmp-11111111");
+
+  ASSERT_TRUE(writeFileAtomically(path, "new").ok());
+
+  std::vector<fs::path> expected = others;
+  expected.insert(expected.end(),
+                  {"school.KUQ", "school.KUQ.tmp-00000000", "school.KUQ.tmp-11111111"});
+  std::vector<fs::path> entries = folderEntries();
+  std::sort(entries.begin(), entries.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
+}
+
 TEST_F(TextFilesTest, FailedRenameLeavesTheOldTargetAndNoTemporaryFile) {
   // A folder in the target's place cannot be replaced by a file.
   const fs::path target = m_folder / "target";
@@ -135,6 +319,39 @@ TEST_F(TextFilesTest, FailedRenameLeavesTheOldTargetAndNoTemporaryFile) {
   EXPECT_NE(status.error().message.find("target"), std::string::npos);
   EXPECT_EQ(folderEntries(), std::vector<fs::path>{"target"});
   EXPECT_EQ(readFileBytes(target / "inside").value(), "kept");
+}
+
+TEST_F(TextFilesTest, ReadFirstLineStopsAtTheFirstLineEnd) {
+  constexpr std::size_t kMax = 100000;  // more than one read of the file
+  const std::string longLine(kMax, 'x');
+  struct Case {
+    std::string bytes;
+    std::optional<std::string> line;  // nothing: the line is too long
+  };
+  const std::vector<Case> cases = {
+      {"abc\r\ndef", "abc"},
+      {"abc\ndef\r\n", "abc"},
+      {"abc\rdef", "abc"},
+      {"abc", "abc"},
+      {"\r\nabc", ""},
+      {"", ""},
+      {std::string("a\0b\n", 4), std::string("a\0b", 3)},
+      {longLine, longLine},
+      {longLine + "\r\n" + longLine + longLine, longLine},
+      {longLine + "y", std::nullopt},
+      {longLine + "y\r\n", std::nullopt},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const fs::path path = writeBytes("case" + std::to_string(i), cases[i].bytes);
+    const Result<std::string> line = readFirstLine(path, kMax);
+    if (cases[i].line) {
+      ASSERT_TRUE(line.ok()) << i << ": " << line.error().message;
+      EXPECT_EQ(line.value(), *cases[i].line) << i;
+    } else {
+      EXPECT_FALSE(line.ok()) << i;
+    }
+  }
+  EXPECT_FALSE(readFirstLine(m_folder / "missing", kMax).ok());
 }
 
 TEST_F(TextFilesTest, ReadFileBytesReportsAMissingFile) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -239,6 +241,74 @@ TEST(DocumentReaderDamageTest, DamagedDocumentsApplyNothing) {
       if (c.bytes) {
         EXPECT_EQ(testing::fileBytes(path), *c.bytes);
       }
+    }
+  }
+}
+
+// What this process has read from files so far, where the kernel counts it.
+std::optional<std::uint64_t> bytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return std::nullopt;
+}
+
+// Only the first line is read, and a first line longer than 4 MiB is damage: a
+// huge file is never read whole.
+TEST(DocumentReaderSizeTest, ReadsNoFurtherThanTheFirstLineUpToFourMebibytes) {
+  constexpr std::uintmax_t kMebibyte = 1024 * 1024;
+  constexpr std::uintmax_t kHugeFileSize = 256 * kMebibyte;
+  constexpr std::uint64_t kReadAtMost = 16 * kMebibyte;
+  const std::string intact = intactBytes();
+  const std::size_t lineLength = intact.size() - 2;
+  const std::size_t nameLength = testing::splitSections(intact)[7].size();
+  // The intact document with a school name that makes its line `length` bytes long.
+  const auto lineOfLength = [&](std::uintmax_t length) {
+    TimetableDocument document = intactDocument();
+    document.options.headingFields[0] = std::u16string(length - lineLength + nameLength, u'a');
+    return document;
+  };
+
+  struct Case {
+    const char* what;
+    std::optional<TimetableDocument> document;  // nothing: no line end at all
+    std::uintmax_t sparseFileSize;              // 0: the file ends with the line
+    bool reads;
+  };
+  const std::vector<Case> cases = {
+      {"a valid line before a huge rest", intactDocument(), kHugeFileSize, true},
+      {"a line of exactly 4 MiB", lineOfLength(4 * kMebibyte), 0, true},
+      {"a line of 4 MiB and one byte", lineOfLength(4 * kMebibyte + 1), 0, false},
+      {"a huge file without a line end", std::nullopt, kHugeFileSize, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kelvane::testing::TestFolder folder;
+    DocumentState fresh(folder.path());
+    const std::filesystem::path path = folder.path() / "school.KUQ";
+    testing::writeBytes(path, c.document ? serialize(*c.document).value() : std::string());
+    if (c.sparseFileSize > 0) std::filesystem::resize_file(path, c.sparseFileSize);
+    setStartingState(fresh, path);
+    const Observed before = observe(fresh);
+
+    const std::optional<std::uint64_t> readBefore = bytesReadSoFar();
+    const Status status = ReadTimetableDocument(path, fresh.targets(), fresh.place);
+    const std::optional<std::uint64_t> readAfter = bytesReadSoFar();
+
+    if (c.reads) {
+      ASSERT_TRUE(status) << status.error().message;
+      EXPECT_EQ(captureDocument(fresh.sources()), *c.document);
+    } else {
+      EXPECT_FALSE(status);
+      Observed expected = before;
+      expected.currentDocumentPath = fresh.place.scratchDocument();
+      EXPECT_EQ(observe(fresh), expected);
+    }
+    if (readBefore && readAfter) {
+      EXPECT_LT(*readAfter - *readBefore, kReadAtMost);
     }
   }
 }

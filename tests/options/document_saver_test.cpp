@@ -169,6 +169,46 @@ TEST_F(DocumentSaverTest, ATargetThatCannotBeWrittenShowsTheMessageOnEveryReques
   EXPECT_EQ(folderEntries(m_folder.path()).size(), 2u);
 }
 
+// Renaming over a file needs only a writable folder; a read-only document
+// must stay as it is all the same.
+TEST_F(DocumentSaverTest, AReadOnlyDocumentIsNeverReplacedAndEverySaveSaysSo) {
+  const std::string previous = "previous document\r\n";
+  writeBytes(documentPath(), previous);
+  std::filesystem::permissions(documentPath(), std::filesystem::perms(0444));
+  m_state.place.setCurrentDocumentPath(documentPath());
+  m_saver.enableAutoSave();
+  runTimers();
+  m_saver.SaveRequest();
+  runTimers();
+  m_saver.SaveRequest();
+  runTimers();
+  EXPECT_EQ(m_writes, 3);
+  expectSaveFailedMessages(3);
+  EXPECT_EQ(fileBytes(documentPath()), previous);
+  EXPECT_EQ(std::filesystem::status(documentPath()).permissions(), std::filesystem::perms(0444));
+  EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
+  EXPECT_EQ(m_state.place.currentDocumentPath(), documentPath());
+}
+
+// A document opened through a link keeps the link, and its target receives the save.
+TEST_F(DocumentSaverTest, ADocumentThroughASymbolicLinkIsSavedIntoTheLinksTarget) {
+  const std::filesystem::path files = m_folder.path() / "files";
+  std::filesystem::create_directory(files);
+  writeBytes(files / "target.KUQ", "previous document\r\n");
+  const std::filesystem::path link = m_folder.path() / "link.KUQ";
+  std::filesystem::create_symlink("files/target.KUQ", link);
+  m_state.place.setCurrentDocumentPath(link);
+  m_state.grid.setLessonText(grid::CellIndex(5), u"وهرزش");
+
+  ASSERT_TRUE(m_saver.writeDocument());
+
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(fileBytes(files / "target.KUQ"), expectedBytes());
+  EXPECT_EQ(folderEntries(files), std::vector<std::filesystem::path>{"target.KUQ"});
+  EXPECT_EQ(m_state.place.currentDocumentPath(), link);
+  EXPECT_TRUE(m_state.messagePort.shown.empty());
+}
+
 // The disk fills up half way through: the file keeps its old bytes and no
 // temporary file stays behind.
 TEST_F(DocumentSaverTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
@@ -191,6 +231,20 @@ TEST_F(DocumentSaverTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
   EXPECT_EQ(fileBytes(documentPath()), previous);
   EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
   expectSaveFailedMessages(1);
+}
+
+// Temporary files that a save killed half way left beside the document are
+// gone once the start-up save has written it.
+TEST_F(DocumentSaverTest, TheStartUpSaveRemovesTemporaryFilesOfAKilledSave) {
+  writeBytes(documentPath(), "previous document\r\n");
+  writeBytes(m_folder.path() / "school.KUQ.tmp-0a1b2c3d", "half a docu");
+  writeBytes(m_folder.path() / "school.KUQ.tmp-9e8f7a6b", "half");
+  m_state.place.setCurrentDocumentPath(documentPath());
+  m_saver.enableAutoSave();
+  runTimers();
+  EXPECT_EQ(m_writes, 1);
+  EXPECT_EQ(fileBytes(documentPath()), expectedBytes());
+  EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
 }
 
 TEST_F(DocumentSaverTest, ATextTheCodePageLacksIsNeverWritten) {

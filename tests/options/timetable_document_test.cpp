@@ -217,6 +217,34 @@ TEST(TimetableDocumentTest, ReadingRules) {
   EXPECT_EQ(read.value().options.comboIndex(OptionCombo::ClassGroup), 8);
 }
 
+// Numbers read from text skip their leading blanks; the rest is as strict as ever.
+TEST(TimetableDocumentTest, NumbersSkipLeadingBlanks) {
+  const std::string rowItems = "t" + D + "s" + D + "1" + D + "c" + D + "m" + D;
+  const std::vector<reg::NumberedRow> oneRow = {numbered(1, u"t", u"s", u"1", u"c", u"m")};
+  for (const char* count : {" 1", "  1", "\t1", " \t 01"}) {
+    SCOPED_TRACE(count);
+    const Result<TimetableDocument> read = parse(withSection(1, "0" + D + count + D + rowItems));
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(read.value().rows, oneRow);
+  }
+
+  std::string twelveRows;
+  for (int j = 0; j < 12; ++j) twelveRows += rowItems;
+  Result<TimetableDocument> read = parse(withSection(1, "0" + D + " 12" + D + twelveRows));
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read.value().rows.size(), 12u);
+
+  read = parse(withSection(4, " 3"));
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read.value().options.comboIndex(OptionCombo::PeriodsPerDay), 3);
+  read = parse(withSection(2, " -1"));
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read.value().options.comboIndex(OptionCombo::HeadingFontSize), kNoItem);
+  read = parse(withSection(11, "  1"));
+  ASSERT_TRUE(read) << read.error().message;
+  EXPECT_EQ(read.value().options.holidayDays[1], 1);
+}
+
 TEST(TimetableDocumentTest, DamagedDocumentsFail) {
   std::string line = smallDocumentBytes();
   std::string tooManyCells;
@@ -241,7 +269,8 @@ TEST(TimetableDocumentTest, DamagedDocumentsFail) {
       {"no row count", withSection(1, "0" + D)},
       {"empty row count", withSection(1, "0" + D + D)},
       {"row count with a letter", withSection(1, "0" + D + "1x" + D + rowItems)},
-      {"row count with a blank", withSection(1, "0" + D + " 1" + D + rowItems)},
+      {"row count with a trailing blank", withSection(1, "0" + D + "1 " + D + rowItems)},
+      {"row count of blanks", withSection(1, "0" + D + "  " + D)},
       {"negative row count", withSection(1, "0" + D + "-1" + D)},
       {"more than 2268 cells", withSection(0, tooManyCells)},
       {"font size 19", withSection(2, "19")},
@@ -250,8 +279,10 @@ TEST(TimetableDocumentTest, DamagedDocumentsFail) {
       {"sections 6", withSection(5, "6")},
       {"teacher list 5", withSection(6, "5")},
       {"empty option", withSection(3, "")},
-      {"option with a blank", withSection(4, " 3")},
+      {"option with a trailing blank", withSection(4, "3 ")},
+      {"blank before the minus of a row count", withSection(1, "0" + D + " -1" + D)},
       {"option with a plus", withSection(4, "+3")},
+      {"blank after the minus", withSection(2, "- 1")},
       {"day off 3", withSection(12, "3")},
       {"day off -1", withSection(16, "-1")},
       {"day off empty", withSection(10, "")},

@@ -78,6 +78,19 @@ TEST_F(RegisterFilesTest, UnencodableTextFailsAndLeavesThePreviousFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder()), fs::directory_iterator()), 1);
 }
 
+TEST_F(RegisterFilesTest, AReadOnlyRegisterFileIsNeverReplaced) {
+  ASSERT_TRUE(WriteRegisterFile(TeacherRegister(), m_paths, 2).ok());
+  const fs::path path = registerFilePath(m_paths, 2);
+  const std::string before = fileBytes(path);
+  fs::permissions(path, fs::perms(0444));
+
+  TeacherRegister twoRows;
+  testing::fillTwoRows(twoRows);
+  EXPECT_FALSE(WriteRegisterFile(twoRows, m_paths, 2).ok());
+  EXPECT_EQ(fileBytes(path), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder()), fs::directory_iterator()), 1);
+}
+
 TEST_F(RegisterFilesTest, RegisterFileNumberSettingIsClampedToOneToFive) {
   struct Case {
     std::u16string stored;
