@@ -19,6 +19,7 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
       m_exitCommand(m_mirrors, m_recount.rowList(), document.place, document.saver, ports.settings,
                     ports.messageBoxes, ports.programControl, std::move(showOptionsWindow)) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
+  m_recount.registerTotals().setForm(&document.registerForm);
 }
 
 }  // namespace kelvane::mainwindow

@@ -63,6 +63,7 @@ Form2::Form2(RegisterWindowModel& model, QWidget* parent)
   showFields();
   showClassBoxes();
   showTotals();
+  showEnteredTotalColor();
   showForm();
   showSummary();
   showSettings();
@@ -291,6 +292,10 @@ void Form2::connectModel() {
   m_connections.push_back(m_model.form().changed().connect([this](FormChange change) {
     if (change == FormChange::ClassBoxes) showClassBoxes();
     if (change == FormChange::SubjectList) showFields();
+    if (change == FormChange::EnteredTotalColor) {
+      showEnteredTotalColor();
+      return;
+    }
     showForm();
   }));
   m_connections.push_back(m_model.entry().changed().connect([this](EntryChange change) {
@@ -312,8 +317,13 @@ void Form2::connectModel() {
         break;
     }
   }));
-  m_connections.push_back(
-      m_model.summary().changed().connect([this](SummaryChange) { showSummary(); }));
+  m_connections.push_back(m_model.summary().changed().connect([this](SummaryChange change) {
+    if (change == SummaryChange::ClassTotalColors) {
+      m_summaryPanel->showClassTotalColors();
+    } else {
+      showSummary();
+    }
+  }));
   m_connections.push_back(
       m_model.settings().changed().connect([this](SettingsChange) { showSettings(); }));
   m_connections.push_back(m_model.announcement().changed().connect([this] { showAnnouncement(); }));
@@ -498,6 +508,10 @@ void Form2::showTotals() {
   }
   m_text6->setText(toQString(reg.enteredTotalText()));
   m_text1->setText(toQString(reg.remainingTotalText()));
+}
+
+void Form2::showEnteredTotalColor() {
+  m_text6->setStyleSheet(colorStyle(m_model.form().enteredTotalBackColor(), 0x000000));
 }
 
 void Form2::showForm() {

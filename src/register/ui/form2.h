@@ -84,6 +84,7 @@ class Form2 : public QWidget {
   void showBlink();
   void showClassBoxes();
   void showTotals();
+  void showEnteredTotalColor();
   void showForm();
   void showSummary();
   void showSettings();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -37,6 +38,7 @@ class Form2Test : public QObject {
   void entersEditsAndDeletesByKeysAndClicks();
   void closingHidesTheWindowAndKeepsTheRegister();
   void theNumberFieldsTakeOnlyWhatTheEntryAllows();
+  void theTotalsShowTheColoursTheyAreGiven();
 
  private:
   void clickBox(int slot) {
@@ -122,6 +124,31 @@ void Form2Test::theNumberFieldsTakeOnlyWhatTheEntryAllows() {
   QTest::keyClick(m_form2->declaredTotalField(), Qt::Key_Return);
   QCOMPARE(m_register->rowCount(), 1);
   QCOMPARE(m_register->declaredTotalText(), std::u16string(u"129"));
+}
+
+void Form2Test::theTotalsShowTheColoursTheyAreGiven() {
+  const auto back = [](QLabel* label) { return label->grab().toImage().pixelColor(1, 1); };
+  auto* entered = m_form2->findChild<QLabel*>(QStringLiteral("Text6"));
+  QVERIFY(entered);
+  QCOMPARE(back(entered), QColor(Qt::yellow));
+  m_form->setEnteredTotalBackColor(0x00FF00);
+  QCOMPARE(back(entered), QColor(Qt::green));
+  m_form->setEnteredTotalBackColor(0x0000FF);
+  QCOMPARE(back(entered), QColor(Qt::red));
+
+  QTest::mouseClick(m_form2->summaryButton(), Qt::LeftButton);
+  QVERIFY(m_model->summary().panelsVisible());
+  auto* total = m_form2->findChild<QLabel*>(QStringLiteral("T1"));
+  QVERIFY(total && total->isVisible());
+  QCOMPARE(back(total), QColor(0xFE, 0xFE, 0xFE));
+  std::array<grid::Color, grid::kClassSlotCount> colors{};
+  colors.fill(WithinLimitColor);
+  colors[0] = 0xFFFFFF;
+  m_model->summary().setClassTotalBackColors(colors);
+  QCOMPARE(back(total), QColor(Qt::white));
+  colors[0] = OverLimitColor;
+  m_model->summary().setClassTotalBackColors(colors);
+  QCOMPARE(back(total), QColor(Qt::red));
 }
 
 void Form2Test::entersEditsAndDeletesByKeysAndClicks() {
