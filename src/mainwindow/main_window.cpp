@@ -14,8 +14,9 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
                      m_classBoxes),
       m_recount({ports.scheduler, random, ports.clock}, {document.grid, document.teacherRegister},
                 {m_shape, m_recountRequest, m_window, m_picks, m_dates}),
-      m_setup(ports, document,
-              {m_mirrors, m_window, m_dates, m_recountRequest, m_picks, m_recount.rowList()}),
+      m_setup(
+          ports, document,
+          {m_mirrors, m_window, m_dates, m_recountRequest, m_picks, m_recount.rowList(), m_scroll}),
       m_exitCommand(m_mirrors, m_recount.rowList(), document.place, document.saver, ports.settings,
                     ports.messageBoxes, ports.programControl, std::move(showOptionsWindow)) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
