@@ -310,6 +310,16 @@ class School1Test : public QObject {
     m_program->clock.advance(500ms);
     QCOMPARE(foreColor(header->La(1)), QColor(Qt::white));
     QCOMPARE(foreColor(header->La(5)), QColor(Qt::white));
+
+    // A new day writes all six, the Hijri date too.
+    m_program->today.set({2024, 3, 6});
+    m_program->clock.advance(500ms);
+    const auto& la = m_program->mainWindow.dates().La();
+    QCOMPARE(header->La(1)->text(), QStringLiteral("06"));
+    QVERIFY(!la[5].empty());
+    for (int n = 1; n <= 6; ++n) {
+      QCOMPARE(header->La(n)->text(), toQString(la[static_cast<std::size_t>(n - 1)]));
+    }
   }
 
   void theClassWeekBlinkSwitchesTheLessonTextsToWhite() {
