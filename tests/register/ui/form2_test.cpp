@@ -14,6 +14,7 @@
 #include "common/message_boxes.h"
 #include "common/message_port.h"
 #include "common/scheduler.h"
+#include "common/ui/text_entry_paths.h"
 #include "common/virtual_clock.h"
 #include "fakes/fake_connectivity_probe.h"
 #include "fakes/fake_message_port.h"
@@ -37,6 +38,8 @@ class Form2Test : public QObject {
   void entersEditsAndDeletesByKeysAndClicks();
   void closingHidesTheWindowAndKeepsTheRegister();
   void theNumberFieldsTakeOnlyWhatTheEntryAllows();
+  void aSubjectFromTheListKeepsItsSpelling();
+  void textDroppedOrPastedIntoTheNameFieldIsStored();
 
  private:
   void clickBox(int slot) {
@@ -171,6 +174,35 @@ void Form2Test::entersEditsAndDeletesByKeysAndClicks() {
   QCOMPARE(m_register->rowCount(), 1);
   QCOMPARE(m_register->row(0).teacher, std::u16string(u"Sara"));
   QCOMPARE(m_form2->registerTable()->model()->rowCount(), 1);
+}
+
+namespace {
+
+// "ثةروةردة" as the fonts spell it: it shows as "پەروەردە".
+const std::u16string kSpelledSubject = u"\u062B\u0629\u0631\u0648\u0629\u0631\u062F\u0629";
+const QString kShownSubject = u"\u067E\u06D5\u0631\u0648\u06D5\u0631\u062F\u06D5"_qs;
+
+}  // namespace
+
+void Form2Test::aSubjectFromTheListKeepsItsSpelling() {
+  m_form->setSubjectList({u"Math", kSpelledSubject});
+  QComboBox* subject = m_form2->subjectField();
+  QCOMPARE(subject->itemText(1), kShownSubject);
+  subject->lineEdit()->setFocus();
+  QTest::keyClick(subject->lineEdit(), Qt::Key_Down);
+  QTest::keyClick(subject->lineEdit(), Qt::Key_Down);
+  QCOMPARE(subject->lineEdit()->text(), kShownSubject);
+  QCOMPARE(m_model->entry().subject().text, kSpelledSubject);
+}
+
+void Form2Test::textDroppedOrPastedIntoTheNameFieldIsStored() {
+  QLineEdit* name = m_form2->nameField();
+  testing::enterByPath(*name, testing::EntryPath::Drop, u"X\u06A4\u200D"_qs);
+  QCOMPARE(m_model->entry().name().text, std::u16string(u"X\u0638"));
+  testing::enterByPath(*name, testing::EntryPath::MiddleButton, u"!@#$%^&*\u06C6"_qs);
+  QCOMPARE(m_model->entry().name().text, std::u16string(u"X\u0638\u0648\u064E"));
+  QCOMPARE(name->text(), u"X\u06A4\u06C6"_qs);
+  QVERIFY(m_port->shown.empty());
 }
 
 void Form2Test::closingHidesTheWindowAndKeepsTheRegister() {
