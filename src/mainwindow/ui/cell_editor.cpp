@@ -1,5 +1,6 @@
 #include "mainwindow/ui/cell_editor.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,6 +44,27 @@ class CellLineEdit final : public QLineEdit {
   }
 };
 
+// A cell's key-down is cancelled (the sheet's scroll keys scroll first): the keys that
+// only go down, the moving keys, Delete and Insert among them, never reach the line edit.
+// The keys that type a character (Backspace and the Ctrl letters included) go on as key
+// presses to the cell's rules; Tab moves the focus.
+bool isKeyDownOnly(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return false;
+  return key.key() == Qt::Key_Delete || key.text().isEmpty();
+}
+
+bool isScrollKey(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 CellEditor::CellEditor(GridView& view, TimetableGrid& grid,
@@ -57,8 +79,11 @@ CellEditor::CellEditor(GridView& view, TimetableGrid& grid,
   m_edit->setLayoutDirection(Qt::RightToLeft);
   m_edit->setFrame(false);
   m_edit->hide();
+  // The text pipeline's filter first, then ours in front of it: a filter installed later
+  // sees the event earlier, so a cancelled key-down never reaches the pipeline.
   m_input = new KurdishTextInput(m_edit, KeyField::GridCell, messageBoxes);
   m_input->admitsEntry = [this] { return admitsEntry(); };
+  m_edit->installEventFilter(this);
   view.viewport()->installEventFilter(this);
   connect(m_input, &KurdishTextInput::edited, this, &CellEditor::writeText);
   connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this, &CellEditor::place);
@@ -144,6 +169,13 @@ bool CellEditor::admitsEntry() {
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_edit) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!isKeyDownOnly(*key)) return false;
+    if (isScrollKey(*key)) QCoreApplication::sendEvent(&m_view, key);
+    return true;
+  }
   if (watched == m_view.viewport()) {
     if (event->type() == QEvent::MouseButtonPress) {
       const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -26,8 +26,9 @@ namespace kelvane::mainwindow::ui {
 class GridView;
 
 // Typing into the grid's cells: clicking a cell opens a line edit over it,
-// showing the cell's text with the real Kurdish letters. Whatever enters the
-// cell, by key, input method, paste,
+// showing the cell's text with the real Kurdish letters. A key-down is
+// cancelled (the scroll keys scroll the sheet), so the moving keys and Delete
+// change nothing. Whatever enters the cell, by key, input method, paste,
 // middle button, drop or context menu, goes first past the cell's own rules
 // (the message while the register is empty, nothing into a blocked cell),
 // then through the text pipeline; each change of the stored text is written

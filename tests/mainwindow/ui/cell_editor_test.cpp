@@ -222,6 +222,50 @@ class CellEditorTest : public QObject {
     QVERIFY(t.messagePort.shown.empty());
   }
 
+  void keyDownsChangeNoCell_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("registerEmpty");
+    QTest::addColumn<QString>("text");
+    const QString blocked = toQString(kBlockedText);
+    QTest::newRow("Delete in a blocked cell") << int(Qt::Key_Delete) << 0 << false << blocked;
+    QTest::newRow("Delete while the register is empty")
+        << int(Qt::Key_Delete) << 0 << true << u"Math"_qs;
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << false
+                                  << u"Math"_qs;
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << false
+                                  << u"Math"_qs;
+    for (const int key :
+         {int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_Home), int(Qt::Key_End)}) {
+      QTest::newRow(QKeySequence(key).toString().toLatin1().constData())
+          << key << 0 << false << u"Math"_qs;
+    }
+  }
+
+  // Every key-down of a cell is cancelled: Delete takes nothing, the caret keys do not move
+  // the caret, and only the key presses that follow meet the cell's rules.
+  void keyDownsChangeNoCell() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, registerEmpty);
+    QFETCH(QString, text);
+    Typing t;
+    if (!registerEmpty) t.addRow(u"Ali", u"Math");
+    QGuiApplication::clipboard()->setText(u"x"_qs);
+    t.grid.setLessonText(kCell, toU16(text));
+    t.editor->open(kCell);
+    t.edit().setCursorPosition(2);
+    const int valueBefore = t.view.gridLayout().VScroll1().value;
+
+    QTest::keyClick(&t.edit(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(t.grid.lessonText(kCell), toU16(text));
+    QCOMPARE(t.edit().text(), text);
+    QCOMPARE(t.edit().cursorPosition(), 2);
+    QCOMPARE(t.view.gridLayout().VScroll1().value, valueBefore);
+    QVERIFY(t.messagePort.shown.empty());
+  }
+
   void theCellShowsTheKurdishLettersAndKeepsItsSpellings() {
     Typing t;
     t.addRow(u"Ali", u"Math");
