@@ -450,7 +450,7 @@ void Form2::showStreamTag() {
   const std::u16string_view tag =
       row >= 0 ? streamTag(m_model.teacherRegister().row(row).classText) : std::u16string_view();
   m_label112->setVisible(!tag.empty());
-  if (!tag.empty()) m_label112->setText(toQString(tag));
+  if (!tag.empty()) m_label112->setText(toQString(FontTextToUnicode(tag)));
 }
 
 void Form2::showFocus() {
