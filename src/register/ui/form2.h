@@ -19,6 +19,9 @@ class QStackedWidget;
 class QTableView;
 class QTextBrowser;
 
+namespace kelvane {
+class KurdishTextInput;
+}
 namespace kelvane::reg {
 class RegisterWindowModel;
 struct DuplicateEntry;
@@ -101,7 +104,9 @@ class Form2 : public QWidget {
   QLabel* m_label21 = nullptr;   // title, drags the window
   QLabel* m_label14 = nullptr;   // "X"
   QLineEdit* m_text2 = nullptr;  // name
+  KurdishTextInput* m_nameInput = nullptr;
   QComboBox* m_text3 = nullptr;  // subject
+  KurdishTextInput* m_subjectInput = nullptr;
   QLineEdit* m_text4 = nullptr;  // share
   QLineEdit* m_text5 = nullptr;  // declared total
   QLabel* m_text6 = nullptr;     // entered total

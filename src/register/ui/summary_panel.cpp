@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "common/font_text.h"
 #include "platform/qt_text.h"
 #include "register/ui/widget_helpers.h"
 #include "register/workload_summary.h"
@@ -83,7 +84,9 @@ void SummaryPanel::showSummary() {
   }
   showClassTotalColors();
   m_list8->clear();
-  for (const std::u16string& line : m_summary.teacherLines()) m_list8->addItem(toQString(line));
+  for (const std::u16string& line : m_summary.teacherLines()) {
+    m_list8->addItem(toQString(FontTextToUnicode(line)));
+  }
   if (m_summary.selectedLine() >= 0) m_list8->setCurrentRow(m_summary.selectedLine());
   m_label30->setText(toQString(m_summary.teacherCount()));
   const QSignalBlocker blocker(m_check2);
