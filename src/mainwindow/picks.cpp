@@ -6,6 +6,10 @@ void Picks::setSelectedCell(std::optional<grid::CellIndex> cell) {
   assignAndNotify(m_selectedCell, cell, m_changed, PicksChange::SelectedCell);
 }
 
+void Picks::setLastClickedCell(std::optional<grid::CellIndex> cell) {
+  assignAndNotify(m_lastClickedCell, cell, m_changed, PicksChange::LastClickedCell);
+}
+
 void Picks::setLastChangedCell(grid::CellIndex cell) {
   assignAndNotify(m_lastChangedCell, cell, m_changed, PicksChange::LastChangedCell);
 }
