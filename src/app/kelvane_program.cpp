@@ -28,12 +28,16 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
   registerHooks.saveRequest = [this] { m_saver.SaveRequest(); };
   registerHooks.setCommandsEnabled = [](bool) {};
   registerHooks.closeSwapPanel = [] {};
-  registerHooks.registerClosed = [this] { m_mainWindow.recount().rowList().clear(); };
+  registerHooks.registerClosed = [this] {
+    m_mainWindow.rowListPicking().clearClassCaption();
+    m_mainWindow.recount().rowList().clear();
+  };
   m_registerWindow = std::make_unique<reg::RegisterWindowModel>(
       reg::RegisterWindowPorts{m_register, m_registerForm, m_sorter, m_grid, m_scheduler,
                                m_messageBoxes, ports.paths, ports.settings, m_connectivity,
                                m_mainWindow.shape()},
       std::move(registerHooks));
+  m_mainWindow.schoolRule().setWorkloadSummary(&m_registerWindow->summary());
   m_registerShownConnection =
       m_registerWindow->commands().changed().connect([this](reg::CommandsChange) {
         m_mainWindow.window().setModalWindowOpen(m_registerWindow->commands().shown());
@@ -56,7 +60,7 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       m_place, std::move(hooks));
 }
 
-KelvaneProgram::~KelvaneProgram() = default;
+KelvaneProgram::~KelvaneProgram() { m_mainWindow.schoolRule().setWorkloadSummary(nullptr); }
 
 void KelvaneProgram::start() {
   m_form6 = std::make_unique<startup::ui::Form6>(*m_startUp);

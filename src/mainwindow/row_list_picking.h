@@ -41,6 +41,8 @@ inline constexpr std::array<std::u16string_view, 3> kRowFieldHeadings = {u"نا�
 // `Label35` for a row of the literary or the scientific stream.
 inline constexpr std::u16string_view kLiteraryStream = u"ئهدهبى";
 inline constexpr std::u16string_view kScientificStream = u"علمــى";
+// `Label35`'s tooltip.
+inline constexpr std::u16string_view kLabel35ToolTip = u" ئهدهبى و علمــى";
 // The list's tooltip after `Check1` while no register row is picked.
 inline constexpr std::u16string_view kFreePeriodToolTip =
     u" دوو كليك لهسهر [ بوَشايى ] بكه, شوينى دهست نيشان كراوهكه رهشدهكاتهوه ";

@@ -1,17 +1,23 @@
 #include "mainwindow/ui/school1.h"
 
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/font_text.h"
 #include "common/twips.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/ui/cell_editor.h"
+#include "mainwindow/ui/cell_pick_input.h"
 #include "mainwindow/ui/grid_view.h"
+#include "mainwindow/ui/hand_placement_panel.h"
+#include "mainwindow/ui/row_list_input.h"
 #include "mainwindow/ui/row_status_list_view.h"
 #include "options/document_place.h"
 #include "platform/qt_text.h"
@@ -30,6 +36,7 @@ constexpr int kRowListWidthTwips = 4200;
 constexpr int kTotalsStripTwips = 615;
 constexpr int kPleaseWaitWidthTwips = 2400;
 constexpr int kPleaseWaitHeightTwips = 600;
+constexpr int kSmallestInstructionPixels = 7;
 
 QColor toQColor(grid::Color color) {
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
@@ -78,7 +85,9 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   m_gridView = new GridView(parts.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
   m_gridView->setGeometry(m_gridArea->rect());
   m_cellEditor = new CellEditor(*m_gridView, parts.grid, parts.teacherRegister, parts.messageBoxes);
+  new CellPickInput(*m_gridView, *m_cellEditor, mainWindow.cellPicking());
   m_p12->raise();
+  m_pp->raise();
 
   m_statusConnection = mainWindow.recount().status().changed().connect([this](StatusChange change) {
     showStatus();
@@ -97,11 +106,20 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
       mainWindow.mirrors().changed().connect([this](const MirrorEvent&) { showHeadingLine(); });
   m_placeConnection = parts.place.changed().connect(
       [this](options::DocumentPlaceChange) { showDocumentCaption(); });
+  m_instructionConnection = mainWindow.instructionBox().changed().connect(
+      [this](InstructionBoxChange) { showInstructionBox(); });
+  m_rowListToolTipConnection =
+      mainWindow.rowListPicking().changed().connect([this](RowListPickingChange change) {
+        if (change != RowListPickingChange::ToolTip) return;
+        m_rowList->setToolTip(
+            toQString(FontTextToUnicode(m_parts.mainWindow.rowListPicking().ToolTipText())));
+      });
   showStatus();
   showHeadingLine();
   showWindowState();
   showGeometry();
   showDocumentCaption();
+  showInstructionBox();
 }
 
 School1::~School1() = default;
@@ -181,8 +199,15 @@ void School1::buildRecountPanel() {
   const int stripHeight = pixels(kTotalsStripTwips);
   m_gridArea->setGeometry(area.adjusted(listWidth, 0, 0, 0));
 
-  m_rowList = new RowStatusListView(m_parts.mainWindow.recount(), this);
-  m_rowList->setGeometry(area.left(), area.top(), listWidth, area.height() - stripHeight);
+  // The hand tools above the row list.
+  MainWindow& mainWindow = m_parts.mainWindow;
+  m_handTools = new HandPlacementPanel(mainWindow, this);
+  const int toolsHeight = HandPlacementPanel::preferredHeight();
+  m_handTools->setGeometry(area.left(), area.top(), listWidth, toolsHeight);
+  m_rowList = new RowStatusListView(mainWindow.recount(), this);
+  m_rowList->setGeometry(area.left(), area.top() + toolsHeight, listWidth,
+                         area.height() - stripHeight - toolsHeight);
+  new RowListInput(*m_rowList, mainWindow.rowListPicking(), mainWindow.handPlacement());
 
   const auto makeLabel = [this](const char* name) {
     auto* label = new QLabel(this);
@@ -210,6 +235,37 @@ void School1::buildRecountPanel() {
                      gridRect.center().y() - pixels(kPleaseWaitHeightTwips) / 2,
                      pixels(kPleaseWaitWidthTwips), pixels(kPleaseWaitHeightTwips));
   m_p12->hide();
+
+  m_pp = makeLabel("PP");
+  m_pp->setFrameShape(QFrame::Box);
+  m_pp->setAlignment(Qt::AlignCenter);
+  QPalette palette = m_pp->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  m_pp->setPalette(palette);
+  m_pp->hide();
+}
+
+void School1::showInstructionBox() {
+  const InstructionBox& box = m_parts.mainWindow.instructionBox();
+  m_pp->setGeometry(toPixels(box.place()));
+  // The lines are centred in the box; it keeps its size and its text gets
+  // smaller until every line fits.
+  QStringList lines = toQString(FontTextToUnicode(box.text())).split(QStringLiteral("\r\n"));
+  for (QString& line : lines) line = line.trimmed();
+  QFont font = this->font();
+  const int room = m_pp->width() - 2 * m_pp->frameWidth() - 2;
+  for (int pixels = QFontInfo(font).pixelSize(); pixels > kSmallestInstructionPixels; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+      return metrics.horizontalAdvance(line) <= room;
+    });
+    if (fits && metrics.lineSpacing() * lines.size() <= m_pp->height()) break;
+  }
+  m_pp->setFont(font);
+  m_pp->setText(lines.join(QLatin1Char('\n')));
+  m_pp->setVisible(box.shown());
 }
 
 void School1::showStatus() {

@@ -28,6 +28,7 @@ namespace kelvane::mainwindow::ui {
 
 class CellEditor;
 class GridView;
+class HandPlacementPanel;
 class RowStatusListView;
 
 // What the main window draws and whom it tells. Nothing here is owned; all
@@ -75,6 +76,7 @@ class School1 : public QWidget {
   void showHeadingLine();
   void showDocumentCaption();
   void showStatus();
+  void showInstructionBox();
   void reportPlace();
 
   MainWindowViewParts m_parts;
@@ -92,11 +94,15 @@ class School1 : public QWidget {
   QLabel* m_label32 = nullptr;  // the totals line
   QLabel* m_label48 = nullptr;  // lessons still to place
   QLabel* m_p12 = nullptr;      // the please-wait box
+  HandPlacementPanel* m_handTools = nullptr;
+  QLabel* m_pp = nullptr;  // the instruction box
   bool m_applyingGeometry = false;
   ScopedConnection m_windowConnection;
   ScopedConnection m_mirrorsConnection;
   ScopedConnection m_placeConnection;
   ScopedConnection m_statusConnection;
+  ScopedConnection m_instructionConnection;
+  ScopedConnection m_rowListToolTipConnection;
 };
 
 }  // namespace kelvane::mainwindow::ui
