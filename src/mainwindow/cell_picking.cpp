@@ -103,7 +103,7 @@ std::optional<CellFocus> CellPicking::CellMouseUp(grid::CellIndex cell, CellCont
   const std::u16string& lesson = grid.lessonText(cell);
   std::optional<CellFocus> focus;
   if (lesson.empty()) {
-    // A free cell cannot take the free-period entry's pick a second time.
+    // On a free cell the list leaves the free-period entry for the first row.
     if (rowList.selectedIndex() == 0) rowList.select(1);
   } else {
     const std::u16string& key = m_targets.keys.key(cell, m_targets.shape.classGroup());

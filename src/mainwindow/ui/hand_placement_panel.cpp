@@ -20,7 +20,7 @@ constexpr int kSpacing = 3;
 constexpr int kRows = 5;     // the status, three fields, the class
 constexpr int kButtons = 3;  // Check1, the insert button, the two commands
 const QColor kFieldBackColor(0xFF, 0xFF, 0xF0);
-const QColor kStatusBackColor(0xCA, 0xFF, 0x4F);  // &H4FFFCA, the picked cell's strip
+const QColor kStatusBackColor(0xCA, 0xFF, 0x4F);  // sets the picked cell's status apart
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 

@@ -1,7 +1,9 @@
 #include "mainwindow/ui/school1.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,8 +24,10 @@
 #include "fakes/fake_program_control.h"
 #include "fakes/fake_settings_store.h"
 #include "grid/cell_class_keys.h"
+#include "grid/colors.h"
 #include "grid/permutation_table.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/hand_placement.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/ui/cell_editor.h"
 #include "mainwindow/ui/grid_view.h"
@@ -173,6 +177,39 @@ class School1Test : public QObject {
     QCOMPARE(m_program->grid.cell(cell).teacherCaption, std::u16string(u"هيوا"));
     auto* teacher = window.findChild<QLabel*>(QStringLiteral("La0"));
     QVERIFY(teacher && teacher->text() == QStringLiteral(u"هيوا"));
+  }
+
+  void theHandToolsForwardToTheCore() {
+    const std::u16string key =
+        grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade);
+    m_program.reset();
+    m_program = std::make_unique<Program>(
+        toPath(m_dir->path()), std::vector<reg::AssignmentRow>{
+                                   {u"ئازاد", u"بيركارى", u"3", key, std::u16string(72, u'0')}});
+    usableWindow();
+    School1& window = m_program->window;
+
+    auto* check1 = window.findChild<QCheckBox*>(QStringLiteral("Check1"));
+    QVERIFY(check1);
+    QTest::mouseClick(check1, Qt::LeftButton);
+    QVERIFY(m_program->mainWindow.rowListPicking().Check1());
+    auto* instructions = window.findChild<QLabel*>(QStringLiteral("PP"));
+    QVERIFY(instructions && instructions->isVisible());
+    QVERIFY(!window.rowStatusList()->toolTip().isEmpty());
+
+    auto* insert = window.findChild<QPushButton*>(QStringLiteral("Label16"));
+    QVERIFY(insert);
+    QTest::mouseClick(insert, Qt::LeftButton);
+    QCOMPARE(m_program->messagePort.shown.size(), std::size_t{1});
+    QVERIFY(m_program->messagePort.shown.front().text == mainwindow::kNoCellPickedMessage);
+
+    // A click on a blocked cell's teacher label picks nothing.
+    const grid::CellIndex blocked(2, 1, 0, grid::GradeColumn(0));
+    m_program->grid.setLessonText(blocked, grid::kBlockedText);
+    GridView& view = *window.gridView();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.teacherLabelRect(blocked).center());
+    QVERIFY(!m_program->mainWindow.picks().SelectedCell());
+    QCOMPARE(m_program->mainWindow.picks().LastClickedCell(), std::optional(blocked));
   }
 
   void label14RunsTheExitCommand() {
