@@ -28,13 +28,17 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
   registerHooks.saveRequest = [this] { m_saver.SaveRequest(); };
   registerHooks.setCommandsEnabled = [](bool) {};
   registerHooks.closeSwapPanel = [] {};
-  registerHooks.registerClosed = [this] { m_mainWindow.recount().rowList().clear(); };
+  registerHooks.registerClosed = [this] {
+    m_mainWindow.rowListPicking().clearClassCaption();
+    m_mainWindow.recount().rowList().clear();
+  };
   m_registerWindow = std::make_unique<reg::RegisterWindowModel>(
       reg::RegisterWindowPorts{m_register, m_registerForm, m_sorter, m_grid, m_scheduler,
                                m_messageBoxes, ports.paths, ports.settings, m_connectivity,
                                m_mainWindow.shape()},
       std::move(registerHooks));
   m_mainWindow.recount().registerTotals().setSummary(&m_registerWindow->summary());
+  m_mainWindow.schoolRule().setWorkloadSummary(&m_registerWindow->summary());
   m_registerShownConnection =
       m_registerWindow->commands().changed().connect([this](reg::CommandsChange) {
         m_mainWindow.window().setModalWindowOpen(m_registerWindow->commands().shown());
@@ -58,8 +62,10 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
 }
 
 KelvaneProgram::~KelvaneProgram() {
-  // The register window's model goes first; the main window's tick outlives it.
+  // The register window's model goes first; the main window's tick and its
+  // blocking rule outlive it.
   m_mainWindow.recount().registerTotals().setSummary(nullptr);
+  m_mainWindow.schoolRule().setWorkloadSummary(nullptr);
 }
 
 void KelvaneProgram::start() {

@@ -18,7 +18,19 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
           ports, document,
           {m_mirrors, m_window, m_dates, m_recountRequest, m_picks, m_recount.rowList(), m_scroll}),
       m_exitCommand(m_mirrors, m_recount.rowList(), document.place, document.saver, ports.settings,
-                    ports.messageBoxes, ports.programControl, std::move(showOptionsWindow)) {
+                    ports.messageBoxes, ports.programControl, std::move(showOptionsWindow)),
+      m_cellPicking({document.grid, document.teacherRegister, m_setup.L2(), m_recount.keys(),
+                     m_shape, m_picks, m_recountRequest, m_recount.rowList(), m_recount.status(),
+                     m_swapTool}),
+      m_rowListPicking({document.grid, document.teacherRegister, m_setup.L2(), m_recount.keys(),
+                        m_shape, m_picks, m_recountRequest, m_recount.rowList(), m_recount.status(),
+                        m_instructionBox, ports.scheduler, m_swapTool}),
+      m_handPlacement({document.grid, document.teacherRegister, m_setup.L2(), m_shape, m_picks,
+                       m_recountRequest, m_recount.rowList(), m_rowListPicking,
+                       m_recount.classWeekBlink(), ports.scheduler, ports.messageBoxes,
+                       m_swapTool}),
+      m_schoolRule({document.grid, m_setup.L2(), m_shape, m_recount.rowList(), m_recount.status(),
+                    ports.scheduler, ports.messageBoxes, m_swapTool}) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
   m_recount.registerTotals().setForm(&document.registerForm);
 }

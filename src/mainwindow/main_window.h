@@ -4,16 +4,22 @@
 
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
+#include "mainwindow/cell_picking.h"
 #include "mainwindow/exit_command.h"
 #include "mainwindow/grid_layout_timers.h"
+#include "mainwindow/hand_placement.h"
 #include "mainwindow/header_dates.h"
+#include "mainwindow/instruction_box.h"
 #include "mainwindow/main_window_recount.h"
 #include "mainwindow/main_window_setup.h"
 #include "mainwindow/option_mirrors.h"
 #include "mainwindow/picks.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/register_form_class_boxes.h"
+#include "mainwindow/row_list_picking.h"
+#include "mainwindow/school_rule_commands.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/swap_tool_hooks.h"
 #include "mainwindow/window_state.h"
 
 namespace kelvane {
@@ -25,10 +31,10 @@ namespace kelvane::mainwindow {
 // The main window's core, owned once by the program: its small models (the
 // school's shape, the mirrors, the window's own state, the header dates, the
 // recount request, the picks), the grid's layout with its scroll model and
-// timers, the recount with the row list and the status, the set-up and the
-// exit. `School1` draws it; the features to come (hand placement, the swap
-// tool, the re-arrangement) add their models here. Everything given must
-// outlive it.
+// timers, the recount with the row list and the status, the set-up, cell
+// picking, the row list's picking, hand placement, the blocking commands and
+// the exit. `School1` draws it; the swap tool plugs into `swapTool()`.
+// Everything given must outlive it.
 class MainWindow {
  public:
   // The random numbers are the main tick's, which reseeds them.
@@ -59,6 +65,17 @@ class MainWindow {
   const MainWindowSetup& setup() const { return m_setup; }
   ExitCommand& exitCommand() { return m_exitCommand; }
 
+  // Where the swap tool plugs in; until then its panel counts as closed.
+  SwapToolSocket& swapTool() { return m_swapTool; }
+  InstructionBox& instructionBox() { return m_instructionBox; }
+  const InstructionBox& instructionBox() const { return m_instructionBox; }
+  CellPicking& cellPicking() { return m_cellPicking; }
+  const CellPicking& cellPicking() const { return m_cellPicking; }
+  RowListPicking& rowListPicking() { return m_rowListPicking; }
+  const RowListPicking& rowListPicking() const { return m_rowListPicking; }
+  HandPlacement& handPlacement() { return m_handPlacement; }
+  SchoolRuleCommands& schoolRule() { return m_schoolRule; }
+
  private:
   SchoolShape m_shape;
   WindowState m_window;
@@ -73,6 +90,12 @@ class MainWindow {
   MainWindowRecount m_recount;
   MainWindowSetup m_setup;
   ExitCommand m_exitCommand;
+  SwapToolSocket m_swapTool;
+  InstructionBox m_instructionBox;
+  CellPicking m_cellPicking;
+  RowListPicking m_rowListPicking;
+  HandPlacement m_handPlacement;
+  SchoolRuleCommands m_schoolRule;
 };
 
 }  // namespace kelvane::mainwindow

@@ -62,6 +62,8 @@ class MainWindowRecount {
   RecountGrid& recount() { return m_recount; }
   MainTick& tick() { return m_tick; }
   CellChangeHandling& cellChangeHandling() { return m_cellChange; }
+  // `Li9` and `Li11`, the class key of every cell.
+  const grid::CellClassKeys& keys() const { return m_keys; }
 
   // The window's own measure of the row list's font; nullptr goes back to
   // the fixed-width measure. The measurer must outlive its use.

@@ -77,7 +77,6 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
   WindowState& window = m_models.window;
   m_ports.messageBoxes.setApplicationTitle(std::u16string(kProductTitle));
 
-  m_models.picks.setLabel35ToolTip(kStreamToolTip);
   m_models.picks.setPendingRecount(false);
   addProgress(kProgressStep);
   // Ticking the tool panel switch runs its click, which shows the tool panels.

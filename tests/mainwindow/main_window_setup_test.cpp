@@ -274,7 +274,6 @@ TEST_F(MainWindowSetupTest, TheLoadTicksTheToolPanelSwitchAndCaptionsTheFontSize
   EXPECT_TRUE(mirrors().Check2());
   EXPECT_EQ(mirrors().toolPanel(), toolPanelLayoutFor(true));
   EXPECT_TRUE(mirrors().Picture7Visible());
-  EXPECT_EQ(m_mainWindow.picks().Label35ToolTip(), u" ئهدهبى و علمــى");
   // The setting's size is written into the list, whose Change handler
   // captions Lab1 in the letters of the shipped fonts.
   EXPECT_EQ(mirrors().Lab1(), u"14 : قةبارةى خةت ");

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/font_text.h"
@@ -14,10 +16,13 @@
 #include "grid/grid_captions.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/ui/cell_editor.h"
+#include "mainwindow/ui/cell_pick_input.h"
 #include "mainwindow/ui/grid_view.h"
+#include "mainwindow/ui/hand_placement_panel.h"
 #include "mainwindow/ui/header_dates_view.h"
 #include "mainwindow/ui/label_colors.h"
 #include "mainwindow/ui/option_captions_view.h"
+#include "mainwindow/ui/row_list_input.h"
 #include "mainwindow/ui/row_status_list_view.h"
 #include "options/document_place.h"
 #include "platform/qt_text.h"
@@ -43,10 +48,9 @@ constexpr TwipsRect kPicture10{kGridScrollBarLeft, kPanelTop, kWindowWidth - kGr
                                kPanelHeight};
 constexpr int kPicture7Width = 2100;
 constexpr TwipsRect kCommand2{150, (kPanelHeight - 315) / 2, 1800, 315};
-// The row list's column: the list, the stream label `Label35`, then the
-// status panel `Picture3` at the bottom.
+// The row list's column: the hand tools, the list, then the status panel
+// `Picture3` at the bottom.
 constexpr int kRowListTop = 1140;
-constexpr TwipsRect kLabel35{60, 9960, kRowListColumnWidth - 120, 285};
 // Under the grid's viewport, whichever height `Check2` gives it.
 constexpr TwipsRect kOptionCaptions{kGridScrollBarLeft, 10485, kWindowWidth - kGridScrollBarLeft,
                                     kWindowHeight - 10485};
@@ -55,6 +59,7 @@ constexpr int kHeadingMargin = 8;
 constexpr double kSmallestHeadingPoints = 6.0;
 constexpr int kPleaseWaitWidthTwips = 2400;
 constexpr int kPleaseWaitHeightTwips = 600;
+constexpr int kSmallestInstructionPixels = 7;
 
 int pixels(int twips) { return twipsToPixels(twips); }
 
@@ -101,11 +106,13 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   m_gridView = new GridView(parts.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
   m_gridView->showTextColors(mainWindow.recount().classWeekBlink());
   m_cellEditor = new CellEditor(*m_gridView, parts.grid, parts.teacherRegister, parts.messageBoxes);
+  new CellPickInput(*m_gridView, *m_cellEditor, mainWindow.cellPicking());
   buildRecountPanel();
   m_optionCaptions =
       new OptionCaptionsView(mainWindow.mirrors(), mainWindow.recount().status(), this);
   m_optionCaptions->setGeometry(toPixels(kOptionCaptions));
   m_p12->raise();
+  m_pp->raise();
 
   m_statusConnection = mainWindow.recount().status().changed().connect([this](StatusChange change) {
     showStatus();
@@ -124,18 +131,23 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
     if (event.control == MirrorControl::ToolPanelSwitch) showToolPanel();
     showHeadingLine();
   });
-  m_picksConnection = mainWindow.picks().changed().connect([this](PicksChange change) {
-    if (change == PicksChange::Label35) showLabel35();
-  });
   m_placeConnection = parts.place.changed().connect(
       [this](options::DocumentPlaceChange) { showDocumentCaption(); });
+  m_instructionConnection = mainWindow.instructionBox().changed().connect(
+      [this](InstructionBoxChange) { showInstructionBox(); });
+  m_rowListToolTipConnection =
+      mainWindow.rowListPicking().changed().connect([this](RowListPickingChange change) {
+        if (change != RowListPickingChange::ToolTip) return;
+        m_rowList->setToolTip(
+            toQString(FontTextToUnicode(m_parts.mainWindow.rowListPicking().ToolTipText())));
+      });
   showToolPanel();
   showStatus();
-  showLabel35();
   showHeadingLine();
   showWindowState();
   showGeometry();
   showDocumentCaption();
+  showInstructionBox();
 }
 
 School1::~School1() = default;
@@ -219,16 +231,17 @@ void School1::buildToolPanel() {
 }
 
 void School1::buildRecountPanel() {
-  const MainWindowGeometry& geometry = m_parts.mainWindow.window().geometry();
+  MainWindow& mainWindow = m_parts.mainWindow;
+  const MainWindowGeometry& geometry = mainWindow.window().geometry();
   const int listWidth = pixels(kRowListColumnWidth);
-  m_rowList = new RowStatusListView(m_parts.mainWindow.recount(), this);
-  m_rowList->setGeometry(0, pixels(kRowListTop), listWidth,
-                         pixels(kLabel35.top) - pixels(kRowListTop) - 1);
-
-  m_label35 = plainLabel(QStringLiteral("Label35"), this);
-  m_label35->setGeometry(toPixels(kLabel35));
-  m_label35->setAlignment(Qt::AlignCenter);
-  m_label35->setFrameShape(QFrame::StyledPanel);
+  // The hand tools stand over the row list, which runs down to the status panel.
+  m_handTools = new HandPlacementPanel(mainWindow, this);
+  const int toolsHeight = HandPlacementPanel::preferredHeight();
+  m_handTools->setGeometry(0, pixels(kRowListTop), listWidth, toolsHeight);
+  m_rowList = new RowStatusListView(mainWindow.recount(), this);
+  m_rowList->setGeometry(0, pixels(kRowListTop) + toolsHeight, listWidth,
+                         pixels(geometry.picture3.top) - pixels(kRowListTop) - toolsHeight);
+  new RowListInput(*m_rowList, mainWindow.rowListPicking(), mainWindow.handPlacement());
 
   const auto makeLabel = [](const char* name, QWidget* parent) {
     QLabel* label = plainLabel(QString::fromLatin1(name), parent);
@@ -254,6 +267,37 @@ void School1::buildRecountPanel() {
   m_p12->setFrameShape(QFrame::Box);
   m_p12->resize(pixels(kPleaseWaitWidthTwips), pixels(kPleaseWaitHeightTwips));
   m_p12->hide();
+
+  m_pp = makeLabel("PP", this);
+  m_pp->setFrameShape(QFrame::Box);
+  m_pp->setAlignment(Qt::AlignCenter);
+  QPalette palette = m_pp->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  m_pp->setPalette(palette);
+  m_pp->hide();
+}
+
+void School1::showInstructionBox() {
+  const InstructionBox& box = m_parts.mainWindow.instructionBox();
+  m_pp->setGeometry(toPixels(box.place()));
+  // The lines are centred in the box; it keeps its size and its text gets
+  // smaller until every line fits.
+  QStringList lines = toQString(FontTextToUnicode(box.text())).split(QStringLiteral("\r\n"));
+  for (QString& line : lines) line = line.trimmed();
+  QFont font = this->font();
+  const int room = m_pp->width() - 2 * m_pp->frameWidth() - 2;
+  for (int pixels = QFontInfo(font).pixelSize(); pixels > kSmallestInstructionPixels; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+      return metrics.horizontalAdvance(line) <= room;
+    });
+    if (fits && metrics.lineSpacing() * lines.size() <= m_pp->height()) break;
+  }
+  m_pp->setFont(font);
+  m_pp->setText(lines.join(QLatin1Char('\n')));
+  m_pp->setVisible(box.shown());
 }
 
 void School1::showStatus() {
@@ -264,12 +308,6 @@ void School1::showStatus() {
   m_label48->setText(toQString(status.Label48()));
   m_p12->setVisible(status.P12Visible());
   m_rowList->setBackColor(status.rowListColor());
-}
-
-void School1::showLabel35() {
-  const Picks& picks = m_parts.mainWindow.picks();
-  m_label35->setText(toQString(FontTextToUnicode(picks.Label35())));
-  m_label35->setToolTip(toQString(FontTextToUnicode(picks.Label35ToolTip())));
 }
 
 void School1::showToolPanel() {

@@ -31,6 +31,7 @@ class CellEditor;
 class GridView;
 class HeaderDatesView;
 class OptionCaptionsView;
+class HandPlacementPanel;
 class RowStatusListView;
 
 // What the main window draws and whom it tells. Nothing here is owned; all
@@ -84,7 +85,7 @@ class School1 : public QWidget {
   void showHeadingLine();
   void showDocumentCaption();
   void showStatus();
-  void showLabel35();
+  void showInstructionBox();
   void reportPlace();
 
   MainWindowViewParts m_parts;
@@ -102,19 +103,21 @@ class School1 : public QWidget {
   GridView* m_gridView = nullptr;
   RowStatusListView* m_rowList = nullptr;  // `List1`
   CellEditor* m_cellEditor = nullptr;
-  QLabel* m_label35 = nullptr;  // the picked row's stream
   QWidget* m_picture3 = nullptr;
   QLabel* m_label21 = nullptr;  // lessons placed
   QLabel* m_label32 = nullptr;  // the totals line
   QLabel* m_label48 = nullptr;  // lessons still to place
   OptionCaptionsView* m_optionCaptions = nullptr;
   QLabel* m_p12 = nullptr;  // the please-wait box
+  HandPlacementPanel* m_handTools = nullptr;
+  QLabel* m_pp = nullptr;  // the instruction box
   bool m_applyingGeometry = false;
   ScopedConnection m_windowConnection;
   ScopedConnection m_mirrorsConnection;
   ScopedConnection m_placeConnection;
   ScopedConnection m_statusConnection;
-  ScopedConnection m_picksConnection;
+  ScopedConnection m_instructionConnection;
+  ScopedConnection m_rowListToolTipConnection;
 };
 
 }  // namespace kelvane::mainwindow::ui

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "common/clock.h"
 #include "common/font_text.h"
@@ -25,12 +28,16 @@
 #include "fakes/fake_program_control.h"
 #include "fakes/fake_settings_store.h"
 #include "grid/cell_class_keys.h"
+#include "grid/colors.h"
 #include "grid/grid_captions.h"
 #include "grid/permutation_table.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/hand_placement.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/ui/cell_editor.h"
 #include "mainwindow/ui/grid_view.h"
 #include "mainwindow/ui/header_dates_view.h"
+#include "mainwindow/ui/row_status_list_view.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 #include "options/school_options.h"
@@ -53,9 +60,11 @@ void writeText(const fs::path& path, const std::string& text) {
 
 // The objects the program builds around its main window, on virtual time.
 struct Program {
-  explicit Program(const fs::path& root) : paths(root) {
+  explicit Program(const fs::path& root, const std::vector<reg::AssignmentRow>& rows = {})
+      : paths(root) {
     writeText(paths.programFolder() / "Data" / "Tabedit.swf",
               grid::permutationTableFileText(grid::generatePermutationTable()));
+    for (const reg::AssignmentRow& row : rows) teacherRegister.appendRow(row);
     // A document of the empty program, under a name.
     place.setCurrentDocumentPath(root / "school.KUQ");
     writeText(
@@ -160,6 +169,76 @@ class School1Test : public QObject {
     m_program->clock.advance(3000ms);
     QVERIFY(window.isEnabled());
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void aClickedCellTakesTheLessonOfADoubleClickedRow() {
+    // Two rows of the first class-section; the list picks the first at the start.
+    const std::u16string key =
+        grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade);
+    std::vector<reg::AssignmentRow> rows = {
+        {u"ئازاد", u"بيركارى", u"3", key, std::u16string(72, u'0')},
+        {u"هيوا", u"كوردى", u"2", key, std::u16string(72, u'0')}};
+    for (reg::AssignmentRow& row : rows) row.classMask[0] = u'1';
+    m_program.reset();
+    m_program = std::make_unique<Program>(toPath(m_dir->path()), rows);
+    usableWindow();
+    School1& window = m_program->window;
+    const grid::CellIndex cell(0, 0, 0, grid::GradeColumn(0));
+
+    GridView& view = *window.gridView();
+    const QRect box = view.cellRect(cell);
+    QVERIFY(!box.isEmpty());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, box.center());
+    QCOMPARE(m_program->mainWindow.picks().SelectedCell(), std::optional(cell));
+    auto* status = window.findChild<QLabel*>(QStringLiteral("Label15"));
+    QVERIFY(status && status->text().contains(QStringLiteral(u"وانهى 1")));
+
+    RowStatusListView& list = *window.rowStatusList();
+    const QRect item = list.visualRect(list.model()->index(2, 0));
+    QVERIFY(!item.isEmpty());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, item.center());
+    QVERIFY(m_program->messagePort.shown.empty());
+    QCOMPARE(m_program->grid.lessonText(cell), std::u16string(u"كوردى"));
+    QCOMPARE(window.cellEditor()->lineEdit()->text(), QStringLiteral(u"كوردى"));
+    QVERIFY(m_program->grid.cell(cell).teacherCaption.empty());
+
+    m_program->clock.advance(500ms);
+    QCOMPARE(m_program->grid.cell(cell).teacherCaption, std::u16string(u"هيوا"));
+    auto* teacher = window.findChild<QLabel*>(QStringLiteral("La0"));
+    QVERIFY(teacher && teacher->text() == QStringLiteral(u"هيوا"));
+  }
+
+  void theHandToolsForwardToTheCore() {
+    const std::u16string key =
+        grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade);
+    m_program.reset();
+    m_program = std::make_unique<Program>(
+        toPath(m_dir->path()), std::vector<reg::AssignmentRow>{
+                                   {u"ئازاد", u"بيركارى", u"3", key, std::u16string(72, u'0')}});
+    usableWindow();
+    School1& window = m_program->window;
+
+    auto* check1 = window.findChild<QCheckBox*>(QStringLiteral("Check1"));
+    QVERIFY(check1);
+    QTest::mouseClick(check1, Qt::LeftButton);
+    QVERIFY(m_program->mainWindow.rowListPicking().Check1());
+    auto* instructions = window.findChild<QLabel*>(QStringLiteral("PP"));
+    QVERIFY(instructions && instructions->isVisible());
+    QVERIFY(!window.rowStatusList()->toolTip().isEmpty());
+
+    auto* insert = window.findChild<QPushButton*>(QStringLiteral("Label16"));
+    QVERIFY(insert);
+    QTest::mouseClick(insert, Qt::LeftButton);
+    QCOMPARE(m_program->messagePort.shown.size(), std::size_t{1});
+    QVERIFY(m_program->messagePort.shown.front().text == mainwindow::kNoCellPickedMessage);
+
+    // A click on a blocked cell's teacher label picks nothing.
+    const grid::CellIndex blocked(2, 1, 0, grid::GradeColumn(0));
+    m_program->grid.setLessonText(blocked, grid::kBlockedText);
+    GridView& view = *window.gridView();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.teacherLabelRect(blocked).center());
+    QVERIFY(!m_program->mainWindow.picks().SelectedCell());
+    QCOMPARE(m_program->mainWindow.picks().LastClickedCell(), std::optional(blocked));
   }
 
   void label14RunsTheExitCommand() {

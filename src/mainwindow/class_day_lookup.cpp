@@ -1,0 +1,45 @@
+#include "mainwindow/class_day_lookup.h"
+
+#include "grid/class_day_codes.h"
+
+namespace kelvane::mainwindow {
+
+std::optional<std::u16string_view> classDayCellsItem(const grid::ClassDayCodes& codes,
+                                                     int listIndex, int slotIndex) {
+  const auto list = codes.list(listIndex);
+  if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= list.size()) return std::nullopt;
+  const std::u16string_view item = list[static_cast<std::size_t>(slotIndex)];
+  if (!grid::hasClassDayCells(item)) return std::nullopt;
+  return item;
+}
+
+std::optional<ClassDayHit> findClassDay(const grid::ClassDayCodes& codes, grid::CellIndex cell,
+                                        grid::GradeNaming naming) {
+  const int offset = naming == grid::GradeNaming::Secondary ? grid::kDayCount : 0;
+  for (int slot = 0; slot < grid::kClassSlotCount; ++slot) {
+    for (int day = 0; day < grid::kDayCount; ++day) {
+      const auto item = classDayCellsItem(codes, offset + day, slot);
+      if (!item) continue;
+      for (int period = 0; period < grid::kPeriodCount; ++period) {
+        if (grid::classDayItemCell(*item, period) == cell) return ClassDayHit{*item, period + 1};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::u16string replaceAll(std::u16string_view text, std::u16string_view from,
+                          std::u16string_view to) {
+  std::u16string result;
+  result.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t found = text.find(from); !from.empty() && found != std::u16string_view::npos;
+       found = text.find(from, start)) {
+    result.append(text.substr(start, found - start)).append(to);
+    start = found + from.size();
+  }
+  result.append(text.substr(start));
+  return result;
+}
+
+}  // namespace kelvane::mainwindow
