@@ -161,6 +161,40 @@ TEST_F(MainWindowSetupTest, ADamagedDocumentIsReportedAndNeverWrittenOver) {
   EXPECT_EQ(options::testing::fileBytes(namedDocument()), "not a timetable\r\n");
 }
 
+TEST_F(MainWindowSetupTest, ADamagedDocumentGoesOnWithTheScratchDocumentsEarlierWork) {
+  installPermutationTable();
+  DocumentState earlier(m_folder.path() / "earlier");
+  earlier.grid.setLessonText(grid::CellIndex(7), u"بيركارى");
+  earlier.teacherRegister.appendRow(
+      {u"سهلام", u"بيركارى", u"4", u"  [2]أ", std::u16string(72, u'0')});
+  earlier.options.setHeadingField(HeadingField::SchoolName, u"كوردستان");
+  const std::string scratchBytes = documentBytes(earlier);
+  writeDocument(scratchDocument(), scratchBytes);
+  writeDocument(namedDocument(), "not a timetable\r\n");
+  m_state.place.setCurrentDocumentPath(namedDocument());
+
+  ASSERT_TRUE(load());
+  ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
+  EXPECT_EQ(m_state.messagePort.shown.front().text, options::kDamagedDocumentMessage);
+  EXPECT_EQ(m_state.place.currentDocumentPath(), scratchDocument());
+  EXPECT_EQ(m_state.place.caption(), kScratchDocumentCaption);
+  // The scratch document was read, as when no document is handed over.
+  EXPECT_EQ(m_state.grid.lessonText(grid::CellIndex(7)), u"بيركارى");
+  ASSERT_EQ(m_state.teacherRegister.rowCount(), 1);
+  EXPECT_EQ(m_state.teacherRegister.row(0).teacher, u"سهلام");
+  EXPECT_EQ(mirrors().headingFields()[0], u"كوردستان");
+
+  // The start-up save writes that work back: nothing of it is lost.
+  advance(5s);
+  EXPECT_EQ(writtenPaths, std::vector<std::filesystem::path>{scratchDocument()});
+  const auto saved = options::parse(options::testing::fileBytes(scratchDocument()));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved.value().cellTexts[7], u"بيركارى");
+  ASSERT_EQ(saved.value().rows.size(), 1u);
+  EXPECT_EQ(saved.value().rows[0].row.teacher, u"سهلام");
+  EXPECT_EQ(options::testing::fileBytes(namedDocument()), "not a timetable\r\n");
+}
+
 TEST_F(MainWindowSetupTest, TheDocumentCaptionNamesTheDocumentOrANewOne) {
   installPermutationTable();
   for (const bool named : {false, true}) {
