@@ -176,6 +176,9 @@ void MainWindowSetup::loadOptionsWindow() {
     // The caption follows the path, so that it names the file now written to.
     updateDocumentCaption();
   }
+  // Read or not, the days off reach the main window: HolidayCount and so the
+  // weekly lesson limit.
+  m_models.mirrors.copyDaysOffFromOptionsWindow();
 
   m_models.mirrors.copyFromOptionsWindow();
 

@@ -8,6 +8,7 @@
 #include "common/observer.h"
 #include "mainwindow/combo_mirror.h"
 #include "mainwindow/mirror_event.h"
+#include "mainwindow/school_shape.h"
 #include "mainwindow/tool_panel_layout.h"
 
 namespace kelvane {
@@ -23,8 +24,6 @@ class SchoolOptions;
 }  // namespace kelvane::options
 
 namespace kelvane::mainwindow {
-
-class SchoolShape;
 
 // Captions the mirrors pass on to the register window.
 struct RegisterWindowCaptions {
@@ -96,8 +95,19 @@ class OptionMirrors {
   // or applies its choices, in that window's order.
   void copyFromOptionsWindow();
   void writeHeadingField(options::HeadingField field, std::u16string_view text);
-  // `Chk`(day), day 0 = Friday.
-  void writeChk(int day, bool dayOff);
+  // `Chk`(day), day 0 = Friday: the value of the options window's day-off
+  // box, 0 (a working day) or above (a day off).
+  void writeChk(int day, int value);
+  const std::array<int, kWeekDayCount>& Chk() const { return m_chk; }
+  // The options window's day-off handling (its `Ch1` click) for one day, as
+  // far as it reaches the main window: the days off counted into `Label36`
+  // with a tooltip naming them, no fewer than one and no more than six (a
+  // seventh unticks the day just clicked), then `Chk`(day) and a re-layout
+  // of the grid (`Timer2`).
+  void dayOffHandling(int day);
+  // A document was read: every day-off box reaches its `Chk` mirror first,
+  // then the day-off handling runs once, for Friday.
+  void copyDaysOffFromOptionsWindow();
   void writeLabel36(std::u16string_view caption);
   // The tooltip alone raises nothing: the register window takes it with the
   // next change of the caption.
@@ -136,6 +146,7 @@ class OptionMirrors {
   std::array<ComboMirror, 6> m_combos;
   std::array<std::u16string, 3> m_headingFields;
   std::u16string m_headingDate;
+  std::array<int, kWeekDayCount> m_chk{};
   std::u16string m_label36;
   std::u16string m_label36ToolTip;
   std::u16string m_registerToolTip;  // Label36's tooltip as its last change passed it on

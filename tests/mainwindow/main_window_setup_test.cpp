@@ -122,6 +122,39 @@ TEST_F(MainWindowSetupTest, TheLoadReadsTheDocumentAndSetsTheWindowUp) {
   EXPECT_EQ(m_state.scheduler.interval(TimerId::School1Timer7), 1);
 }
 
+TEST_F(MainWindowSetupTest, TheDocumentsDaysOffSetTheWeeklyLessonLimit) {
+  installPermutationTable();
+  const struct {
+    options::HolidayDays days;
+    std::u16string_view label36;
+    int limit;
+  } cases[] = {
+      {{1, 0, 0, 0, 0, 0, 0}, u"1", 36},
+      {{1, 0, 0, 0, 0, 0, 1}, u"2", 30},
+      // A document with no day off gets Friday.
+      {{0, 0, 0, 0, 0, 0, 0}, u"1", 36},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.label36.begin(), c.label36.end()));
+    DocumentState source(m_folder.path() / "source");
+    source.options.setComboIndex(OptionCombo::PeriodsPerDay, 3);  // "6"
+    for (int day = 0; day < options::kWeekDayCount; ++day) {
+      source.options.setHolidayDay(day, c.days[static_cast<std::size_t>(day)]);
+    }
+    writeDocument(namedDocument(), documentBytes(source));
+    m_state.place.setCurrentDocumentPath(namedDocument());
+
+    ASSERT_TRUE(load());
+    const SchoolShape& shape = m_mainWindow.shape();
+    EXPECT_EQ(mirrors().Label36(), c.label36);
+    EXPECT_EQ(mirrors().registerCaptions().Label117, c.label36);
+    EXPECT_EQ(shape.periodsPerDay(), 6);
+    EXPECT_EQ(shape.WeeklyLessonLimit(), c.limit);
+    EXPECT_TRUE(shape.dayOff(0));
+    EXPECT_EQ(shape.dayOff(6), c.days[6] == 1);
+  }
+}
+
 TEST_F(MainWindowSetupTest, TheDocumentIsWrittenBackOnceShortlyAfterTheLoad) {
   installPermutationTable();
   writeNamedDocument();
