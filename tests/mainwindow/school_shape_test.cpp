@@ -127,7 +127,11 @@ TEST(DayOffHandlingTest, CountsTheDaysOffIntoHolidayCountBetweenOneAndSix) {
       // No day off ticks Friday.
       {{}, 3, u"1", friday, {0}},
       // A seventh unticks the day just ticked.
-      {{0, 1, 2, 3, 4, 5, 6}, 4, u"6", u"", {0, 1, 2, 3, 5, 6}},
+      {{0, 1, 2, 3, 4, 5, 6},
+       4,
+       u"6",
+       friday + u" ( شـــــهممــه )  ( يهك شهممه )  ( دوو شـهممه )  ( چوار شهممه ) " + thursday,
+       {0, 1, 2, 3, 5, 6}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.handledDay);
@@ -139,7 +143,7 @@ TEST(DayOffHandlingTest, CountsTheDaysOffIntoHolidayCountBetweenOneAndSix) {
     rig.mirrors.dayOffHandling(c.handledDay);
 
     EXPECT_EQ(rig.mirrors.Label36(), c.label36);
-    if (!c.toolTip.empty()) EXPECT_EQ(rig.mirrors.Label36ToolTip(), c.toolTip);
+    EXPECT_EQ(rig.mirrors.Label36ToolTip(), c.toolTip);
     EXPECT_EQ(rig.mirrors.registerCaptions().Label117, c.label36);
     const int count = static_cast<int>(c.daysOffAfter.size());
     EXPECT_EQ(rig.shape.HolidayCount(), count);
