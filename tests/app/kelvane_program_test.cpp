@@ -144,6 +144,11 @@ class KelvaneProgramTest : public QObject {
     QVERIFY(program.mainWindow());
     QCOMPARE(program.mainWindowCore().shape().HolidayCount(), 1);
     QCOMPARE(program.mainWindowCore().shape().WeeklyLessonLimit(), 36);
+    // The register window shows the periods and the days off it measures by.
+    const reg::RegisterWindowCaptions& captions = program.registerWindowModel().captions();
+    QVERIFY(captions.Label13 == u"6 وانه ");
+    QVERIFY(captions.Label117 == u"1");
+    QVERIFY(captions.Label117ToolTip == u" ( هـــــــهينــى ) ");
 
     reg::WorkloadSummary& summary = program.registerWindowModel().summary();
     summary.setSwitch(true);
