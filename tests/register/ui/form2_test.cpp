@@ -368,7 +368,8 @@ void Form2Test::theTeacherTotalsAndTheAnnouncementReadFromTheRight() {
 // made for, instead of the offscreen platform's square default.
 int main(int argc, char** argv) {
   const std::filesystem::path config =
-      std::filesystem::temp_directory_path() / "kelvane_form2_test_screen.json";
+      std::filesystem::temp_directory_path() /
+      ("kelvane_form2_test_screen-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
   std::ofstream(config) << R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1366,)"
                            R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
   std::string platform = "offscreen:configfile=" + config.string();
@@ -379,6 +380,8 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(arguments.size());
   QApplication application(count, arguments.data());
   kelvane::reg::ui::Form2Test test;
-  return QTest::qExec(&test, argc, argv);
+  const int failures = QTest::qExec(&test, argc, argv);
+  std::filesystem::remove(config);
+  return failures;
 }
 #include "form2_test.moc"
