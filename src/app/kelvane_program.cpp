@@ -43,6 +43,11 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       m_registerWindow->commands().changed().connect([this](reg::CommandsChange) {
         m_mainWindow.window().setModalWindowOpen(m_registerWindow->commands().shown());
       });
+  // The mirrors write the register window's captions as their handlers run.
+  m_registerCaptionsConnection =
+      m_mainWindow.mirrors().changed().connect([this](const mainwindow::MirrorEvent&) {
+        m_registerWindow->setCaptions(m_mainWindow.mirrors().registerCaptions());
+      });
 
   startup::StartUpHooks hooks;
   hooks.loadMainWindow = [this] { loadMainWindow(); };

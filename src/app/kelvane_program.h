@@ -75,6 +75,7 @@ class KelvaneProgram {
   mainwindow::ui::School1* mainWindow() const { return m_school1.get(); }
   startup::ui::Form6* startUpWindow() const { return m_form6.get(); }
   reg::ui::Form2* registerWindow() const { return m_form2.get(); }
+  reg::RegisterWindowModel& registerWindowModel() { return *m_registerWindow; }
 
  private:
   void loadMainWindow();
@@ -99,6 +100,7 @@ class KelvaneProgram {
   reg::OfflineConnectivity m_connectivity;
   std::unique_ptr<reg::RegisterWindowModel> m_registerWindow;
   ScopedConnection m_registerShownConnection;
+  ScopedConnection m_registerCaptionsConnection;
 
   std::unique_ptr<startup::ui::Form6> m_form6;
   std::unique_ptr<mainwindow::ui::School1> m_school1;

@@ -56,7 +56,7 @@ ExitOutcome ExitCommand::Label14Click() {
   }
 
   // The saver has told the user when the write failed.
-  if (!m_saver.writeDocument()) return ExitOutcome::Stayed;
+  if (!m_saver.writeDocument()) return endWithoutSaving();
   std::error_code ignored;
   std::filesystem::remove(m_place.scratchDocument(), ignored);
   m_programControl.endProgram(0);
@@ -66,7 +66,16 @@ ExitOutcome ExitCommand::Label14Click() {
 ExitOutcome ExitCommand::windowClosed() {
   if (m_programControl.ending()) return ExitOutcome::Ended;
   storeSetting("FontSize", m_mirrors.combo(MirrorCombo::HeadingFontSize).text);
-  if (!m_saver.writeDocument()) return ExitOutcome::Stayed;
+  if (!m_saver.writeDocument()) return endWithoutSaving();
+  m_programControl.endProgram(0);
+  return ExitOutcome::Ended;
+}
+
+ExitOutcome ExitCommand::endWithoutSaving() {
+  const int answer = m_messageBoxes.UnicodeMessageBox(
+      kEndWithoutSavingQuestion,
+      MessageStyleBase + message_style::kYesNo + message_style::kDefaultButton2);
+  if (answer != message_result::kYes) return ExitOutcome::Stayed;
   m_programControl.endProgram(0);
   return ExitOutcome::Ended;
 }

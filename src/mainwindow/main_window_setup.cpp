@@ -168,13 +168,23 @@ void MainWindowSetup::loadOptionsWindow() {
 
   const options::DocumentTargets targets{m_document.grid, m_document.teacherRegister,
                                          m_document.registerForm, optionsModel, m_ports.scheduler};
-  const Status read = options::ReadTimetableDocument(m_document.place.currentDocumentPath(),
-                                                     targets, m_document.place);
+  options::DocumentPlace& place = m_document.place;
+  const bool scratchFirst = place.isScratchDocument();
+  const Status read = options::ReadTimetableDocument(place.currentDocumentPath(), targets, place);
   if (!read) {
     options::showDamagedDocumentMessage(m_ports.messageBoxes);
+    // The program goes on with the scratch document, as when no document was
+    // handed over: its earlier work is read, never written over with an empty
+    // table. Should it fail as well, the user has already been told.
+    if (!scratchFirst) {
+      (void)options::ReadTimetableDocument(place.currentDocumentPath(), targets, place);
+    }
     // The caption follows the path, so that it names the file now written to.
     updateDocumentCaption();
   }
+  // Read or not, the days off reach the main window: HolidayCount and so the
+  // weekly lesson limit.
+  m_models.mirrors.copyDaysOffFromOptionsWindow();
 
   m_models.mirrors.copyFromOptionsWindow();
 

@@ -17,6 +17,7 @@ using options::OptionCombo;
 constexpr int kTimer3AfterClassGroup = 100;
 constexpr int kTimer6AfterSections = 100;
 constexpr int kSaveRequestDelay = 1;
+constexpr int kTimer2AfterDayOff = 100;
 constexpr std::size_t kClassGroupPrefixLength = 8;
 constexpr std::size_t kTeacherListPrefixLength = 3;
 constexpr long long kLargestFontSize = 1000;
@@ -236,12 +237,44 @@ void OptionMirrors::writeHeadingField(options::HeadingField field, std::u16strin
   done(kControls[static_cast<std::size_t>(field)], MirrorEventKind::Change);
 }
 
-void OptionMirrors::writeChk(int day, bool dayOff) {
-  if (m_shape.dayOff(day) == dayOff) return;
-  m_shape.setDayOff(day, dayOff);
-  m_options.setHolidayDay(day, dayOff ? 1 : 0);
+void OptionMirrors::writeChk(int day, int value) {
+  int& chk = m_chk[static_cast<std::size_t>(day)];
+  if (chk == value) return;
+  chk = value;
+  m_shape.setDayOff(day, value != 0);
+  m_options.setHolidayDay(day, value);
   m_scheduler.setInterval(TimerId::School1Timer24, kSaveRequestDelay);
   done(MirrorControl::DayOff, MirrorEventKind::Change, day);
+}
+
+void OptionMirrors::dayOffHandling(int day) {
+  std::u16string toolTip;
+  int count = 0;
+  for (int j = 0; j < kWeekDayCount; ++j) {
+    if (m_options.holidayDay(j) == 0) continue;
+    ++count;
+    toolTip +=
+        u" (" + std::u16string(options::kHolidayDayCaptions[static_cast<std::size_t>(j)]) + u") ";
+  }
+  setLabel36ToolTip(toolTip);
+  if (count == 0) {
+    // A week with no day off ticks Friday, whose own handling runs first.
+    m_options.setHolidayDay(0, 1);
+    dayOffHandling(0);
+    count = 1;
+  }
+  writeLabel36(decimalText(count));
+  if (count >= kWeekDayCount) {
+    m_options.setHolidayDay(day, 0);
+    dayOffHandling(day);
+  }
+  writeChk(day, m_options.holidayDay(day));
+  m_scheduler.setInterval(TimerId::School1Timer2, kTimer2AfterDayOff);
+}
+
+void OptionMirrors::copyDaysOffFromOptionsWindow() {
+  for (int day = 0; day < kWeekDayCount; ++day) writeChk(day, m_options.holidayDay(day));
+  dayOffHandling(0);
 }
 
 void OptionMirrors::writeLabel36(std::u16string_view caption) {

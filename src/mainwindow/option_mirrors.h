@@ -8,7 +8,9 @@
 #include "common/observer.h"
 #include "mainwindow/combo_mirror.h"
 #include "mainwindow/mirror_event.h"
+#include "mainwindow/school_shape.h"
 #include "mainwindow/tool_panel_layout.h"
+#include "register/register_captions.h"
 
 namespace kelvane {
 class Scheduler;
@@ -24,17 +26,8 @@ class SchoolOptions;
 
 namespace kelvane::mainwindow {
 
-class SchoolShape;
-
 // Captions the mirrors pass on to the register window.
-struct RegisterWindowCaptions {
-  std::u16string Label13;   // its first character is the periods per day
-  std::u16string Label17;   // the teacher list's name
-  std::u16string Label117;  // HolidayCount
-  std::u16string Label117ToolTip;
-  std::u16string Label73ToolTip;
-  friend bool operator==(const RegisterWindowCaptions&, const RegisterWindowCaptions&) = default;
-};
+using RegisterWindowCaptions = reg::RegisterWindowCaptions;
 
 inline constexpr std::u16string_view kFontSizeCaption = u" : قهبارهى خهت ";
 // The same caption in the letters the shipped fonts draw as Kurdish.
@@ -99,8 +92,19 @@ class OptionMirrors {
   // or applies its choices, in that window's order.
   void copyFromOptionsWindow();
   void writeHeadingField(options::HeadingField field, std::u16string_view text);
-  // `Chk`(day), day 0 = Friday.
-  void writeChk(int day, bool dayOff);
+  // `Chk`(day), day 0 = Friday: the value of the options window's day-off
+  // box, 0 (a working day) or above (a day off).
+  void writeChk(int day, int value);
+  const std::array<int, kWeekDayCount>& Chk() const { return m_chk; }
+  // The options window's day-off handling (its `Ch1` click) for one day, as
+  // far as it reaches the main window: the days off counted into `Label36`
+  // with a tooltip naming them, no fewer than one and no more than six (a
+  // seventh unticks the day just clicked), then `Chk`(day) and a re-layout
+  // of the grid (`Timer2`).
+  void dayOffHandling(int day);
+  // A document was read: every day-off box reaches its `Chk` mirror first,
+  // then the day-off handling runs once, for Friday.
+  void copyDaysOffFromOptionsWindow();
   void writeLabel36(std::u16string_view caption);
   // The tooltip alone raises nothing: the register window takes it with the
   // next change of the caption.
@@ -140,6 +144,7 @@ class OptionMirrors {
   std::array<ComboMirror, 6> m_combos;
   std::array<std::u16string, 3> m_headingFields;
   std::u16string m_headingDate;
+  std::array<int, kWeekDayCount> m_chk{};
   std::u16string m_label36;
   std::u16string m_label36ToolTip;
   std::u16string m_registerToolTip;  // Label36's tooltip as its last change passed it on

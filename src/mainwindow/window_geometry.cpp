@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "common/twips.h"
+
 namespace kelvane::mainwindow {
 namespace {
 
-constexpr int kRaisedAboveMiddle = 400;
 constexpr int kCaptionRightMargin = 2565;
 constexpr int kTitleLabelGap = 30;
 
@@ -26,8 +27,10 @@ MainWindowGeometry resizedGeometry(MainWindowGeometry geometry, bool minimised) 
 
 TwipsRect centredWindow(const TwipsRect& window, int screenWidth, int screenHeight) {
   TwipsRect placed = window;
-  placed.left = (screenWidth - window.width) / 2;
-  placed.top = std::max((screenHeight - window.height) / 2 - kRaisedAboveMiddle, 0);
+  const ScreenPlace place =
+      raisedCentredPlace(window.width, window.height, screenWidth, screenHeight);
+  placed.left = place.left;
+  placed.top = place.top;
   return placed;
 }
 

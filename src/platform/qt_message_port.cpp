@@ -32,6 +32,28 @@ QMessageBox::Icon iconFor(std::uint32_t style) {
   }
 }
 
+// A box opens over the active window, and a window's style sheet reaches
+// every widget under it, the box's text and buttons included: over the dark
+// register window that drew white text on the box's light background. The
+// box's own sheet wins over any it inherits and gives it the system's light
+// colours, so every box reads alike over every window.
+QString systemColoursStyle() {
+  const QPalette system = QApplication::palette();
+  const auto colour = [&system](QPalette::ColorRole role) { return system.color(role).name(); };
+  return QStringLiteral(
+             "QMessageBox { background-color: %1; }"
+             "QMessageBox QLabel { color: %2; background: transparent; }"
+             "QMessageBox QPushButton { color: %3; background-color: %4; border: 1px solid %5;"
+             " border-radius: 3px; padding: 4px 14px; min-width: 64px; }"
+             "QMessageBox QPushButton:hover { background-color: %6; }"
+             "QMessageBox QPushButton:pressed { background-color: %5; }"
+             "QMessageBox QPushButton:default { border: 2px solid %7; }"
+             "QMessageBox QPushButton:focus { border: 2px solid %7; }")
+      .arg(colour(QPalette::Window), colour(QPalette::WindowText), colour(QPalette::ButtonText),
+           colour(QPalette::Button), colour(QPalette::Mid), colour(QPalette::Light),
+           colour(QPalette::Highlight));
+}
+
 QFont kurdishBoxFont() {
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(13);
@@ -44,6 +66,7 @@ QFont kurdishBoxFont() {
 ClassicMessageBox::ClassicMessageBox(const MessageBoxRequest& request, QWidget* parent)
     : QMessageBox(parent) {
   const bool kurdish = request.kind == MessageBoxKind::Kurdish;
+  setStyleSheet(systemColoursStyle());
   setLayoutDirection(Qt::RightToLeft);
   setTextFormat(Qt::PlainText);
   setWindowTitle(toQString(request.title));

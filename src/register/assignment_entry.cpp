@@ -226,12 +226,22 @@ bool RegisterEntry::shareKeyAllowed(char16_t key) {
   return (key >= u'0' && key <= u'9') || key == u'\b';
 }
 
-bool RegisterEntry::declaredTotalKeyAllowed(char16_t key) {
+bool RegisterEntry::digitKeyAllowed(char16_t key) {
   if (key == u'\r') {
     AddAssignment();
     return false;
   }
   return (key >= u'0' && key <= u'9') || key == u'\b';
+}
+
+void RegisterEntry::fieldPressed(EntryField) {
+  if (m_hooks.untickSummary) m_hooks.untickSummary();
+}
+
+void RegisterEntry::fieldReleased(EntryField field) {
+  const bool firstClick = field != m_lastClickedField;
+  m_lastClickedField = field;
+  requestFocus(field, firstClick);
 }
 
 void RegisterEntry::selectRow(int row) {
@@ -338,6 +348,8 @@ void RegisterEntry::loadRowForEditing(int row) {
   setSubject({copy.subject, static_cast<int>(copy.subject.size()), 0, 0});
   setShare(copy.share);
   if (m_hooks.untickSummary) m_hooks.untickSummary();
+  // A register column was clicked last: the next click into a field selects it.
+  m_lastClickedField = EntryField::None;
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
     const grid::ClassSlot slot(k);
     const bool ticked = static_cast<std::size_t>(k - 1) < copy.classMask.size() &&
@@ -392,9 +404,8 @@ void RegisterEntry::EditAssignment() {
   // The edited row was named by position before anything moved; removing it
   // ends the edit, so it is read first.
   const AssignmentRow edited{m_name.text, m_subject.text, m_share, classes->text, classes->mask};
-  m_register.removeRow(editRow);
-  m_form.setNextSerial(m_register.rowCount() + 1);
-  m_register.appendRow(edited);
+  m_form.setNextSerial(m_register.rowCount());  // N + 1, N counted without the row
+  m_register.replaceRowAtEnd(editRow, edited);
   m_register.RegisterExchangeSort(editSortKey(m_form.sortOption()));
   m_register.RecountEnteredTotal();
   m_form.ResetClassBoxes();
@@ -448,6 +459,7 @@ void RegisterEntry::classBoxClicked(int slot) {
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
     m_form.setClassBoxTicked(grid::ClassSlot(k), k == slot);
   }
+  m_changed.notify(EntryChange::Numbers);
 }
 
 void RegisterEntry::classBoxToggled(int slot) {

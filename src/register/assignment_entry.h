@@ -114,6 +114,7 @@ enum class EntryChange {
   FieldLook,  // the cyan/white back colour of the three fields
   Selection,  // the selected register row
   Focus,      // a focus request
+  Numbers,    // a class box was clicked: select the share and total texts (not the focus)
   Blink,      // caption looks or frame lines
 };
 
@@ -152,9 +153,10 @@ class RegisterEntry {
   // unticks the class boxes; Enter then starts AddAssignment. True when the
   // field may take the key (a digit or Backspace), false when it is dropped.
   bool shareKeyAllowed(char16_t key);
-  // A key pressed in the declared-total field (`Text5`): Enter starts
-  // AddAssignment and is dropped; the field takes digits and Backspace only.
-  bool declaredTotalKeyAllowed(char16_t key);
+  // A key pressed in the declared-total field (`Text5`), the quality list
+  // (`Combo1`) or the announcement switch (`Check0`): Enter starts
+  // AddAssignment and is dropped; they take digits and Backspace only.
+  bool digitKeyAllowed(char16_t key);
   bool fieldsCyan() const { return m_fieldsCyan; }
 
   // Selected register row, -1 for none, and the first visible row.
@@ -163,6 +165,12 @@ class RegisterEntry {
   void selectRow(int row);
   void setTopRow(int row);
 
+  // A mouse button pressed on the name, share or declared-total field
+  // unticks the summary switch; released there, it focuses the field and
+  // selects its whole text unless the field was the one clicked last
+  // (`LastClickedField`), so that a second click places the caret.
+  void fieldPressed(EntryField field);
+  void fieldReleased(EntryField field);
   // The field the window should focus next, with its text selected or not;
   // the window reads it when it hears EntryChange::Focus.
   EntryField focusRequest() const { return m_focusRequest; }
@@ -182,7 +190,8 @@ class RegisterEntry {
   void loadRowForEditing(int row);
   // The clear-fields button.
   void clearFields();
-  // A click on box k: a mouse leaves one box ticked.
+  // A click on box k: a mouse leaves one box ticked, and the share and
+  // declared-total texts are to be selected (EntryChange::Numbers).
   void classBoxClicked(int slot);
   // The space bar on a box toggles it alone.
   void classBoxToggled(int slot);
@@ -226,6 +235,9 @@ class RegisterEntry {
   bool m_fieldsCyan = false;
   int m_selectedRow = -1;
   int m_topRow = 0;
+  // `LastClickedField`: None until a field is clicked, and after a row is
+  // loaded by a double click on the register.
+  EntryField m_lastClickedField = EntryField::None;
   EntryField m_focusRequest = EntryField::None;
   bool m_focusSelectAll = false;
   BlinkTarget m_blinkTarget = BlinkTarget::None;

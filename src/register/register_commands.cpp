@@ -92,7 +92,7 @@ void RegisterCommands::ClearRegister() {
     m_register.replaceRows({});
     m_register.setDeclaredTotalText(u"0");
     m_register.RecountEnteredTotal();
-    m_summary.refresh();
+    m_summary.clearTeacherLines();
     m_entry.resetAfterRemoval();
     m_entry.selectRow(-1);
     for (int cell = 0; cell < grid::kCellCount; ++cell) {

@@ -56,10 +56,14 @@ std::vector<std::u16string> loadSubjectList(const Paths& paths) {
   const std::u16string text = cp1256::decode(bytes.value());
   std::u16string_view rest = text;
   while (!rest.empty()) {
-    const std::size_t end = rest.find(u'\n');
-    std::u16string_view line = rest.substr(0, end);
-    rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
-    if (line.ends_with(u'\r')) line.remove_suffix(1);
+    // A line ends at CR LF, at a CR alone or at an LF alone.
+    const std::size_t end = rest.find_first_of(u"\r\n");
+    const std::u16string_view line = rest.substr(0, end);
+    if (end == std::u16string_view::npos) {
+      rest = {};
+    } else {
+      rest = rest.substr(end + (rest.substr(end).starts_with(u"\r\n") ? 2 : 1));
+    }
     if (line == kSubjectListEnd || line.size() < kSubjectPrefixLength) break;
     subjects.emplace_back(line.substr(kSubjectPrefixLength));
   }

@@ -36,6 +36,12 @@ RegisterWindowModel::RegisterWindowModel(const RegisterWindowPorts& ports, MainW
 
 RegisterWindowModel::~RegisterWindowModel() = default;
 
+void RegisterWindowModel::setCaptions(const RegisterWindowCaptions& captions) {
+  if (captions == m_captions) return;
+  m_captions = captions;
+  m_captionsChanged.notify();
+}
+
 void RegisterWindowModel::Form_Load() {
   m_entry->emptyFields();
   m_settings->load();

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "common/observer.h"
 #include "register/assignment_entry.h"
+#include "register/register_captions.h"
 #include "register/register_commands.h"
 #include "register/register_settings.h"
 #include "register/type_ahead.h"
@@ -79,6 +81,12 @@ class RegisterWindowModel {
   RegisterCommands& commands() { return *m_commands; }
   const RegisterCommands& commands() const { return *m_commands; }
 
+  // The labels the main window's mirrors write: periods per day, teacher
+  // list and days off. Listeners hear of each real change.
+  const RegisterWindowCaptions& captions() const { return m_captions; }
+  void setCaptions(const RegisterWindowCaptions& captions);
+  const Signal<>& captionsChanged() const { return m_captionsChanged; }
+
  private:
   RegisterWindowPorts m_ports;
   std::function<void(const DuplicateEntry&)> m_showDuplicate;
@@ -88,6 +96,8 @@ class RegisterWindowModel {
   std::unique_ptr<TypeAhead> m_typeAhead;
   std::unique_ptr<AnnouncementPanel> m_announcement;
   std::unique_ptr<RegisterCommands> m_commands;
+  RegisterWindowCaptions m_captions;
+  Signal<> m_captionsChanged;
 };
 
 }  // namespace kelvane::reg

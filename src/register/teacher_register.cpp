@@ -92,6 +92,19 @@ void TeacherRegister::removeRow(int index) {
   m_changed.notify(RegisterChange::Rows);
 }
 
+void TeacherRegister::replaceRowAtEnd(int index, AssignmentRow row) {
+  assert(index >= 0 && index < rowCount());
+  const int lastSerial = rowCount();  // N + 1, N counted without the row
+  std::vector<int> serials;
+  serials.reserve(m_rows.size());
+  for (const NumberedRow& numbered : m_rows) serials.push_back(numbered.serial);
+  serials.back() = lastSerial;
+  m_rows.erase(m_rows.begin() + index);
+  m_rows.push_back(NumberedRow{0, std::move(row)});
+  for (std::size_t i = 0; i < m_rows.size(); ++i) m_rows[i].serial = serials[i];
+  m_changed.notify(RegisterChange::Rows);
+}
+
 void TeacherRegister::ExchangeRows(int i, int k) {
   if (i == k) return;
   exchange(i, k);

@@ -76,6 +76,11 @@ class TeacherRegister {
   void replaceRows(std::vector<NumberedRow> rows);
   void appendRow(AssignmentRow row);  // serial = row count + 1
   void removeRow(int index);          // renumbers 1..N
+  // An edit's replacement: the serial column loses its last item and gains
+  // N + 1 (N counted without the row) at its end, while the row at index
+  // leaves and the edited row is appended, so that the other serials stay
+  // where they stand.
+  void replaceRowAtEnd(int index, AssignmentRow row);
   void ExchangeRows(int i, int k);
 
   // The one sort of the register: for i = 0..N-1, for k = 0..N-1, exchange

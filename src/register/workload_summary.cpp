@@ -92,6 +92,12 @@ void WorkloadSummary::setSwitch(bool ticked) {
 
 void WorkloadSummary::refresh() { run(false); }
 
+void WorkloadSummary::clearTeacherLines() {
+  m_teacherLines.clear();
+  m_selectedLine = -1;
+  m_changed.notify(SummaryChange::Panels);
+}
+
 void WorkloadSummary::run(bool paced) {
   m_form.setColumnsVisible(true);
   m_teacherLines.clear();

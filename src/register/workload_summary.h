@@ -86,6 +86,9 @@ class WorkloadSummary {
   void untick() { setSwitch(false); }
   // The refresh button: the same for the switch as it stands, in one step.
   void refresh();
+  // Clearing the register empties the teacher list; the class-sections'
+  // totals and the teacher count stay as they were.
+  void clearTeacherLines();
 
   const ClassTotalLabel& classTotal(grid::ClassSlot slot) const {
     return m_classTotals[static_cast<std::size_t>(slot.itemIndex())];

@@ -17,7 +17,10 @@
 #include "fakes/fake_startup_ports.h"
 #include "mainwindow/ui/school1.h"
 #include "options/timetable_document.h"
+#include "platform/qt_text.h"
+#include "register/register_window_model.h"
 #include "register/ui/form2.h"
+#include "register/workload_summary.h"
 #include "startup/ui/form6.h"
 
 using namespace kelvane;
@@ -156,6 +159,56 @@ class KelvaneProgramTest : public QObject {
     QVERIFY(enteredColors[0] != enteredColors[1] && enteredColors[0] == enteredColors[2]);
     QVERIFY(enteredColors[0] == green || enteredColors[1] == green);
     QVERIFY(enteredColors[0] == yellow || enteredColors[1] == yellow);
+  }
+
+  // The document's days off reach the register's summary: with six periods a
+  // day and Friday off a week holds 36 lessons.
+  void theSummaryMeasuresAgainstTheWeekTheDocumentsDaysOffLeave() {
+    ProgramFixture fixture(m_root);
+    options::TimetableDocument document = options::emptyTimetableDocument();
+    document.options.comboIndex(options::OptionCombo::PeriodsPerDay) = 3;  // "6"
+    document.options.holidayDays = {1, 0, 0, 0, 0, 0, 0};
+    document.declaredTotal = u"74";
+    const auto addRows = [&](std::u16string_view teacher, int slot,
+                             std::initializer_list<int> shares) {
+      std::u16string mask(72, u'0');
+      mask[static_cast<std::size_t>(slot - 1)] = u'1';
+      int subject = 0;
+      for (int share : shares) {
+        const std::u16string shareText = toU16(QString::number(share));
+        document.rows.push_back(
+            {static_cast<int>(document.rows.size()) + 1,
+             {std::u16string(teacher), u"وانه" + toU16(QString::number(++subject)), shareText,
+              u"  [1]أ", mask}});
+      }
+    };
+    addRows(u"ئازاد", 1, {12, 12, 12, 2});  // 38: over the week
+    addRows(u"سهلام", 2, {12, 12, 12});     // 36: a full week
+    const fs::path documentPath = m_root / "school.KUQ";
+    writeBytes(documentPath, options::serialize(document).value());
+    fixture.settings.write("Movra", "Settings", "Movra Path", documentPath.u16string());
+
+    KelvaneProgram program(fixture.ports());
+    program.start();
+    fixture.clock.advance(7s);
+    QVERIFY(program.mainWindow());
+    QCOMPARE(program.mainWindowCore().shape().HolidayCount(), 1);
+    QCOMPARE(program.mainWindowCore().shape().WeeklyLessonLimit(), 36);
+    // The register window shows the periods and the days off it measures by.
+    const reg::RegisterWindowCaptions& captions = program.registerWindowModel().captions();
+    QVERIFY(captions.Label13 == u"6 وانه ");
+    QVERIFY(captions.Label117 == u"1");
+    QVERIFY(captions.Label117ToolTip == u" ( هـــــــهينــى ) ");
+
+    reg::WorkloadSummary& summary = program.registerWindowModel().summary();
+    summary.setSwitch(true);
+    QCOMPARE(summary.classTotal(grid::ClassSlot(1)).text, std::u16string(u"38"));
+    QCOMPARE(summary.classTotal(grid::ClassSlot(1)).backColor, reg::OverLimitColor);
+    QCOMPARE(summary.classTotal(grid::ClassSlot(2)).backColor, reg::WithinLimitColor);
+    QCOMPARE(summary.teacherLines().size(), size_t(2));
+    for (const std::u16string& line : summary.teacherLines()) {
+      QCOMPARE(line.ends_with(reg::kOverLimitMark), line.find(u"ئازاد") != std::u16string::npos);
+    }
   }
 
   void aMissingTableEndsWithTheChickErrorBox() {

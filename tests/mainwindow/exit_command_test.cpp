@@ -144,16 +144,55 @@ TEST_F(ExitCommandTest, ExitAsksForANewDocumentThenWritesDeletesTheScratchAndEnd
   }
 }
 
-TEST_F(ExitCommandTest, AFailingFinalSaveKeepsTheProgramAndTheScratchDocument) {
-  openDocument(Document::Named);
+TEST_F(ExitCommandTest, AFailingFinalSaveAsksWhetherToEndWithoutSaving) {
+  enum class Way { ExitCommand, WindowClosed };
+  const struct {
+    Way way;
+    Document document;
+    int answer;
+    bool ended;
+  } cases[] = {
+      {Way::ExitCommand, Document::Named, message_result::kNo, false},
+      {Way::ExitCommand, Document::Named, message_result::kYes, true},
+      {Way::ExitCommand, Document::Scratch, message_result::kNo, false},
+      {Way::ExitCommand, Document::Scratch, message_result::kYes, true},
+      {Way::WindowClosed, Document::Named, message_result::kNo, false},
+      {Way::WindowClosed, Document::Named, message_result::kYes, true},
+      {Way::WindowClosed, Document::Scratch, message_result::kYes, true},
+  };
   failWrites = true;
-  EXPECT_EQ(exitCommand().Label14Click(), ExitOutcome::Stayed);
-  EXPECT_EQ(writtenPaths.size(), 1u);
-  // The saver's own message.
-  ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
-  EXPECT_NE(m_state.messagePort.shown.front().text, kKeepTableQuestion);
-  EXPECT_EQ(m_control.endCount, 0);
-  EXPECT_TRUE(std::filesystem::exists(scratchDocument()));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.way) * 100 + static_cast<int>(c.document) * 10 + c.answer);
+    m_state.messagePort.shown.clear();
+    writtenPaths.clear();
+    m_control.endCount = 0;
+    writeDocument(scratchDocument(), "scratch\r\n");
+    writeDocument(namedDocument(), "named\r\n");
+    openDocument(c.document);
+    // A never-saved document is first asked about: No goes on to the save.
+    const bool keepQuestion = c.way == Way::ExitCommand && c.document == Document::Scratch;
+    if (keepQuestion) m_state.messagePort.answers.push_back(message_result::kNo);
+    m_state.messagePort.answers.push_back(message_result::kOk);  // the failure message
+    m_state.messagePort.answers.push_back(c.answer);
+
+    const ExitOutcome outcome =
+        c.way == Way::ExitCommand ? exitCommand().Label14Click() : exitCommand().windowClosed();
+
+    EXPECT_EQ(writtenPaths.size(), 1u);
+    const std::vector<MessageBoxRequest>& shown = m_state.messagePort.shown;
+    ASSERT_EQ(shown.size(), keepQuestion ? 3u : 2u);
+    // The saver's failure message, then the question, No by default.
+    EXPECT_EQ(shown[shown.size() - 2].style, MessageStyleBase);
+    EXPECT_EQ(shown.back().text, kEndWithoutSavingQuestion);
+    EXPECT_EQ(shown.back().style,
+              MessageStyleBase + message_style::kYesNo + message_style::kDefaultButton2);
+    EXPECT_EQ(shown.back().title, u"قوتابخانهى نموونه");
+    EXPECT_EQ(outcome, c.ended ? ExitOutcome::Ended : ExitOutcome::Stayed);
+    EXPECT_EQ(m_control.endCount, c.ended ? 1 : 0);
+    // Ending without saving deletes nothing.
+    EXPECT_EQ(options::testing::fileBytes(scratchDocument()), "scratch\r\n");
+    EXPECT_EQ(options::testing::fileBytes(namedDocument()), "named\r\n");
+  }
 }
 
 TEST_F(ExitCommandTest, ClosingTheWindowWritesWithoutAskingAndKeepsTheScratch) {

@@ -124,6 +124,39 @@ TEST_F(MainWindowSetupTest, TheLoadReadsTheDocumentAndSetsTheWindowUp) {
   EXPECT_EQ(m_state.scheduler.interval(TimerId::School1Timer7), 1);
 }
 
+TEST_F(MainWindowSetupTest, TheDocumentsDaysOffSetTheWeeklyLessonLimit) {
+  installPermutationTable();
+  const struct {
+    options::HolidayDays days;
+    std::u16string_view label36;
+    int limit;
+  } cases[] = {
+      {{1, 0, 0, 0, 0, 0, 0}, u"1", 36},
+      {{1, 0, 0, 0, 0, 0, 1}, u"2", 30},
+      // A document with no day off gets Friday.
+      {{0, 0, 0, 0, 0, 0, 0}, u"1", 36},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.label36.begin(), c.label36.end()));
+    DocumentState source(m_folder.path() / "source");
+    source.options.setComboIndex(OptionCombo::PeriodsPerDay, 3);  // "6"
+    for (int day = 0; day < options::kWeekDayCount; ++day) {
+      source.options.setHolidayDay(day, c.days[static_cast<std::size_t>(day)]);
+    }
+    writeDocument(namedDocument(), documentBytes(source));
+    m_state.place.setCurrentDocumentPath(namedDocument());
+
+    ASSERT_TRUE(load());
+    const SchoolShape& shape = m_mainWindow.shape();
+    EXPECT_EQ(mirrors().Label36(), c.label36);
+    EXPECT_EQ(mirrors().registerCaptions().Label117, c.label36);
+    EXPECT_EQ(shape.periodsPerDay(), 6);
+    EXPECT_EQ(shape.WeeklyLessonLimit(), c.limit);
+    EXPECT_TRUE(shape.dayOff(0));
+    EXPECT_EQ(shape.dayOff(6), c.days[6] == 1);
+  }
+}
+
 TEST_F(MainWindowSetupTest, TheDocumentIsWrittenBackOnceShortlyAfterTheLoad) {
   installPermutationTable();
   writeNamedDocument();
@@ -160,6 +193,40 @@ TEST_F(MainWindowSetupTest, ADamagedDocumentIsReportedAndNeverWrittenOver) {
 
   advance(5s);
   EXPECT_EQ(writtenPaths, std::vector<std::filesystem::path>{scratchDocument()});
+  EXPECT_EQ(options::testing::fileBytes(namedDocument()), "not a timetable\r\n");
+}
+
+TEST_F(MainWindowSetupTest, ADamagedDocumentGoesOnWithTheScratchDocumentsEarlierWork) {
+  installPermutationTable();
+  DocumentState earlier(m_folder.path() / "earlier");
+  earlier.grid.setLessonText(grid::CellIndex(7), u"بيركارى");
+  earlier.teacherRegister.appendRow(
+      {u"سهلام", u"بيركارى", u"4", u"  [2]أ", std::u16string(72, u'0')});
+  earlier.options.setHeadingField(HeadingField::SchoolName, u"كوردستان");
+  const std::string scratchBytes = documentBytes(earlier);
+  writeDocument(scratchDocument(), scratchBytes);
+  writeDocument(namedDocument(), "not a timetable\r\n");
+  m_state.place.setCurrentDocumentPath(namedDocument());
+
+  ASSERT_TRUE(load());
+  ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
+  EXPECT_EQ(m_state.messagePort.shown.front().text, options::kDamagedDocumentMessage);
+  EXPECT_EQ(m_state.place.currentDocumentPath(), scratchDocument());
+  EXPECT_EQ(m_state.place.caption(), kScratchDocumentCaption);
+  // The scratch document was read, as when no document is handed over.
+  EXPECT_EQ(m_state.grid.lessonText(grid::CellIndex(7)), u"بيركارى");
+  ASSERT_EQ(m_state.teacherRegister.rowCount(), 1);
+  EXPECT_EQ(m_state.teacherRegister.row(0).teacher, u"سهلام");
+  EXPECT_EQ(mirrors().headingFields()[0], u"كوردستان");
+
+  // The start-up save writes that work back: nothing of it is lost.
+  advance(5s);
+  EXPECT_EQ(writtenPaths, std::vector<std::filesystem::path>{scratchDocument()});
+  const auto saved = options::parse(options::testing::fileBytes(scratchDocument()));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved.value().cellTexts[7], u"بيركارى");
+  ASSERT_EQ(saved.value().rows.size(), 1u);
+  EXPECT_EQ(saved.value().rows[0].row.teacher, u"سهلام");
   EXPECT_EQ(options::testing::fileBytes(namedDocument()), "not a timetable\r\n");
 }
 

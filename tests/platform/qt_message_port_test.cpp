@@ -5,7 +5,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 
 #include "platform/qt_message_port.h"
 
@@ -36,6 +39,44 @@ int showAndAct(const MessageBoxRequest& r, const std::function<void(ClassicMessa
   return port.show(r);
 }
 
+// WCAG contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark window as the program draws them: the register window by a style
+// sheet, the main window by its palette.
+std::unique_ptr<QWidget> darkWindow(bool styleSheet) {
+  auto window = std::make_unique<QWidget>();
+  window->setObjectName(u"Dark"_qs);
+  if (styleSheet) {
+    window->setStyleSheet(
+        u"QWidget#Dark { background: #33302B; }"
+        "QWidget#Dark QLabel, QWidget#Dark QCheckBox { color: white; }"
+        "QPushButton { background: #33302B; color: white; border: 2px outset #C0C0C0; }"
+        "QPushButton:hover { color: #FFC080; }"_qs);
+  } else {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(0x33, 0x30, 0x2B));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Button, QColor(0x33, 0x30, 0x2B));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    window->setPalette(palette);
+  }
+  window->resize(400, 300);
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  return window;
+}
+
 QStringList captions(const ClassicMessageBox& box) {
   QStringList texts;
   for (QAbstractButton* button : box.orderedButtons()) texts << button->text();
@@ -63,9 +104,8 @@ class QtMessagePortTest : public QObject {
   void escapeFollowsTheBoxKind() {
     QFETCH(uint, style);
     QFETCH(int, expected);
-    const int pressed = showAndAct(request(style), [](ClassicMessageBox& box) {
-      QTest::keyClick(&box, Qt::Key_Escape);
-    });
+    const int pressed = showAndAct(
+        request(style), [](ClassicMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     QCOMPARE(pressed, expected);
   }
 
@@ -93,9 +133,8 @@ class QtMessagePortTest : public QObject {
     QFETCH(uint, style);
     QFETCH(QList<int>, ids);
     for (int i = 0; i < ids.size(); ++i) {
-      const int pressed = showAndAct(request(style), [i](ClassicMessageBox& box) {
-        box.orderedButtons().at(i)->click();
-      });
+      const int pressed = showAndAct(
+          request(style), [i](ClassicMessageBox& box) { box.orderedButtons().at(i)->click(); });
       QCOMPARE(pressed, ids.at(i));
     }
   }
@@ -137,6 +176,45 @@ class QtMessagePortTest : public QObject {
     QCOMPARE(title, u"ههلَه"_qs);
     QVERIFY(rightAligned & Qt::AlignRight);
     QVERIFY(leftAligned & Qt::AlignLeft);
+  }
+
+  void boxesKeepReadableColoursOverADarkWindow_data() {
+    QTest::addColumn<bool>("styleSheet");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("style sheet, unicode") << true << int(MessageBoxKind::Unicode);
+    QTest::newRow("style sheet, kurdish") << true << int(MessageBoxKind::Kurdish);
+    QTest::newRow("palette, unicode") << false << int(MessageBoxKind::Unicode);
+  }
+
+  void boxesKeepReadableColoursOverADarkWindow() {
+    QFETCH(bool, styleSheet);
+    QFETCH(int, kind);
+    const std::unique_ptr<QWidget> window = darkWindow(styleSheet);
+    QWidget* parent = nullptr;
+    QColor back, text;
+    QList<std::pair<QColor, QColor>> buttons;
+    showAndAct(
+        request(MessageStyleBase + 3, static_cast<MessageBoxKind>(kind)),
+        [&](ClassicMessageBox& box) {
+          parent = box.parentWidget();
+          back = box.palette().color(QPalette::Window);
+          text =
+              box.findChild<QLabel*>(u"qt_msgbox_label"_qs)->palette().color(QPalette::WindowText);
+          for (QPushButton* button : box.orderedButtons()) {
+            buttons.append({button->palette().color(QPalette::Button),
+                            button->palette().color(QPalette::ButtonText)});
+          }
+        });
+    // The box opened over the dark window, yet draws in colours of its own:
+    // dark text on a light background, as the system draws its boxes.
+    QCOMPARE(parent, window.get());
+    QVERIFY2(contrast(back, text) >= 4.5, qPrintable(back.name() + u" / "_qs + text.name()));
+    QVERIFY(back.lightness() > text.lightness());
+    QCOMPARE(buttons.size(), 3);
+    for (const auto& [button, buttonText] : buttons) {
+      QVERIFY2(contrast(button, buttonText) >= 4.5,
+               qPrintable(button.name() + u" / "_qs + buttonText.name()));
+    }
   }
 
   void iconFollowsTheStyle_data() {

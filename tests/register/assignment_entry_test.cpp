@@ -190,6 +190,27 @@ TEST_F(AssignmentEntryTest, EditingOnlyTheShareMovesTheRowToItsSortedPlace) {
   EXPECT_EQ(m_port.shown.back().title, u"\u0695استكردنهوه");
 }
 
+TEST_F(AssignmentEntryTest, AnEditKeepsALoadedDocumentsSerials) {
+  m_register.setDeclaredTotalText(u"100");
+  m_register.replaceRows({{1, {u"Ali", u"Art", u"4", u"  [1]أ", maskWithSlot(1)}},
+                          {3, {u"Dara", u"Math", u"5", u"  [1]ب", maskWithSlot(2)}},
+                          {4, {u"Sara", u"Kurdish", u"6", u"  [1]ج", maskWithSlot(3)}}});
+  entry().selectRow(1);
+  entry().EditAssignment();
+  entry().setShare(u"7");
+  entry().classBoxClicked(2);
+  m_port.answers.push_back(message_result::kYes);
+  entry().EditAssignment();
+
+  ASSERT_EQ(m_register.rowCount(), 3);
+  EXPECT_EQ(m_register.row(1).share, u"7");
+  // The last serial went and N + 1 came; the others stay where they stand.
+  EXPECT_EQ(m_register.serial(0), 1);
+  EXPECT_EQ(m_register.serial(1), 3);
+  EXPECT_EQ(m_register.serial(2), 3);
+  EXPECT_EQ(m_form.nextSerial(), 3);
+}
+
 TEST_F(AssignmentEntryTest, EditAnsweredNoKeepsTheRegisterAndTheEdit) {
   add(u"Ali", u"Math", u"4", 1);
   entry().selectRow(0);
@@ -228,11 +249,11 @@ TEST_F(AssignmentEntryTest, ShareKeysUntickTheBoxesSoEnterFindsNoClass) {
 
 TEST_F(AssignmentEntryTest, TheDeclaredTotalTakesDigitsAndBackspaceOnly) {
   for (char16_t key = u'0'; key <= u'9'; ++key) {
-    EXPECT_TRUE(entry().declaredTotalKeyAllowed(key)) << static_cast<char>(key);
+    EXPECT_TRUE(entry().digitKeyAllowed(key)) << static_cast<char>(key);
   }
-  EXPECT_TRUE(entry().declaredTotalKeyAllowed(u'\b'));
+  EXPECT_TRUE(entry().digitKeyAllowed(u'\b'));
   for (const char16_t key : {u'x', u'-', u' ', u'.', u'\t', u'\u0663', u'\u06F5', u'\u0628'}) {
-    EXPECT_FALSE(entry().declaredTotalKeyAllowed(key)) << static_cast<int>(key);
+    EXPECT_FALSE(entry().digitKeyAllowed(key)) << static_cast<int>(key);
   }
   EXPECT_EQ(m_register.rowCount(), 0);
 }
@@ -240,9 +261,58 @@ TEST_F(AssignmentEntryTest, TheDeclaredTotalTakesDigitsAndBackspaceOnly) {
 TEST_F(AssignmentEntryTest, EnterInTheDeclaredTotalAddsTheRowAndIsDropped) {
   m_register.setDeclaredTotalText(u"40");
   typeEntry(u"Ali", u"Math", u"3", 4);
-  EXPECT_FALSE(entry().declaredTotalKeyAllowed(u'\r'));
+  EXPECT_FALSE(entry().digitKeyAllowed(u'\r'));
   ASSERT_EQ(m_register.rowCount(), 1);
   EXPECT_EQ(m_register.row(0).teacher, u"Ali");
+}
+
+TEST_F(AssignmentEntryTest, TheQualityListAndTheSwitchesTakeEnterAndDigitsOnly) {
+  m_register.setDeclaredTotalText(u"40");
+  typeEntry(u"Ali", u"Math", u"3", 4);
+  for (const char16_t key : {u'x', u' ', u'\u0628'}) EXPECT_FALSE(entry().digitKeyAllowed(key));
+  EXPECT_TRUE(entry().digitKeyAllowed(u'5'));
+  EXPECT_EQ(m_register.rowCount(), 0);
+  EXPECT_FALSE(entry().digitKeyAllowed(u'\r'));
+  EXPECT_EQ(m_register.rowCount(), 1);
+}
+
+TEST_F(AssignmentEntryTest, TheFirstClickIntoAFieldSelectsItsTextTheNextPlacesTheCaret) {
+  std::vector<std::pair<EntryField, bool>> requests;
+  const ScopedConnection listening = entry().changed().connect([&](EntryChange change) {
+    if (change == EntryChange::Focus)
+      requests.emplace_back(entry().focusRequest(), entry().focusSelectAll());
+  });
+  m_model->summary().setSwitch(true);
+  entry().fieldPressed(EntryField::Name);
+  EXPECT_FALSE(m_model->summary().switchTicked());
+
+  entry().fieldReleased(EntryField::Name);
+  entry().fieldReleased(EntryField::Name);
+  entry().fieldReleased(EntryField::Share);
+  entry().fieldReleased(EntryField::DeclaredTotal);
+  entry().fieldReleased(EntryField::DeclaredTotal);
+  // A row loaded from the register: the next click selects again.
+  add(u"Ali", u"Math", u"4", 1);
+  entry().loadRowForEditing(0);
+  entry().fieldReleased(EntryField::DeclaredTotal);
+
+  const std::vector<std::pair<EntryField, bool>> expected = {
+      {EntryField::Name, true},           {EntryField::Name, false},
+      {EntryField::Share, true},          {EntryField::DeclaredTotal, true},
+      {EntryField::DeclaredTotal, false}, {EntryField::Subject, true},
+      {EntryField::Name, true},           {EntryField::DeclaredTotal, true}};
+  EXPECT_EQ(requests, expected);
+}
+
+TEST_F(AssignmentEntryTest, ClickingABoxAsksForTheNumbersToBeSelected) {
+  int numbers = 0;
+  const ScopedConnection listening = entry().changed().connect([&](EntryChange change) {
+    if (change == EntryChange::Numbers) ++numbers;
+  });
+  entry().classBoxClicked(3);
+  EXPECT_EQ(numbers, 1);
+  entry().classBoxToggled(4);
+  EXPECT_EQ(numbers, 1);
 }
 
 TEST_F(AssignmentEntryTest, MouseLeavesOneBoxTickedAndSpaceTogglesAlone) {

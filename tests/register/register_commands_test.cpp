@@ -103,6 +103,21 @@ TEST_F(RegisterCommandsTest, ClearEmptiesRegisterAndGridButWritesNoFile) {
   EXPECT_EQ(entry().name().text, u"");
 }
 
+TEST_F(RegisterCommandsTest, ClearEmptiesTheTeacherListButKeepsTheClassTotals) {
+  addThree();
+  m_model->summary().setSwitch(true);
+  ASSERT_EQ(m_model->summary().teacherLines().size(), 3u);
+  m_port.answers.push_back(message_result::kYes);
+  commands().ClearRegister();
+
+  const WorkloadSummary& summary = m_model->summary();
+  EXPECT_TRUE(summary.teacherLines().empty());
+  EXPECT_EQ(summary.classTotal(grid::ClassSlot(1)).text, u"4");
+  EXPECT_EQ(summary.classTotal(grid::ClassSlot(2)).text, u"5");
+  EXPECT_EQ(summary.classTotal(grid::ClassSlot(3)).text, u"6");
+  EXPECT_EQ(summary.teacherCount(), u"3");
+}
+
 TEST_F(RegisterCommandsTest, CloseRewritesTheTotalSortsByNameAndStoresTheSwitches) {
   commands().OpenRegister();
   add(u"Sara", u"Art", u"4", 1);

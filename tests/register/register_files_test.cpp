@@ -132,6 +132,9 @@ TEST_F(RegisterFilesTest, SubjectListReadsAfterThePrefixUntilItsEnd) {
       {"0001    Math\r\n1234567\r\n0003    Never\r\n", {u"Math"}},
       {"0001    Math\r\n\r\n0003    Never\r\n", {u"Math"}},
       {"0001    Math\n0002    Art", {u"Math", u"Art"}},
+      // Lines that end with a CR alone are lines too.
+      {"0001    Math\r0002    Art\rClose\r0003    Never\r", {u"Math", u"Art"}},
+      {"0001    Math\r\r0003    Never\r", {u"Math"}},
       {"xxxxxxxx  Two words  \r\n", {u"  Two words  "}},
       {"0001    \xDF\xE6\xD1\xCF\xEC\r\n", {u"كوردى"}},
       {"", {}},

@@ -149,6 +149,38 @@ TEST(TeacherRegisterTest, AppendNumbersAfterTheCountAndRemoveRenumbers) {
   EXPECT_EQ(serials(reg), (std::vector<int>{1, 2, 3}));
 }
 
+TEST(TeacherRegisterTest, AnEditsReplacementDropsTheLastSerialAndAppendsTheCount) {
+  struct Case {
+    std::vector<int> serialsBefore;
+    int edited;
+    Texts teachersAfter;
+    std::vector<int> serialsAfter;
+  };
+  const Case cases[] = {
+      // 1..N stays 1..N.
+      {{1, 2, 3}, 0, {u"B", u"C", u"E"}, {1, 2, 3}},
+      {{1, 2, 3}, 2, {u"A", u"B", u"E"}, {1, 2, 3}},
+      // A loaded document's gap stays where it stands; the last serial is N + 1.
+      {{1, 3, 4}, 0, {u"B", u"C", u"E"}, {1, 3, 3}},
+      {{2, 5, 9}, 1, {u"A", u"C", u"E"}, {2, 5, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edited);
+    TeacherRegister reg;
+    const std::u16string names[] = {u"A", u"B", u"C"};
+    std::vector<NumberedRow> rows;
+    for (std::size_t i = 0; i < 3; ++i) rows.push_back({c.serialsBefore[i], rowOf(names[i])});
+    reg.replaceRows(std::move(rows));
+    ChangeLog log(reg);
+
+    reg.replaceRowAtEnd(c.edited, rowOf(u"E"));
+
+    EXPECT_EQ(teachers(reg), c.teachersAfter);
+    EXPECT_EQ(serials(reg), c.serialsAfter);
+    EXPECT_EQ(log.changes, std::vector<RegisterChange>{RegisterChange::Rows});
+  }
+}
+
 TEST(TeacherRegisterTest, PacingRunsBeforeEachOuterStepAndTheSortNotifiesOnceAtTheEnd) {
   TeacherRegister reg;
   for (const char16_t* name : {u"C", u"B", u"A"}) reg.appendRow(rowOf(name));

@@ -41,6 +41,7 @@ AnnouncementArea::AnnouncementArea(AnnouncementPanel& panel, const RegisterSetti
   m_text7 = plainLabel(QString(), m_picture1);
   m_text7->setObjectName(QStringLiteral("Text7"));
   m_text7->setWordWrap(true);
+  m_text7->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
   row->addWidget(m_text7);
   layout->addWidget(m_picture1, 1);
 }

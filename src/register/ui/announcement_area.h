@@ -23,6 +23,8 @@ class AnnouncementArea : public QWidget {
                    const WorkloadSummary& summary, QWidget* parent);
 
   QTextBrowser* browser() const { return m_webBrowser1; }
+  QCheckBox* switchBox() const { return m_check0; }
+  QLabel* announcementText() const { return m_text7; }
 
   void showSwitch();
   // Opens the page again only when the panel has navigated since last shown.

@@ -1,10 +1,13 @@
 #include "register/ui/class_box_grid.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "platform/qt_text.h"
 #include "register/assignment_entry.h"
@@ -12,6 +15,42 @@
 #include "register/ui/widget_helpers.h"
 
 namespace kelvane::reg::ui {
+namespace {
+
+// A class box in the form's colours around the system's own white box and
+// black tick, which stay visible on the dark back colour: the back colour
+// fills the box's whole area, the fore colour draws its letter. The colours
+// are the box's own, not its palette's, which the window's style sheet
+// resets whenever the window is disabled and enabled again.
+class ClassBoxView : public QCheckBox {
+ public:
+  ClassBoxView(const QString& letter, QWidget* parent) : QCheckBox(letter, parent) {}
+
+  void setColors(grid::Color back, grid::Color fore) {
+    if (back == m_back && fore == m_fore) return;
+    m_back = back;
+    m_fore = fore;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    painter.fillRect(rect(), qColor(m_back));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette.setColor(QPalette::WindowText, qColor(m_fore));
+    option.palette.setColor(QPalette::Base, Qt::white);
+    option.palette.setColor(QPalette::Text, Qt::black);
+    painter.drawControl(QStyle::CE_CheckBox, option);
+  }
+
+ private:
+  grid::Color m_back = RegisterDarkColor;
+  grid::Color m_fore = WhiteColor;
+};
+
+}  // namespace
 
 ClassBoxGrid::ClassBoxGrid(const RegisterForm& form, RegisterEntry& entry, QWidget* parent)
     : QFrame(parent), m_form(form), m_entry(entry) {
@@ -23,7 +62,7 @@ ClassBoxGrid::ClassBoxGrid(const RegisterForm& form, RegisterEntry& entry, QWidg
     grid->addWidget(m_gradeCaptions[static_cast<std::size_t>(row)], row, 0);
     for (int s = 0; s < grid::kSlotsPerColumn; ++s) {
       const grid::ClassSlot slot(grid::GradeColumn(row), s);
-      auto* box = new QCheckBox(toQString(grid::slotLetter(s)), this);
+      auto* box = new ClassBoxView(toQString(grid::slotLetter(s)), this);
       box->setObjectName(QStringLiteral("C%1").arg(slot.value()));
       box->installEventFilter(this);
       m_boxes[static_cast<std::size_t>(slot.itemIndex())] = box;
@@ -39,8 +78,7 @@ void ClassBoxGrid::showBoxes() {
     const QSignalBlocker blocker(widget);
     widget->setChecked(box.ticked);
     widget->setVisible(box.visible);
-    const QString style = colorStyle(box.backColor, box.foreColor);
-    if (widget->styleSheet() != style) widget->setStyleSheet(style);
+    static_cast<ClassBoxView*>(widget)->setColors(box.backColor, box.foreColor);
   }
   showGradeCaptions();
 }

@@ -13,16 +13,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+#include <optional>
+
 #include "common/font_text.h"
 #include "common/message_boxes.h"
-#include "common/ui/kurdish_text_input.h"
+#include "common/twips.h"
 #include "platform/qt_text.h"
 #include "register/register_form.h"
 #include "register/register_sorter.h"
@@ -30,6 +33,7 @@
 #include "register/teacher_register.h"
 #include "register/ui/announcement_area.h"
 #include "register/ui/class_box_grid.h"
+#include "register/ui/entry_area.h"
 #include "register/ui/error_data.h"
 #include "register/ui/register_table_model.h"
 #include "register/ui/summary_panel.h"
@@ -44,6 +48,31 @@ bool isEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+// The window's full size; a smaller screen gets a window that fits it.
+constexpr int kWindowWidth = 1350;
+constexpr int kWindowHeight = 820;
+// Hears every move of the pointer over one window, its controls included:
+// a control that does not track the mouse never passes a move on to its
+// window, but the application's filters see it.
+class PointerWatcher : public QObject {
+ public:
+  PointerWatcher(QWidget& window, std::function<void()> moved)
+      : QObject(&window), m_window(window), m_moved(std::move(moved)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &m_window) {
+      m_moved();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& m_window;
+  std::function<void()> m_moved;
+};
+
 }  // namespace
 
 Form2::Form2(RegisterWindowModel& model, QWidget* parent)
@@ -52,20 +81,38 @@ Form2::Form2(RegisterWindowModel& model, QWidget* parent)
   setLayoutDirection(Qt::RightToLeft);
   setWindowTitle(toQString(kWindowCaption));
   build();
+  // Their boxes and circles keep the system's colours, so that a tick shows.
+  for (QCheckBox* box : findChildren<QCheckBox*>()) lightTextOnDark(*box);
+  for (QRadioButton* option : findChildren<QRadioButton*>()) lightTextOnDark(*option);
   connectModel();
   m_model.setDuplicateHandler([this](const DuplicateEntry& entry) { showDuplicate(entry); });
-  showFields();
+  m_entryArea->showFields();
   showClassBoxes();
-  showTotals();
-  showEnteredTotalColor();
+  m_entryArea->showTotals();
+  m_entryArea->showEnteredTotalColor();
   showForm();
   showSummary();
   showSettings();
   showAnnouncement();
   showSelection();
+  m_entryArea->showCaptions();
+  // The please-wait box goes as soon as the pointer moves over the window.
+  auto* watcher = new PointerWatcher(*this, [this] {
+    if (m_model.form().pleaseWaitVisible()) m_model.form().setPleaseWaitVisible(false);
+  });
+  m_pointerWatcher = watcher;
 }
 
-Form2::~Form2() { m_model.setDuplicateHandler({}); }
+Form2::~Form2() {
+  qApp->removeEventFilter(m_pointerWatcher);
+  m_model.setDuplicateHandler({});
+}
+
+QCheckBox* Form2::announcementSwitch() const { return m_announcementArea->switchBox(); }
+QLineEdit* Form2::nameField() const { return m_entryArea->nameField(); }
+QComboBox* Form2::subjectField() const { return m_entryArea->subjectField(); }
+QLineEdit* Form2::shareField() const { return m_entryArea->shareField(); }
+QLineEdit* Form2::declaredTotalField() const { return m_entryArea->declaredTotalField(); }
 
 QCheckBox* Form2::classBox(grid::ClassSlot slot) const { return m_classBoxGrid->box(slot); }
 
@@ -74,7 +121,7 @@ QTextBrowser* Form2::announcementBrowser() const { return m_announcementArea->br
 void Form2::build() {
   setStyleSheet(QStringLiteral(
       "QWidget#Form2 { background: #33302B; }"
-      "QWidget#Form2 QLabel, QWidget#Form2 QCheckBox, QWidget#Form2 QRadioButton { color: white; }"
+      "QWidget#Form2 QLabel { color: white; }"
       "QPushButton { background: #33302B; color: white; border: 2px outset #C0C0C0; padding: 4px "
       "10px; }"
       "QPushButton:hover { color: #FFC080; }"
@@ -87,7 +134,8 @@ void Form2::build() {
 
   auto* body = new QHBoxLayout;
   auto* entryColumn = new QVBoxLayout;
-  entryColumn->addWidget(buildEntryArea());
+  m_entryArea = new EntryArea(m_model, this);
+  entryColumn->addWidget(m_entryArea);
   m_classBoxGrid = new ClassBoxGrid(m_model.form(), m_model.entry(), this);
   entryColumn->addWidget(m_classBoxGrid);
   entryColumn->addWidget(buildCommands());
@@ -135,13 +183,14 @@ void Form2::build() {
   layout->addLayout(body, 1);
   m_announcementArea =
       new AnnouncementArea(m_model.announcement(), m_model.settings(), m_model.summary(), this);
+  m_announcementArea->switchBox()->installEventFilter(this);
   layout->addWidget(m_announcementArea);
 
   m_p12 = plainLabel(QStringLiteral("تكايه چاوهرِيَ بكه ..."), this);
   m_p12->setObjectName(QStringLiteral("P12"));
   m_p12->setStyleSheet(QStringLiteral("background: #FFFFC0; color: black; padding: 8px;"));
   m_p12->hide();
-  resize(1350, 820);
+  resize(kWindowWidth, kWindowHeight);
 }
 
 QWidget* Form2::buildTitleBar() {
@@ -157,85 +206,6 @@ QWidget* Form2::buildTitleBar() {
   m_label14->installEventFilter(this);
   layout->addWidget(m_label14);
   return bar;
-}
-
-QWidget* Form2::buildEntryArea() {
-  auto* area = new QWidget(this);
-  auto* grid = new QGridLayout(area);
-  MessageBoxes& boxes = m_model.messageBoxes();
-
-  m_label23 = plainLabel(QStringLiteral("ناوى ماموستا"), area);
-  m_text2 = new QLineEdit(area);
-  m_text2->setObjectName(QStringLiteral("Text2"));
-  m_nameInput = new KurdishTextInput(m_text2, KeyField::TeacherName, boxes, kNameMaxLength);
-  m_nameInput->onEnter = [this] { m_model.entry().AddAssignment(); };
-  // Installed after the key pipeline, so it sees each key first.
-  m_text2->installEventFilter(this);
-
-  m_label26 = plainLabel(QStringLiteral("بابه ت"), area);
-  m_text3 = new QComboBox(area);
-  m_text3->setObjectName(QStringLiteral("Text3"));
-  m_text3->setEditable(true);
-  m_text3->setInsertPolicy(QComboBox::NoInsert);
-  // The register's own type-ahead completes the subject; the combo box's completer would
-  // put a list item's shown form in place of its stored spelling.
-  m_text3->setCompleter(nullptr);
-  m_subjectInput =
-      new KurdishTextInput(m_text3->lineEdit(), KeyField::Subject, boxes, kSubjectMaxLength);
-  m_subjectInput->onEnter = [this] { m_model.entry().AddAssignment(); };
-  m_text3->lineEdit()->installEventFilter(this);
-
-  m_label28 = plainLabel(QStringLiteral("پشــك"), area);
-  m_text4 = new QLineEdit(area);
-  m_text4->setObjectName(QStringLiteral("Text4"));
-  m_text4->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_text4));
-  m_text4->installEventFilter(this);
-
-  m_label12 = plainLabel(QStringLiteral("ژمارهى پشكى ماموستاكان"), area);
-  m_text5 = new QLineEdit(area);
-  m_text5->setObjectName(QStringLiteral("Text5"));
-  m_text5->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_text5));
-  m_text5->installEventFilter(this);
-
-  m_text6 = plainLabel(QString(), area);
-  m_text6->setObjectName(QStringLiteral("Text6"));
-  m_text1 = plainLabel(QString(), area);
-  m_text1->setObjectName(QStringLiteral("Text1"));
-
-  grid->addWidget(m_label23, 0, 0);
-  grid->addWidget(m_text2, 0, 1);
-  grid->addWidget(m_label26, 1, 0);
-  grid->addWidget(m_text3, 1, 1);
-  grid->addWidget(m_label28, 2, 0);
-  grid->addWidget(m_text4, 2, 1);
-  grid->addWidget(m_label12, 3, 0);
-  grid->addWidget(m_text5, 3, 1);
-  grid->addWidget(plainLabel(QStringLiteral("داخلكراو"), area), 4, 0);
-  grid->addWidget(m_text6, 4, 1);
-  grid->addWidget(plainLabel(QStringLiteral("ماوه"), area), 5, 0);
-  grid->addWidget(m_text1, 5, 1);
-
-  connect(m_nameInput, &KurdishTextInput::edited, this, &Form2::readName);
-  connect(m_subjectInput, &KurdishTextInput::edited, this, &Form2::readSubject);
-  connect(m_text3, &QComboBox::activated, this, [this](int index) {
-    // The list shows the subjects' shown forms; the field takes the stored one.
-    const std::vector<std::u16string>& subjects = m_model.form().subjectList();
-    if (index >= 0 && index < static_cast<int>(subjects.size())) {
-      const std::u16string& subject = subjects[static_cast<std::size_t>(index)];
-      const int end = static_cast<int>(subject.size());
-      m_model.entry().setSubject({subject, end, end, 0});
-    }
-    m_model.summary().untick();
-  });
-  connect(m_text4, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!m_syncing) m_model.entry().setShare(toU16(text));
-  });
-  connect(m_text5, &QLineEdit::textEdited, this, [this](const QString& text) {
-    m_model.teacherRegister().setDeclaredTotalText(toU16(text));
-  });
-  return area;
 }
 
 QWidget* Form2::buildCommands() {
@@ -270,6 +240,7 @@ QWidget* Form2::buildSettings() {
   auto* layout = new QHBoxLayout(area);
   m_combo1 = new QComboBox(area);
   m_combo1->setObjectName(QStringLiteral("Combo1"));
+  m_combo1->installEventFilter(this);
   for (std::u16string_view item : kArrangeQualityItems) m_combo1->addItem(toQString(item));
   connect(m_combo1, &QComboBox::activated, this,
           [this](int index) { m_model.settings().selectArrangeQuality(index); });
@@ -285,17 +256,14 @@ QWidget* Form2::buildSettings() {
 void Form2::connectModel() {
   m_connections.push_back(
       m_model.teacherRegister().changed().connect([this](RegisterChange change) {
-        if (change == RegisterChange::Totals) showTotals();
-        if (change == RegisterChange::Rows) {
-          showTotals();
-          showSelection();
-        }
+        m_entryArea->showTotals();
+        if (change == RegisterChange::Rows) showSelection();
       }));
   m_connections.push_back(m_model.form().changed().connect([this](FormChange change) {
     if (change == FormChange::ClassBoxes) showClassBoxes();
-    if (change == FormChange::SubjectList) showFields();
+    if (change == FormChange::SubjectList) m_entryArea->showFields();
     if (change == FormChange::EnteredTotalColor) {
-      showEnteredTotalColor();
+      m_entryArea->showEnteredTotalColor();
       return;
     }
     showForm();
@@ -303,16 +271,19 @@ void Form2::connectModel() {
   m_connections.push_back(m_model.entry().changed().connect([this](EntryChange change) {
     switch (change) {
       case EntryChange::Fields:
-        showFields();
+        m_entryArea->showFields();
         break;
       case EntryChange::FieldLook:
-        showFieldLook();
+        m_entryArea->showFieldLook();
         break;
       case EntryChange::Selection:
         showSelection();
         break;
       case EntryChange::Focus:
-        showFocus();
+        m_entryArea->showFocus();
+        break;
+      case EntryChange::Numbers:
+        m_entryArea->showNumbersSelected();
         break;
       case EntryChange::Blink:
         showBlink();
@@ -329,6 +300,8 @@ void Form2::connectModel() {
   m_connections.push_back(
       m_model.settings().changed().connect([this](SettingsChange) { showSettings(); }));
   m_connections.push_back(m_model.announcement().changed().connect([this] { showAnnouncement(); }));
+  m_connections.push_back(
+      m_model.captionsChanged().connect([this] { m_entryArea->showCaptions(); }));
   m_connections.push_back(m_model.commands().changed().connect([this](CommandsChange) {
     if (!m_model.commands().shown() && isVisible()) {
       hide();
@@ -352,12 +325,35 @@ bool Form2::openRegister() {
   if (!m_model.commands().OpenRegister()) return false;
   m_classBoxGrid->showGradeCaptions();
   setWindowModality(Qt::ApplicationModal);
+  placeOnScreen();
   show();
   raise();
   activateWindow();
-  m_text5->setFocus();
-  m_text5->selectAll();
+  declaredTotalField()->setFocus();
+  declaredTotalField()->selectAll();
   return true;
+}
+
+void Form2::placeOnScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect whole = screen->geometry();
+  const QRect available = screen->availableGeometry();
+  resize(std::min(kWindowWidth, available.width()), std::min(kWindowHeight, available.height()));
+  const ScreenPlace place =
+      raisedCentredPlace(width() * kTwipsPerPixel, height() * kTwipsPerPixel,
+                         whole.width() * kTwipsPerPixel, whole.height() * kTwipsPerPixel);
+  move(whole.left() + twipsToPixels(place.left), whole.top() + twipsToPixels(place.top));
+}
+
+void Form2::showEvent(QShowEvent* event) {
+  qApp->installEventFilter(m_pointerWatcher);
+  QWidget::showEvent(event);
+}
+
+void Form2::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(m_pointerWatcher);
+  QWidget::hideEvent(event);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
@@ -368,35 +364,7 @@ void Form2::closeEvent(QCloseEvent* event) {
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_text2 || watched == m_text3->lineEdit()) {
-      const KeyField field = watched == m_text2 ? KeyField::TeacherName : KeyField::Subject;
-      m_model.typeAhead().keyTyped(field,
-                                   toU16(isEnter(*key) ? QStringLiteral("\r") : key->text()));
-      if (field == KeyField::Subject && !m_text2->text().isEmpty()) m_text2->selectAll();
-      return false;
-    }
-    if (watched == m_text4 || watched == m_text5) {
-      const QString text = key->text();
-      char16_t code = 0;
-      if (isEnter(*key))
-        code = u'\r';
-      else if (key->key() == Qt::Key_Backspace)
-        code = u'\b';
-      else if (!text.isEmpty())
-        code = text.front().unicode();
-      // A key without a character (an arrow) reaches the field untouched.
-      if (code == 0) return false;
-      RegisterEntry& entry = m_model.entry();
-      return watched == m_text4 ? !entry.shareKeyAllowed(code)
-                                : !entry.declaredTotalKeyAllowed(code);
-    }
-    if (watched == m_table && isEnter(*key)) {
-      m_model.entry().AddAssignment();
-      return true;
-    }
-  }
+  if (type == QEvent::KeyPress) return filterKey(watched, static_cast<QKeyEvent*>(event));
   if (type == QEvent::MouseButtonRelease && watched == m_label14) {
     close();
     return true;
@@ -408,36 +376,19 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Form2::readName() {
-  if (!m_syncing) m_model.entry().setName(m_nameInput->stored());
-}
-
-void Form2::readSubject() {
-  if (!m_syncing) m_model.entry().setSubject(m_subjectInput->stored());
-}
-
-void Form2::showFields() {
-  m_syncing = true;
-  const RegisterEntry& entry = m_model.entry();
-  m_nameInput->show(entry.name());
-  const std::vector<std::u16string>& subjects = m_model.form().subjectList();
-  if (m_text3->count() != static_cast<int>(subjects.size())) {
-    m_text3->clear();
-    for (const std::u16string& subject : subjects) {
-      m_text3->addItem(toQString(FontTextToUnicode(subject)));
-    }
+bool Form2::filterKey(QObject* watched, QKeyEvent* key) {
+  QCheckBox* const check0 = announcementSwitch();
+  if (watched == m_combo1 || watched == check0) {
+    // The switch's space bar still ticks it.
+    if (watched == check0 && key->key() == Qt::Key_Space) return false;
+    const std::optional<char16_t> code = ruleKeyOf(*key);
+    return code && !m_model.entry().digitKeyAllowed(*code);
   }
-  m_subjectInput->show(entry.subject());
-  if (m_text4->text() != toQString(entry.share())) m_text4->setText(toQString(entry.share()));
-  m_syncing = false;
-}
-
-void Form2::showFieldLook() {
-  const QString style = m_model.entry().fieldsCyan() ? QStringLiteral("background: cyan;")
-                                                     : QStringLiteral("background: white;");
-  m_text2->setStyleSheet(style);
-  m_text3->setStyleSheet(style);
-  m_text4->setStyleSheet(style);
+  if (watched == m_table && isEnter(*key)) {
+    m_model.entry().AddAssignment();
+    return true;
+  }
+  return false;
 }
 
 void Form2::showSelection() {
@@ -463,58 +414,12 @@ void Form2::showStreamTag() {
   if (!tag.empty()) m_label112->setText(toQString(FontTextToUnicode(tag)));
 }
 
-void Form2::showFocus() {
-  QLineEdit* field = nullptr;
-  switch (m_model.entry().focusRequest()) {
-    case EntryField::Name:
-      field = m_text2;
-      break;
-    case EntryField::Subject:
-      field = m_text3->lineEdit();
-      break;
-    case EntryField::Share:
-      field = m_text4;
-      break;
-    case EntryField::DeclaredTotal:
-      field = m_text5;
-      break;
-    case EntryField::None:
-      return;
-  }
-  field->setFocus();
-  if (m_model.entry().focusSelectAll()) field->selectAll();
-}
-
 void Form2::showBlink() {
-  const RegisterEntry& entry = m_model.entry();
-  const std::pair<QLabel*, BlinkTarget> captions[] = {{m_label23, BlinkTarget::Name},
-                                                      {m_label26, BlinkTarget::Subject},
-                                                      {m_label28, BlinkTarget::Share},
-                                                      {m_label12, BlinkTarget::DeclaredTotal}};
-  for (const auto& [label, target] : captions) {
-    const CaptionLook& look = entry.captionLook(target);
-    label->setStyleSheet(colorStyle(look.back, look.fore));
-  }
-  m_classBoxGrid->showFrameLines(entry.frameLinesVisible());
+  m_entryArea->showBlinkingCaptions();
+  m_classBoxGrid->showFrameLines(m_model.entry().frameLinesVisible());
 }
 
 void Form2::showClassBoxes() { m_classBoxGrid->showBoxes(); }
-
-void Form2::showTotals() {
-  const TeacherRegister& reg = m_model.teacherRegister();
-  const QString declared = toQString(reg.declaredTotalText());
-  if (m_text5->text() != declared) {
-    const int caret = m_text5->cursorPosition();
-    m_text5->setText(declared);
-    m_text5->setCursorPosition(std::min(caret, static_cast<int>(declared.size())));
-  }
-  m_text6->setText(toQString(reg.enteredTotalText()));
-  m_text1->setText(toQString(reg.remainingTotalText()));
-}
-
-void Form2::showEnteredTotalColor() {
-  m_text6->setStyleSheet(colorStyle(m_model.form().enteredTotalBackColor(), 0x000000));
-}
 
 void Form2::showForm() {
   const RegisterForm& form = m_model.form();

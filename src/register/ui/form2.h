@@ -19,9 +19,6 @@ class QStackedWidget;
 class QTableView;
 class QTextBrowser;
 
-namespace kelvane {
-class KurdishTextInput;
-}
 namespace kelvane::reg {
 class RegisterWindowModel;
 struct DuplicateEntry;
@@ -30,6 +27,7 @@ struct DuplicateEntry;
 namespace kelvane::reg::ui {
 
 class AnnouncementArea;
+class EntryArea;
 class ClassBoxGrid;
 class RegisterTableModel;
 class SummaryPanel;
@@ -50,10 +48,10 @@ class Form2 : public QWidget {
   bool openRegister();
 
   // For tests and the program's wiring.
-  QLineEdit* nameField() const { return m_text2; }
-  QComboBox* subjectField() const { return m_text3; }
-  QLineEdit* shareField() const { return m_text4; }
-  QLineEdit* declaredTotalField() const { return m_text5; }
+  QLineEdit* nameField() const;
+  QComboBox* subjectField() const;
+  QLineEdit* shareField() const;
+  QLineEdit* declaredTotalField() const;
   QCheckBox* classBox(grid::ClassSlot slot) const;
   QTableView* registerTable() const { return m_table; }
   QPushButton* addButton() const { return m_command1; }
@@ -63,6 +61,8 @@ class Form2 : public QWidget {
   QPushButton* clearFieldsButton() const { return m_label9; }
   QPushButton* summaryButton() const { return m_label10; }
   QTextBrowser* announcementBrowser() const;
+  QComboBox* qualityList() const { return m_combo1; }
+  QCheckBox* announcementSwitch() const;
 
  signals:
   // The window was hidden by its close command.
@@ -70,32 +70,29 @@ class Form2 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build();
   QWidget* buildTitleBar();
-  QWidget* buildEntryArea();
   QWidget* buildCommands();
   QWidget* buildSettings();
   void connectModel();
+  // Where the register opens: fitted to the screen, centred 400 twips above its middle.
+  void placeOnScreen();
+  bool filterKey(QObject* watched, QKeyEvent* key);
 
-  void showFields();
-  void showFieldLook();
   void showSelection();
-  void showFocus();
   void showBlink();
   void showClassBoxes();
-  void showTotals();
-  void showEnteredTotalColor();
   void showForm();
   void showSummary();
   void showSettings();
   void showAnnouncement();
   void showDuplicate(const DuplicateEntry& entry);
   void showStreamTag();
-  void readName();
-  void readSubject();
 
   RegisterWindowModel& m_model;
   RegisterTableModel* m_tableModel = nullptr;
@@ -103,18 +100,6 @@ class Form2 : public QWidget {
 
   QLabel* m_label21 = nullptr;   // title, drags the window
   QLabel* m_label14 = nullptr;   // "X"
-  QLineEdit* m_text2 = nullptr;  // name
-  KurdishTextInput* m_nameInput = nullptr;
-  QComboBox* m_text3 = nullptr;  // subject
-  KurdishTextInput* m_subjectInput = nullptr;
-  QLineEdit* m_text4 = nullptr;  // share
-  QLineEdit* m_text5 = nullptr;  // declared total
-  QLabel* m_text6 = nullptr;     // entered total
-  QLabel* m_text1 = nullptr;     // remaining total
-  QLabel* m_label23 = nullptr;
-  QLabel* m_label26 = nullptr;
-  QLabel* m_label28 = nullptr;
-  QLabel* m_label12 = nullptr;
   QLabel* m_label112 = nullptr;  // stream tag of the selected row
   QLabel* m_p12 = nullptr;       // please wait
   std::array<QRadioButton*, 4> m_options{};
@@ -126,12 +111,14 @@ class Form2 : public QWidget {
   QPushButton* m_label8 = nullptr;
   QPushButton* m_label9 = nullptr;
   QPushButton* m_label10 = nullptr;
+  EntryArea* m_entryArea = nullptr;
   ClassBoxGrid* m_classBoxGrid = nullptr;
   SummaryPanel* m_summaryPanel = nullptr;
   AnnouncementArea* m_announcementArea = nullptr;
   QComboBox* m_combo1 = nullptr;
   QCheckBox* m_check3 = nullptr;
 
+  QObject* m_pointerWatcher = nullptr;
   std::vector<ScopedConnection> m_connections;
 };
 

@@ -54,7 +54,9 @@ SummaryPanel::SummaryPanel(WorkloadSummary& summary, QWidget* parent)
   teachers->addLayout(headings);
   m_list8 = new QListWidget(teacherPanel);
   m_list8->setObjectName(QStringLiteral("List8"));
-  m_list8->setLayoutDirection(Qt::LeftToRight);
+  // Right to left like the headings over it: the total at the right under
+  // its heading, then the name, then the over-limit mark after the name.
+  m_list8->setLayoutDirection(Qt::RightToLeft);
   connect(m_list8, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { m_summary.lineClicked(m_list8->row(item)); });
   teachers->addWidget(m_list8, 1);
@@ -70,6 +72,7 @@ SummaryPanel::SummaryPanel(WorkloadSummary& summary, QWidget* parent)
   teachers->addWidget(plainLabel(QStringLiteral("ژمارهى\nماموستايان"), teacherPanel));
   m_label30 = plainLabel(QString(), teacherPanel);
   m_label30->setObjectName(QStringLiteral("Label30"));
+  m_label30->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   teachers->addWidget(m_label30);
   layout->addWidget(teacherPanel, 1);
 }

@@ -2,26 +2,34 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QWidget>
 
 namespace kelvane::reg::ui {
-namespace {
 
 QColor qColor(grid::Color color) {
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
-}  // namespace
+void lightTextOnDark(QWidget& widget) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  widget.setPalette(palette);
+}
 
 QString colorStyle(grid::Color back, grid::Color fore) {
   return QStringLiteral("background-color: %1; color: %2;")
       .arg(qColor(back).name(), qColor(fore).name());
 }
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
+QLabel* plainLabel(const QString& text, QWidget* parent, const QString& name) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
+  if (!name.isEmpty()) label->setObjectName(name);
   return label;
 }
 

@@ -1,21 +1,32 @@
 #include "register/ui/form2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/message_boxes.h"
 #include "common/message_port.h"
 #include "common/scheduler.h"
+#include "common/twips.h"
 #include "common/ui/text_entry_paths.h"
 #include "common/virtual_clock.h"
 #include "fakes/fake_connectivity_probe.h"
@@ -47,6 +58,14 @@ class Form2Test : public QObject {
   void showsTheKurdishLettersAndKeepsTheStoredSpellings();
   void aSubjectFromTheListKeepsItsSpelling();
   void textDroppedOrPastedIntoTheNameFieldIsStored();
+  void opensCentredAboveTheMiddleWithinTheScreen();
+  void aPointerMoveOverTheWindowHidesThePleaseWaitBox();
+  void enterOnTheQualityListOrTheAnnouncementSwitchAddsTheRow();
+  void theFirstClickIntoAFieldSelectsItsTextTheNextPlacesTheCaret();
+  void aClassBoxClickSelectsTheShareAndTheTotal();
+  void classBoxesShowAWhiteBoxAndABlackTickOnTheDarkBackground();
+  void numbersStandBesideTheirCaptionsWithTheMirrorsCaptions();
+  void theTeacherTotalsAndTheAnnouncementReadFromTheRight();
 
  private:
   void clickBox(int slot) {
@@ -56,6 +75,23 @@ class Form2Test : public QObject {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, text);
+  }
+  // Pixels of a widget's picture whose channels all lie within [low, high].
+  static int pixelsBetween(QWidget* widget, int low, int high) {
+    // Drawn as part of its window, as the screen shows it.
+    QWidget* window = widget->window();
+    const QImage image =
+        window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() >= low && c.red() <= high && c.green() >= low && c.green() <= high &&
+            c.blue() >= low && c.blue() <= high)
+          ++count;
+      }
+    }
+    return count;
   }
   void clickRow(int row) {
     QTableView* table = m_form2->registerTable();
@@ -298,7 +334,164 @@ void Form2Test::closingHidesTheWindowAndKeepsTheRegister() {
   QVERIFY(m_form2->isVisible());
 }
 
+void Form2Test::opensCentredAboveTheMiddleWithinTheScreen() {
+  const QRect screen = m_form2->screen()->geometry();
+  const QRect available = m_form2->screen()->availableGeometry();
+  QVERIFY(m_form2->width() <= available.width());
+  QVERIFY(m_form2->height() <= available.height());
+  const ScreenPlace place =
+      raisedCentredPlace(m_form2->width() * kTwipsPerPixel, m_form2->height() * kTwipsPerPixel,
+                         screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel);
+  QCOMPARE(m_form2->pos(),
+           screen.topLeft() + QPoint(twipsToPixels(place.left), twipsToPixels(place.top)));
+  QVERIFY(m_form2->y() >= screen.top());
+}
+
+void Form2Test::aPointerMoveOverTheWindowHidesThePleaseWaitBox() {
+  m_form->setPleaseWaitVisible(true);
+  QWidget* p12 = m_form2->findChild<QLabel*>(QStringLiteral("P12"));
+  QVERIFY(p12->isVisible());
+  // Over a field, whose own handling never passes a move on to the window.
+  QTest::mouseMove(m_form2->nameField(), QPoint(5, 5));
+  QTest::mouseMove(m_form2->nameField(), QPoint(12, 6));
+  QVERIFY(!m_form->pleaseWaitVisible());
+  QVERIFY(!p12->isVisible());
+}
+
+void Form2Test::enterOnTheQualityListOrTheAnnouncementSwitchAddsTheRow() {
+  retype(m_form2->declaredTotalField(), QStringLiteral("100"));
+  const std::pair<QWidget*, const char*> controls[] = {{m_form2->qualityList(), "Math"},
+                                                       {m_form2->announcementSwitch(), "Art"}};
+  int rows = 0;
+  for (const auto& [control, subject] : controls) {
+    retype(m_form2->nameField(), QStringLiteral("Ali"));
+    retype(m_form2->subjectField()->lineEdit(), QString::fromLatin1(subject));
+    retype(m_form2->shareField(), QStringLiteral("4"));
+    clickBox(1);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_A);
+    QCOMPARE(m_register->rowCount(), rows);
+    QTest::keyClick(control, Qt::Key_Return);
+    QCOMPARE(m_register->rowCount(), ++rows);
+  }
+  // The switch's space bar still ticks it.
+  const bool ticked = m_form2->announcementSwitch()->isChecked();
+  QTest::keyClick(m_form2->announcementSwitch(), Qt::Key_Space);
+  QCOMPARE(m_form2->announcementSwitch()->isChecked(), !ticked);
+}
+
+void Form2Test::theFirstClickIntoAFieldSelectsItsTextTheNextPlacesTheCaret() {
+  m_model->summary().setSwitch(true);
+  retype(m_form2->nameField(), QStringLiteral("Ali"));
+  retype(m_form2->declaredTotalField(), QStringLiteral("100"));
+  QLineEdit* const fields[] = {m_form2->nameField(), m_form2->declaredTotalField()};
+  for (QLineEdit* field : fields) {
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() / 2));
+    QCoreApplication::processEvents();
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->selectedText(), field->text());
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() / 2));
+    QCoreApplication::processEvents();
+    QVERIFY(field->selectedText().isEmpty());
+  }
+  QVERIFY(!m_model->summary().switchTicked());
+}
+
+void Form2Test::aClassBoxClickSelectsTheShareAndTheTotal() {
+  retype(m_form2->declaredTotalField(), QStringLiteral("100"));
+  retype(m_form2->shareField(), QStringLiteral("4"));
+  retype(m_form2->nameField(), QStringLiteral("Ali"));
+  clickBox(3);
+  QCOMPARE(m_form2->shareField()->selectedText(), QStringLiteral("4"));
+  QCOMPARE(m_form2->declaredTotalField()->selectedText(), QStringLiteral("100"));
+  QVERIFY(m_form2->nameField()->selectedText().isEmpty());
+}
+
+void Form2Test::classBoxesShowAWhiteBoxAndABlackTickOnTheDarkBackground() {
+  QCheckBox* box = m_form2->classBox(grid::ClassSlot(1));
+  QVERIFY(!box->isChecked());
+  // The white box itself, not only the letter beside it.
+  QVERIFY2(pixelsBetween(box, 245, 255) >= 80,
+           qPrintable(QString::number(pixelsBetween(box, 245, 255))));
+  QCOMPARE(pixelsBetween(box, 0, 30), 0);
+  clickBox(1);
+  QVERIFY(box->isChecked());
+  QVERIFY2(pixelsBetween(box, 0, 30) >= 5, qPrintable(QString::number(pixelsBetween(box, 0, 30))));
+  // The dark back colour round it.
+  QVERIFY(pixelsBetween(box, 0x2B, 0x33) > 0);
+  // So they stay when the summary has disabled the window and enabled it again.
+  m_model->summary().setSwitch(true);
+  m_model->summary().setSwitch(false);
+  QVERIFY(pixelsBetween(box, 0, 30) >= 5);
+  QVERIFY(pixelsBetween(box, 0x2B, 0x33) > 0);
+
+  // The window's other check boxes show their tick as well.
+  auto* check3 = m_form2->findChild<QCheckBox*>(QStringLiteral("Check3"));
+  QVERIFY(check3->isChecked());
+  QVERIFY(pixelsBetween(check3, 0, 30) >= 5);
+}
+
+void Form2Test::numbersStandBesideTheirCaptionsWithTheMirrorsCaptions() {
+  m_model->setCaptions({u"6 وانه ", u"ليستى يهكهم", u"2", u" ( هـــــــهينــى )  ( پيَنج شهممه ) ",
+                        u" ( هـــــــهينــى )  ( پيَنج شهممه ) "});
+  const auto label = [this](const char* name) {
+    return m_form2->findChild<QLabel*>(QString::fromLatin1(name));
+  };
+  QCOMPARE(label("Label13")->text(), QStringLiteral("6 وانه "));
+  QCOMPARE(label("Label17")->text(), QStringLiteral("ليستى يهكهم"));
+  QCOMPARE(label("Label117")->text(), QStringLiteral("2"));
+  QCOMPARE(label("Label117")->toolTip(), QStringLiteral(" ( هـــــــهينــى )  ( پيَنج شهممه ) "));
+  QCOMPARE(label("Label73")->toolTip(), label("Label117")->toolTip());
+  // In the right-to-left window a number's column starts at the right, beside its caption.
+  for (const char* name : {"Text6", "Text1", "Label117", "Label13"}) {
+    const Qt::Alignment alignment = label(name)->alignment();
+    QVERIFY2((alignment & Qt::AlignRight) && (alignment & Qt::AlignAbsolute), name);
+  }
+}
+
+void Form2Test::theTeacherTotalsAndTheAnnouncementReadFromTheRight() {
+  auto* list8 = m_form2->findChild<QListWidget*>(QStringLiteral("List8"));
+  QCOMPARE(list8->layoutDirection(), Qt::RightToLeft);
+  auto* text7 = m_form2->findChild<QLabel*>(QStringLiteral("Text7"));
+  QVERIFY((text7->alignment() & Qt::AlignRight) && (text7->alignment() & Qt::AlignAbsolute));
+
+  // The shipped page: every paragraph right to left, standing at the right.
+  QTextDocument page;
+  QFile file(QStringLiteral(KELVANE_BUILT_DATA "/index.htm"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  page.setHtml(QString::fromUtf8(file.readAll()));
+  int paragraphs = 0;
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    if (block.text().trimmed().isEmpty()) continue;
+    ++paragraphs;
+    QCOMPARE(block.textDirection(), Qt::RightToLeft);
+    const Qt::Alignment visual =
+        QStyle::visualAlignment(block.textDirection(), block.blockFormat().alignment());
+    QVERIFY2(visual & Qt::AlignRight, qPrintable(block.text()));
+  }
+  QVERIFY(paragraphs >= 2);
+}
+
 }  // namespace kelvane::reg::ui
 
-QTEST_MAIN(kelvane::reg::ui::Form2Test)
+// The windows run on one screen of 1366 x 768, the smallest the program is
+// made for, instead of the offscreen platform's square default.
+int main(int argc, char** argv) {
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() /
+      ("kelvane_form2_test_screen-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
+  std::ofstream(config) << R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1366,)"
+                           R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  std::string platform = "offscreen:configfile=" + config.string();
+  std::vector<char*> arguments(argv, argv + argc);
+  char platformOption[] = "-platform";
+  arguments.push_back(platformOption);
+  arguments.push_back(platform.data());
+  int count = static_cast<int>(arguments.size());
+  QApplication application(count, arguments.data());
+  kelvane::reg::ui::Form2Test test;
+  const int failures = QTest::qExec(&test, argc, argv);
+  std::filesystem::remove(config);
+  return failures;
+}
 #include "form2_test.moc"
