@@ -233,7 +233,10 @@ void OptionMirrors::writeHeadingField(options::HeadingField field, std::u16strin
   std::u16string& current = m_headingFields[static_cast<std::size_t>(field)];
   if (current == text) return;
   current = text;
-  if (field == options::HeadingField::SchoolName) BuildHeadingLine();
+  if (field == options::HeadingField::SchoolName) {
+    BuildHeadingLine();
+    m_label49 = text;
+  }
   m_options.setHeadingField(field, text);
   constexpr MirrorControl kControls[] = {MirrorControl::SchoolName, MirrorControl::Address,
                                          MirrorControl::Telephone};
@@ -243,7 +246,7 @@ void OptionMirrors::writeHeadingField(options::HeadingField field, std::u16strin
 void OptionMirrors::writeChk(int day, bool dayOff) {
   if (m_shape.dayOff(day) == dayOff) return;
   m_shape.setDayOff(day, dayOff);
-  m_options.setHolidayDay(day, dayOff ? 1 : 0);
+  if ((m_options.holidayDay(day) != 0) != dayOff) m_options.setHolidayDay(day, dayOff ? 1 : 0);
   m_scheduler.setInterval(TimerId::School1Timer24, kSaveRequestDelay);
   done(MirrorControl::DayOff, MirrorEventKind::Change, day);
 }
@@ -260,6 +263,20 @@ void OptionMirrors::setLabel36ToolTip(std::u16string_view toolTip) {
   if (m_label36ToolTip == toolTip) return;
   m_label36ToolTip = toolTip;
   done(MirrorControl::HolidayCount, MirrorEventKind::Set);
+}
+
+void OptionMirrors::setLabel37ToolTip(std::u16string_view toolTip) {
+  if (m_label37ToolTip == toolTip) return;
+  m_label37ToolTip = toolTip;
+  done(MirrorControl::HolidayCount, MirrorEventKind::Set);
+}
+
+void OptionMirrors::writeHeadingLine(std::u16string_view line) { writeL1(line); }
+
+void OptionMirrors::setHeadingLineFontSize(int points) {
+  if (points < 1 || points == m_l1FontSize) return;
+  m_l1FontSize = std::min(points, static_cast<int>(kLargestFontSize));
+  done(MirrorControl::HeadingLine, MirrorEventKind::Set);
 }
 
 void OptionMirrors::writeLabel9(std::u16string_view text) {

@@ -65,6 +65,10 @@ class OptionMirrors {
   // `HolidayCount` as written, and the tooltip naming the days off.
   const std::u16string& Label36() const { return m_label36; }
   const std::u16string& Label36ToolTip() const { return m_label36ToolTip; }
+  // `Label37`'s tooltip: the days off, as the day-off handling copies them.
+  const std::u16string& Label37ToolTip() const { return m_label37ToolTip; }
+  // `Label49`: the school name, as the heading fields pass it on.
+  const std::u16string& Label49() const { return m_label49; }
   const std::u16string& Label9() const { return m_label9; }    // the class group's grade list
   const std::u16string& Label13() const { return m_label13; }  // periods per day and " وانه "
   const std::u16string& Label17() const { return m_label17; }  // the teacher list's name
@@ -96,12 +100,18 @@ class OptionMirrors {
   // or applies its choices, in that window's order.
   void copyFromOptionsWindow();
   void writeHeadingField(options::HeadingField field, std::u16string_view text);
-  // `Chk`(day), day 0 = Friday.
+  // `Chk`(day), day 0 = Friday. A greyed box of the options window counts as
+  // a day off and stays greyed.
   void writeChk(int day, bool dayOff);
   void writeLabel36(std::u16string_view caption);
   // The tooltip alone raises nothing: the register window takes it with the
   // next change of the caption.
   void setLabel36ToolTip(std::u16string_view toolTip);
+  void setLabel37ToolTip(std::u16string_view toolTip);
+  // The options window writes the printed heading `L1` and its font size
+  // itself; a size below 1 point is passed over.
+  void writeHeadingLine(std::u16string_view line);
+  void setHeadingLineFontSize(int points);
   void Check2_Click(bool ticked);
 
   // Rebuilds `L1` from the heading fields and today's date.
@@ -139,6 +149,8 @@ class OptionMirrors {
   std::u16string m_label36;
   std::u16string m_label36ToolTip;
   std::u16string m_registerToolTip;  // Label36's tooltip as its last change passed it on
+  std::u16string m_label37ToolTip;
+  std::u16string m_label49;
   std::u16string m_label9;
   std::u16string m_label13;
   std::u16string m_label17;

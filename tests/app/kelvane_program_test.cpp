@@ -8,6 +8,7 @@
 #include "app/kelvane_program.h"
 #include "common/clock.h"
 #include "common/virtual_clock.h"
+#include "fakes/fake_file_dialog_port.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
 #include "fakes/fake_settings_store.h"
@@ -44,7 +45,7 @@ struct ProgramFixture {
   }
 
   ProgramPorts ports() {
-    return {clock, settings, paths, messages, dateClock, fonts, display, instanceLock};
+    return {clock, settings, paths, messages, dateClock, fonts, display, instanceLock, fileDialogs};
   }
 
   VirtualClock clock;
@@ -55,6 +56,7 @@ struct ProgramFixture {
   testing::FakeFontLoader fonts;
   testing::FakeDisplayProbe display;
   testing::FakeSingleInstanceLock instanceLock;
+  testing::FakeFileDialogPort fileDialogs;
 };
 
 }  // namespace

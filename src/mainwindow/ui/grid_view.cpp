@@ -16,6 +16,7 @@
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/day_labels.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -33,6 +34,7 @@ constexpr Color kGridLineColor = 0x808080;
 // Inside a day panel: the day's caption above its section panels.
 constexpr double kDayCaptionTop = 15;
 constexpr double kDayCaptionHeight = 330;
+constexpr double kDayHoursInset = 120;
 // Inside a section panel.
 constexpr double kCaptionLeft = 15, kCaptionTop = 15, kCaptionWidth = 6135, kCaptionHeight = 255;
 constexpr double kPeriodHeaderFirstLeft = 4695, kHeaderRowTop = 285, kPeriodHeaderWidth = 795,
@@ -120,6 +122,13 @@ GridView::GridView(const TimetableGrid& grid, QWidget* parent)
 }
 
 GridView::~GridView() = default;
+
+void GridView::setDayLabels(const DayLabels& labels) {
+  m_dayLabels = &labels;
+  m_dayLabelsConnection =
+      labels.changed().connect([this](const DayLabelsChange&) { viewport()->update(); });
+  viewport()->update();
+}
 
 void GridView::connectModels() {
   setObjectName(QStringLiteral("GridView"));
@@ -289,8 +298,18 @@ void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
   painter.fillRect(caption, toQColor(kDayHeaderBackColor));
   painter.setPen(toQColor(kDayHeaderTextColor));
   painter.setFont(m_headingFont);
-  painter.drawText(caption, Qt::AlignCenter,
-                   shown(kDayHeaderCaptions[static_cast<std::size_t>(day)]));
+  if (m_dayLabels == nullptr) {
+    painter.drawText(caption, Qt::AlignCenter,
+                     shown(kDayHeaderCaptions[static_cast<std::size_t>(day)]));
+  } else {
+    painter.drawText(caption, Qt::AlignCenter, shown(m_dayLabels->Lab(day + 1)));
+    // The day's school hours at the header's far end, read left to right.
+    const QRect hours = caption.adjusted(pixelsOf(kDayHoursInset), 0, 0, 0);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(hours, Qt::AlignLeft | Qt::AlignVCenter,
+                     toQString(m_dayLabels->TimeSchool(day)));
+    painter.setLayoutDirection(Qt::RightToLeft);
+  }
   for (int s = 0; s < kSectionCount; ++s) {
     const int panel = kSectionCount * day + s;
     if (!m_layout->sectionPanel(panel).shown) continue;

@@ -14,6 +14,10 @@ class GridScroll;
 class TimetableGrid;
 }  // namespace kelvane::grid
 
+namespace kelvane::mainwindow {
+class DayLabels;
+}
+
 namespace kelvane::mainwindow::ui {
 
 // Draws the weekly grid as the layout places it: the six day panels one below
@@ -44,6 +48,9 @@ class GridView : public QAbstractScrollArea {
   std::optional<grid::CellIndex> cellAt(QPoint viewportPoint) const;
   // Scrolls so that the cell's day and section are in view.
   void ensureCellVisible(grid::CellIndex index);
+  // The day headers `Lab` and the school hours `TimeSchool` over each day
+  // panel; the load's captions and no hours until given. Must outlive the view.
+  void setDayLabels(const DayLabels& labels);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -70,12 +77,14 @@ class GridView : public QAbstractScrollArea {
   std::unique_ptr<OwnLayout> m_own;
   const grid::GridLayout* m_layout = nullptr;
   grid::GridScroll* m_scroll = nullptr;
+  const DayLabels* m_dayLabels = nullptr;
   QFont m_headingFont;
   QFont m_cellFont;
   QFont m_sectionFont;
   bool m_showingScrollBar = false;
   ScopedConnection m_gridConnection;
   ScopedConnection m_layoutConnection;
+  ScopedConnection m_dayLabelsConnection;
 };
 
 }  // namespace kelvane::mainwindow::ui

@@ -22,8 +22,10 @@ namespace {
 constexpr int kTitleStripTwips = 375;
 constexpr int kCaptionTwips = 300;
 constexpr int kHeadingTwips = 375;
-// The register command, in the title strip after the exit label.
+// The register and options commands, in the title strip after the exit label.
 constexpr TwipsRect kCommand2{1050, 30, 1800, 315};
+constexpr TwipsRect kLabel7{2910, 30, 1500, 315};
+constexpr std::u16string_view kOptionsCommandCaption = u" ههلَبژاردن ";
 const QColor kBackColor(0xCD, 0xB8, 0x65);  // &H0065B8CD
 // The row list's column beside the grid, and the totals strip under it.
 constexpr int kRowListWidthTwips = 4200;
@@ -77,6 +79,7 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   buildRecountPanel();
   m_gridView = new GridView(parts.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
   m_gridView->setGeometry(m_gridArea->rect());
+  m_gridView->setDayLabels(mainWindow.dayLabels());
   m_cellEditor = new CellEditor(*m_gridView, parts.grid, parts.teacherRegister, parts.messageBoxes);
   m_p12->raise();
 
@@ -156,6 +159,18 @@ void School1::buildFrame() {
   };
   registerCommand->hide();
   m_command2 = registerCommand;
+
+  auto* optionsCommand = new ClickLabel(toQString(FontTextToUnicode(kOptionsCommandCaption)), this);
+  optionsCommand->setObjectName(QStringLiteral("Label7"));
+  optionsCommand->setGeometry(toPixels(kLabel7));
+  optionsCommand->setAlignment(Qt::AlignCenter);
+  optionsCommand->setFrameShape(QFrame::Panel);
+  optionsCommand->setFrameShadow(QFrame::Raised);
+  optionsCommand->onClick = [this] {
+    if (m_parts.openOptions) m_parts.openOptions();
+  };
+  optionsCommand->setVisible(static_cast<bool>(m_parts.openOptions));
+  m_label7 = optionsCommand;
 
   m_label4 = new QLabel(windowTitle(), this);
   m_label4->setObjectName(QStringLiteral("Label4"));

@@ -41,6 +41,8 @@ struct MainWindowViewParts {
   MessageBoxes& messageBoxes;
   // The register command (`Command2`); shown once the start-up says so.
   std::function<void()> openRegister = {};
+  // The options command (`Label7`); returns when the options window closed.
+  std::function<void()> openOptions = {};
 };
 
 // The main window: a borderless frame whose title bar is drawn from labels,
@@ -82,6 +84,7 @@ class School1 : public QWidget {
   QLabel* m_label4 = nullptr;  // the window caption, shown in place of a title bar
   QLabel* m_label14 = nullptr;
   QLabel* m_command2 = nullptr;  // the register command  // "X": the exit command
+  QLabel* m_label7 = nullptr;    // the options command
   QLabel* m_label19 = nullptr;   // "0": minimise
   QLabel* m_l1 = nullptr;        // the heading line
   QWidget* m_gridArea = nullptr;
