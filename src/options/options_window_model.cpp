@@ -88,7 +88,7 @@ void OptionsWindowModel::Form_Load() {
   Combo3_Click(3);
   Combo4_Click(1);
   Combo5_Click(0);
-  for (HeadingField field : kHeadingFields) writeHeadingField(field, kHeadingPlaceholder);
+  for (HeadingField field : kHeadingFields) TT_Change(field, kHeadingPlaceholder);
 
   const DocumentTargets targets{m_document.grid, m_document.teacherRegister,
                                 m_document.registerForm, m_document.options, m_ports.scheduler};
@@ -362,6 +362,11 @@ void OptionsWindowModel::applyDocument(const TimetableDocument& document) {
   for (HeadingField field : kHeadingFields) headingFieldChanged(field);
   m_hours.captionsChanged();
   Ch1_Click(0);
+  // Each box's mirror follows its box, as each box's own handling would have
+  // written it.
+  for (int day = 0; day < kWeekDayCount; ++day) {
+    m_link.writeChk(day, m_document.options.holidayDay(day));
+  }
   m_ports.scheduler.setInterval(TimerId::Form2Timer7, kSortRegisterDelay);
 }
 

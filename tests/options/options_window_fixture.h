@@ -23,66 +23,87 @@ using namespace std::chrono_literals;
 
 // The options window's model over the document state, with a main window that
 // records what it is told, on the virtual clock with fake ports. Today is
-// 5 March 2024.
-class OptionsWindowTest : public ::testing::Test {
- protected:
-  OptionsWindowTest()
-      : m_state(m_folder.path()),
-        m_saver(m_state.scheduler, m_state.place, m_state.sources(), m_state.messageBoxes),
-        m_window({m_state.scheduler, m_settings, m_clock, m_state.messageBoxes, m_dialogs},
-                 {m_state.grid, m_state.teacherRegister, m_state.registerForm, m_state.options,
-                  m_state.place, m_saver},
-                 m_link, [this](const std::filesystem::path& path, std::string_view bytes) {
-                   namedWrites.push_back(path);
-                   if (failNamedWrites) return Status(Error{"no room"});
-                   return writeFileAtomically(path, bytes);
-                 }) {
-    m_clock.set({2024, 3, 5, 10, 30, 0, 0});
+// 5 March 2024. Every write of a named file is counted and can be made to fail.
+struct OptionsWindowRig {
+  explicit OptionsWindowRig(const std::filesystem::path& root)
+      : state(root),
+        saver(state.scheduler, state.place, state.sources(), state.messageBoxes),
+        window({state.scheduler, settings, clock, state.messageBoxes, dialogs},
+               {state.grid, state.teacherRegister, state.registerForm, state.options, state.place,
+                saver},
+               link, [this](const std::filesystem::path& path, std::string_view bytes) {
+                 namedWrites.push_back(path);
+                 if (beforeNamedWrite) beforeNamedWrite();
+                 if (failNamedWrites) return Status(Error{"no room"});
+                 return writeFileAtomically(path, bytes);
+               }) {
+    clock.set({2024, 3, 5, 10, 30, 0, 0});
   }
+  OptionsWindowRig(const OptionsWindowRig&) = delete;
+  OptionsWindowRig& operator=(const OptionsWindowRig&) = delete;
 
-  std::filesystem::path folder() const { return m_folder.path(); }
-  std::filesystem::path scratch() const { return m_state.paths.scratchDocumentPath(); }
-  const SchoolOptions& options() const { return m_state.options; }
+  std::filesystem::path scratch() const { return state.paths.scratchDocumentPath(); }
+  const SchoolOptions& options() const { return state.options; }
 
-  // A document file holding what the given state holds.
-  static std::string documentBytes(const DocumentState& source) {
-    return serialize(captureDocument(source.sources())).value();
-  }
-  void writeDocument(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    writeBytes(path, bytes);
-  }
-  // The current state as a document file would hold it.
-  std::string currentBytes() const { return documentBytes(m_state); }
-
-  // Loads the window with the document at path (the scratch document when empty).
+  // Loads the window with the document at path; without one, with an empty
+  // scratch document. The record of what the load did is then cleared.
   void load(const std::filesystem::path& path = {}) {
     if (path.empty()) {
-      writeDocument(scratch(), documentBytes(DocumentState(folder() / "empty")));
+      std::filesystem::create_directories(scratch().parent_path());
+      writeBytes(scratch(), serialize(emptyTimetableDocument()).value());
     }
-    m_state.place.setCurrentDocumentPath(path.empty() ? scratch() : path);
-    m_window.Form_Load();
-    m_link.log.clear();
-    m_state.messagePort.shown.clear();
+    state.place.setCurrentDocumentPath(path.empty() ? scratch() : path);
+    window.Form_Load();
+    link.log.clear();
+    state.messagePort.shown.clear();
   }
 
   std::u16string setting(const std::string& key) const {
-    return GetSetting(m_settings, "Velmorane", "Settings", key, u"<none>");
+    return GetSetting(settings, "Velmorane", "Settings", key, u"<none>");
+  }
+  // The document as a file written now would hold it.
+  TimetableDocument current() const { return captureDocument(state.sources()); }
+
+  void advance(std::chrono::milliseconds span) { state.clock.advance(span); }
+  int interval(TimerId id) const { return state.scheduler.interval(id); }
+  // Forgets the timer requests made so far.
+  void stopLayoutTimers() {
+    for (TimerId id : {TimerId::School1Timer2, TimerId::School1Timer3, TimerId::School1Timer6,
+                       TimerId::School1Timer24, TimerId::Form2Timer7, TimerId::Form7Timer1}) {
+      state.scheduler.setInterval(id, 0);
+    }
   }
 
-  void advance(std::chrono::milliseconds span) { m_state.clock.advance(span); }
-  int interval(TimerId id) const { return m_state.scheduler.interval(id); }
+  DocumentState state;
+  kelvane::testing::FakeSettingsStore settings;
+  FixedClock clock;
+  kelvane::testing::FakeFileDialogPort dialogs;
+  RecordingMainWindowLink link;
+  DocumentSaver saver;
+  std::vector<std::filesystem::path> namedWrites;
+  std::function<void()> beforeNamedWrite;
+  bool failNamedWrites = false;
+  OptionsWindowModel window;
+};
+
+class OptionsWindowTest : public ::testing::Test {
+ protected:
+  OptionsWindowTest() : rig(m_folder.path() / "rig") {}
+
+  std::filesystem::path folder() const { return m_folder.path(); }
+
+  // A document file with what the callback puts into a fresh state.
+  template <typename Fill>
+  std::filesystem::path writeDocumentFile(const std::string& name, Fill fill) {
+    DocumentState source(folder() / ("source-" + name));
+    fill(source);
+    const std::filesystem::path path = folder() / name;
+    writeBytes(path, serialize(captureDocument(source.sources())).value());
+    return path;
+  }
 
   kelvane::testing::TestFolder m_folder;
-  DocumentState m_state;
-  kelvane::testing::FakeSettingsStore m_settings;
-  FixedClock m_clock;
-  kelvane::testing::FakeFileDialogPort m_dialogs;
-  RecordingMainWindowLink m_link;
-  DocumentSaver m_saver;
-  std::vector<std::filesystem::path> namedWrites;
-  bool failNamedWrites = false;
-  OptionsWindowModel m_window;
+  OptionsWindowRig rig;
 };
 
 }  // namespace kelvane::options::testing
