@@ -74,6 +74,11 @@ void KelvaneProgram::loadMainWindow() {
   m_registerWindow->Form_Load();
   m_form2 = std::make_unique<reg::ui::Form2>(*m_registerWindow);
   m_form7 = std::make_unique<options::ui::Form7>(m_optionsWindow, m_messageBoxes);
+  m_registerCaptionsConnection =
+      m_mainWindow.mirrors().changed().connect([this](const mainwindow::MirrorEvent&) {
+        m_form2->showMainWindowCaptions(m_mainWindow.mirrors().registerCaptions());
+      });
+  m_form2->showMainWindowCaptions(m_mainWindow.mirrors().registerCaptions());
   m_school1 = std::make_unique<mainwindow::ui::School1>(mainwindow::ui::MainWindowViewParts{
       m_mainWindow, m_place, m_grid, m_register, m_messageBoxes,
       [this] { m_form2->openRegister(); }, [this] { m_form7->openFromMainWindow(); }});

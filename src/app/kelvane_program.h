@@ -107,6 +107,7 @@ class KelvaneProgram {
   reg::OfflineConnectivity m_connectivity;
   std::unique_ptr<reg::RegisterWindowModel> m_registerWindow;
   ScopedConnection m_registerShownConnection;
+  ScopedConnection m_registerCaptionsConnection;
 
   std::unique_ptr<startup::ui::Form6> m_form6;
   std::unique_ptr<mainwindow::ui::School1> m_school1;

@@ -9,6 +9,7 @@
 #include "mainwindow/combo_mirror.h"
 #include "mainwindow/mirror_event.h"
 #include "mainwindow/tool_panel_layout.h"
+#include "register/register_window_captions.h"
 
 namespace kelvane {
 class Scheduler;
@@ -27,14 +28,7 @@ namespace kelvane::mainwindow {
 class SchoolShape;
 
 // Captions the mirrors pass on to the register window.
-struct RegisterWindowCaptions {
-  std::u16string Label13;   // its first character is the periods per day
-  std::u16string Label17;   // the teacher list's name
-  std::u16string Label117;  // HolidayCount
-  std::u16string Label117ToolTip;
-  std::u16string Label73ToolTip;
-  friend bool operator==(const RegisterWindowCaptions&, const RegisterWindowCaptions&) = default;
-};
+using reg::RegisterWindowCaptions;
 
 inline constexpr std::u16string_view kFontSizeCaption = u" : قهبارهى خهت ";
 // The same caption in the letters the shipped fonts draw as Kurdish.

@@ -1,4 +1,7 @@
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 #include <chrono>
@@ -15,6 +18,9 @@
 #include "fakes/fake_startup_ports.h"
 #include "mainwindow/ui/school1.h"
 #include "options/timetable_document.h"
+#include "options/ui/form7.h"
+#include "options/ui/framed_button.h"
+#include "register/ui/form2.h"
 #include "startup/ui/form6.h"
 
 using namespace kelvane;
@@ -108,6 +114,53 @@ class KelvaneProgramTest : public QObject {
     // The document was written back after the load, unchanged.
     QCOMPARE(readBytes(documentPath), options::serialize(document).value());
     QVERIFY(fs::exists(fixture.paths.userDataFolder() / "Data" / "ListData-1.HTA"));
+  }
+
+  void theOptionsWindowChangesTheGridsLayout() {
+    ProgramFixture fixture(m_root);
+    const fs::path documentPath = m_root / "school.KUQ";
+    writeBytes(documentPath, options::serialize(options::emptyTimetableDocument()).value());
+    fixture.settings.write("Movra", "Settings", "Movra Path", documentPath.u16string());
+    KelvaneProgram program(fixture.ports());
+    program.start();
+    fixture.clock.advance(7s);
+    const grid::GridLayout& layout = program.mainWindowCore().layout();
+    // Grades 1 to 6 in two sections.
+    QVERIFY(layout.bandPanel(0).shown && layout.bandPanel(1).shown && !layout.bandPanel(2).shown);
+    QVERIFY(layout.sectionShown(0, 1) && !layout.sectionShown(0, 2));
+
+    auto* command = program.mainWindow()->findChild<QLabel*>(QStringLiteral("Label7"));
+    QVERIFY(command && command->isVisible());
+    bool choseInWindow = false;
+    QTimer::singleShot(0, [&] {
+      options::ui::Form7* window = program.optionsWindow();
+      if (!window->isVisible()) return;
+      // Grades 7 to 9 and four sections, chosen with the keys.
+      QComboBox* classGroup = window->combo(options::OptionCombo::ClassGroup);
+      classGroup->setFocus();
+      for (int step = 0; step < 5; ++step) QTest::keyClick(classGroup, Qt::Key_Down);
+      QComboBox* sections = window->combo(options::OptionCombo::SectionsPerGrade);
+      sections->setFocus();
+      for (int step = 0; step < 2; ++step) QTest::keyClick(sections, Qt::Key_Down);
+      choseInWindow = classGroup->currentIndex() == 6 && sections->currentIndex() == 3;
+      QTest::mouseClick(window->resultButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(command, Qt::LeftButton);
+
+    QVERIFY(choseInWindow);
+    QVERIFY(!program.optionsWindow()->isVisible());
+    fixture.clock.advance(3s);
+    QVERIFY(!layout.bandPanel(0).shown && !layout.bandPanel(1).shown && layout.bandPanel(2).shown);
+    QVERIFY(layout.sectionShown(0, 3) && !layout.sectionShown(0, 4));
+    QCOMPARE(program.mainWindowCore().shape().classGroup(), grid::ClassGroup(7));
+    QCOMPARE(program.mainWindowCore().shape().sectionsPerGrade(), 4);
+    // Applied choices are saved with the document.
+    const auto saved = options::parse(readBytes(documentPath));
+    QVERIFY(saved.ok());
+    QCOMPARE(saved.value().options.comboIndex(options::OptionCombo::ClassGroup), 6);
+    // The register window shows the periods and the days off.
+    QCOMPARE(program.registerWindow()->mainWindowCaption(13)->text(), QStringLiteral("6 وانه "));
+    QCOMPARE(program.registerWindow()->mainWindowCaption(117)->text(), QStringLiteral("1"));
   }
 
   void aMissingTableEndsWithTheChickErrorBox() {

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "common/font_text.h"
 #include "common/message_boxes.h"
 #include "common/ui/kurdish_text_input.h"
 #include "common/ui/line_edit_state.h"
@@ -157,6 +158,12 @@ QWidget* Form2::buildTitleBar() {
   m_label21->setObjectName(QStringLiteral("Label21"));
   m_label21->installEventFilter(this);
   layout->addWidget(m_label21, 1);
+  for (auto [label, name] : {std::pair{&m_label13, "Label13"}, std::pair{&m_label17, "Label17"},
+                             std::pair{&m_label117, "Label117"}}) {
+    *label = plainLabel(QString(), bar);
+    (*label)->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(*label);
+  }
   m_label14 = plainLabel(QStringLiteral("X"), bar);
   m_label14->setObjectName(QStringLiteral("Label14"));
   m_label14->installEventFilter(this);
@@ -346,6 +353,24 @@ bool Form2::openRegister() {
   m_text5->setFocus();
   m_text5->selectAll();
   return true;
+}
+
+void Form2::showMainWindowCaptions(const RegisterWindowCaptions& captions) {
+  m_label13->setText(toQString(FontTextToUnicode(captions.Label13)));
+  m_label17->setText(toQString(FontTextToUnicode(captions.Label17)));
+  m_label117->setText(toQString(captions.Label117));
+  m_label117->setToolTip(toQString(FontTextToUnicode(captions.Label117ToolTip)));
+}
+
+QLabel* Form2::mainWindowCaption(int label) const {
+  switch (label) {
+    case 13:
+      return m_label13;
+    case 17:
+      return m_label17;
+    default:
+      return m_label117;
+  }
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include "common/key_map.h"
 #include "common/observer.h"
 #include "grid/cell_index.h"
+#include "register/register_window_captions.h"
 
 class QCheckBox;
 class QComboBox;
@@ -45,6 +46,11 @@ class Form2 : public QWidget {
   // The main window's register command: shows the window modally unless the
   // model refuses (a class-day re-arrangement runs).
   bool openRegister();
+
+  // The captions the main window's mirrors pass on: the periods per day, the
+  // teacher list and the days off, with their tooltips.
+  void showMainWindowCaptions(const RegisterWindowCaptions& captions);
+  QLabel* mainWindowCaption(int label) const;  // 13, 17 or 117
 
   // For tests and the program's wiring.
   QLineEdit* nameField() const { return m_text2; }
@@ -99,6 +105,9 @@ class Form2 : public QWidget {
 
   QLabel* m_label21 = nullptr;   // title, drags the window
   QLabel* m_label14 = nullptr;   // "X"
+  QLabel* m_label13 = nullptr;   // periods per day
+  QLabel* m_label17 = nullptr;   // the teacher list
+  QLabel* m_label117 = nullptr;  // HolidayCount
   QLineEdit* m_text2 = nullptr;  // name
   QComboBox* m_text3 = nullptr;  // subject
   QLineEdit* m_text4 = nullptr;  // share
