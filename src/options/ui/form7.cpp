@@ -80,21 +80,17 @@ void Form7::build() {
   font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
   font.setPointSize(9);
   setFont(font);
+  // Colours by palette: a style sheet here would change how the check
+  // boxes draw their ticks.
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::white);
   setPalette(palette);
-  setStyleSheet(
-      QStringLiteral("QDialog#Form7 QLabel, QDialog#Form7 QCheckBox { color: white; }"
-                     "QLabel#Label13 { background: #1C3A5A; }"
-                     "QLabel#Label5 { background: #303030; color: white; padding: 0 4px; }"
-                     "QWidget#SchoolHours { background: #202020; border: 1px solid #808080; }"
-                     "QLabel#HoursHeading { background: #404040; color: white; }"
-                     "QLineEdit { background: white; color: black; }"
-                     "QLineEdit:read-only { background: #E0E0E0; }"));
 
   m_label13 = caption(kOptionsTitle, QStringLiteral("Label13"), this);
   m_label13->setAlignment(Qt::AlignCenter);
+  m_label13->setStyleSheet(QStringLiteral("background: #1C3A5A; color: white;"));
   m_label13->setGeometry(pixels(0, 0, kWindowWidth, kTitleHeight));
   m_label13->setCursor(Qt::SizeAllCursor);
   m_label13->installEventFilter(this);
@@ -102,7 +98,6 @@ void Form7::build() {
   buildLists();
   buildDaysOff();
   m_hours = new SchoolHoursBlock(m_model.hours(), m_model.options(), this);
-  m_hours->setAttribute(Qt::WA_StyledBackground);
   m_hours->setGeometry(pixels(kHoursLeft, kHoursTop, kHoursWidth, kHoursHeight));
   buildHeadingFields();
   buildButtons();
@@ -208,6 +203,9 @@ void Form7::buildHeadingFields() {
     if (place.control == HeadingControl::TT7) {
       // Always today's date: nothing typed would stay.
       field->setReadOnly(true);
+      QPalette grey = field->palette();
+      grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+      field->setPalette(grey);
       continue;
     }
     new KurdishTextInput(field, KeyField::HeadingField, m_messageBoxes);
@@ -223,6 +221,7 @@ void Form7::buildHeadingFields() {
   m_label5->setObjectName(QStringLiteral("Label5"));
   m_label5->setTextFormat(Qt::PlainText);
   m_label5->setAlignment(Qt::AlignCenter);
+  m_label5->setStyleSheet(QStringLiteral("background: #303030; color: white;"));
   m_label5->setGeometry(pixels(300, 4980, kWindowWidth - 600, 390));
 }
 

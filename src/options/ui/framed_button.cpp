@@ -55,8 +55,14 @@ void FramedButton::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint()) && onClick) onClick();
 }
 
+void FramedButton::enterEvent(QEnterEvent* event) {
+  QLabel::enterEvent(event);
+  if (onHover) onHover();
+}
+
+// Taken here: passed on, the window under the button would reset the colours.
 void FramedButton::mouseMoveEvent(QMouseEvent* event) {
-  QLabel::mouseMoveEvent(event);
+  event->accept();
   if (onHover) onHover();
 }
 

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QSignalBlocker>
+#include <QPainter>
+#include <QPolygonF>
 
 #include <functional>
 
@@ -28,6 +28,7 @@ constexpr int kSpinnerWidth = 165;
 constexpr std::array<int, 2> kSpinnerLefts = {2160, 915};
 constexpr std::array<int, kSchoolHoursFieldCount> kCellLefts = {1830, 1560, 1290, 585, 315, 45};
 constexpr std::array<int, kSchoolHoursFieldCount> kCellWidths = {315, 255, 255, 315, 255, 255};
+constexpr int kCellPoints = 8;
 
 // 0x00BBGGRR.
 QColor toQColor(grid::Color color) {
@@ -60,12 +61,60 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
+const QColor kArrowBack(0x50, 0x50, 0x50);
+const QColor kArrowPressed(0x80, 0x80, 0x80);
+
 }  // namespace
+
+SpinnerArrows::SpinnerArrows(QWidget* parent) : QWidget(parent) {
+  setCursor(Qt::PointingHandCursor);
+}
+
+void SpinnerArrows::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double w = width();
+  const double half = height() / 2.0;
+  for (const bool upper : {true, false}) {
+    const QRectF box(0, upper ? 0 : half, w, half);
+    const bool pressed = m_pressed == (upper ? kSpinnerStepBack : kSpinnerStepForward);
+    painter.fillRect(box.adjusted(0, 0, 0, upper ? -0.5 : 0), pressed ? kArrowPressed : kArrowBack);
+    const double inset = w * 0.2;
+    const double top = box.top() + half * 0.25;
+    const double bottom = box.bottom() - half * 0.25;
+    QPolygonF arrow;
+    if (upper) {
+      arrow << QPointF(inset, bottom) << QPointF(w - inset, bottom) << QPointF(w / 2, top);
+    } else {
+      arrow << QPointF(inset, top) << QPointF(w - inset, top) << QPointF(w / 2, bottom);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(arrow);
+  }
+}
+
+void SpinnerArrows::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  m_pressed = event->position().y() < height() / 2.0 ? kSpinnerStepBack : kSpinnerStepForward;
+  update();
+  if (onStep) onStep(m_pressed);
+}
+
+void SpinnerArrows::mouseReleaseEvent(QMouseEvent*) {
+  m_pressed = kSpinnerRest;
+  update();
+}
 
 SchoolHoursBlock::SchoolHoursBlock(SchoolHoursEditor& editor, const SchoolOptions& options,
                                    QWidget* parent)
     : QWidget(parent), m_editor(editor), m_options(options) {
   setObjectName(QStringLiteral("SchoolHours"));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  setPalette(palette);
   build();
   for (int row = 0; row < kSchoolHoursRowCount; ++row) showRow(row);
   m_optionsConnection = options.changed().connect([this](const SchoolOptionsChange& change) {
@@ -82,7 +131,7 @@ QLabel* SchoolHoursBlock::cell(int row, int cell) const {
   return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(cell)];
 }
 
-QScrollBar* SchoolHoursBlock::spinner(int row, bool toGroup) const {
+SpinnerArrows* SchoolHoursBlock::spinner(int row, bool toGroup) const {
   return m_spinners[static_cast<std::size_t>(row)][toGroup ? 1 : 0];
 }
 
@@ -91,6 +140,7 @@ void SchoolHoursBlock::build() {
   QLabel* heading = plainLabel(toQString(FontTextToUnicode(kSchoolHoursHeading)), this);
   heading->setObjectName(QStringLiteral("HoursHeading"));
   heading->setAlignment(Qt::AlignCenter);
+  heading->setStyleSheet(QStringLiteral("background: #404040; color: white;"));
   heading->setGeometry(pixels(0, 0, blockWidth, kHeadingHeight));
 
   for (int row = 0; row < kSchoolHoursRowCount; ++row) {
@@ -112,6 +162,9 @@ void SchoolHoursBlock::build() {
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignCenter);
       label->setAutoFillBackground(true);
+      QFont font = label->font();
+      font.setPointSize(kCellPoints);
+      label->setFont(font);
       label->setCursor(Qt::PointingHandCursor);
       label->setGeometry(pixels(kCellLefts[static_cast<std::size_t>(c)], top,
                                 kCellWidths[static_cast<std::size_t>(c)], kRowHeight));
@@ -119,21 +172,15 @@ void SchoolHoursBlock::build() {
       m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] = label;
     }
     for (int g = 0; g < 2; ++g) {
-      auto* bar = new QScrollBar(Qt::Vertical, this);
-      bar->setObjectName(QStringLiteral("VScroll%1_%2").arg(g + 1).arg(row));
-      bar->setRange(kSpinnerStepBack, kSpinnerStepForward);
-      bar->setPageStep(1);
-      bar->setValue(kSpinnerRest);
-      bar->setGeometry(
+      auto* spinner = new SpinnerArrows(this);
+      spinner->setObjectName(QStringLiteral("VScroll%1_%2").arg(g + 1).arg(row));
+      spinner->setGeometry(
           pixels(kSpinnerLefts[static_cast<std::size_t>(g)], top, kSpinnerWidth, kRowHeight));
       const HoursGroup group = g == 0 ? HoursGroup::From : HoursGroup::To;
-      connect(bar, &QScrollBar::valueChanged, this, [this, bar, row, group](int value) {
+      spinner->onStep = [this, row, group](int value) {
         m_editor.VScroll_Change(row, group, value);
-        // The spinner goes back to rest after each step.
-        const QSignalBlocker blocker(bar);
-        bar->setValue(kSpinnerRest);
-      });
-      m_spinners[static_cast<std::size_t>(row)][static_cast<std::size_t>(g)] = bar;
+      };
+      m_spinners[static_cast<std::size_t>(row)][static_cast<std::size_t>(g)] = spinner;
     }
   }
 }
@@ -143,12 +190,9 @@ void SchoolHoursBlock::showRow(int row) {
   for (int c = 0; c < kSchoolHoursFieldCount; ++c) {
     QLabel* label = cell(row, c);
     label->setText(toQString(captions[static_cast<std::size_t>(c)]));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, m_editor.isSpinnerTarget(row, c)
-                                           ? toQColor(kSpinnerTargetColor)
-                                           : QColor(Qt::white));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    const QColor back =
+        m_editor.isSpinnerTarget(row, c) ? toQColor(kSpinnerTargetColor) : QColor(Qt::white);
+    label->setStyleSheet(QStringLiteral("background: %1; color: black;").arg(back.name()));
   }
 }
 

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -45,6 +44,11 @@ void clickBox(QCheckBox* box) {
   const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, mark.center());
 }
+
+// The colour a label is drawn in, at its corner.
+QColor backOf(QWidget* label) { return label->grab().toImage().pixelColor(1, 1); }
+
+const QColor kTargetColor(0x80, 0xFF, 0xFF);
 
 void type(QWidget* field, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
@@ -107,10 +111,8 @@ class Form7Test : public QObject {
     QVERIFY(window.preview()->text().startsWith(QStringLiteral("قوتابخانهى: --------  ")));
     QCOMPARE(window.resultButton()->text(), QStringLiteral("ئهنجام"));
     QCOMPARE(window.hoursBlock()->cell(2, FromHour)->text(), QStringLiteral("08"));
-    QCOMPARE(window.hoursBlock()->cell(2, FromHour)->palette().color(QPalette::Window),
-             QColor(0x80, 0xFF, 0xFF));
-    QCOMPARE(window.hoursBlock()->cell(2, FromMinute)->palette().color(QPalette::Window),
-             QColor(Qt::white));
+    QCOMPARE(backOf(window.hoursBlock()->cell(2, FromHour)), kTargetColor);
+    QCOMPARE(backOf(window.hoursBlock()->cell(2, FromMinute)), QColor(Qt::white));
   }
 
   void everyWayIntoAHeadingFieldPassesTheFilter() {
@@ -158,15 +160,19 @@ class Form7Test : public QObject {
     Rig rig(root());
     ui::SchoolHoursBlock* hours = rig.window.hoursBlock();
     QTest::mouseClick(hours->cell(3, ToMinute), Qt::LeftButton);
-    QCOMPARE(hours->cell(3, ToMinute)->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0xFF));
-    QCOMPARE(hours->cell(3, ToHour)->palette().color(QPalette::Window), QColor(Qt::white));
-    QScrollBar* spinner = hours->spinner(3, true);
-    spinner->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(spinner->value(), kSpinnerRest);
+    QCOMPARE(backOf(hours->cell(3, ToMinute)), kTargetColor);
+    QCOMPARE(backOf(hours->cell(3, ToHour)), QColor(Qt::white));
+    // The upper arrow steps back.
+    ui::SpinnerArrows* spinner = hours->spinner(3, true);
+    QTest::mouseClick(spinner, Qt::LeftButton, Qt::NoModifier, QPoint(spinner->width() / 2, 2));
     QCOMPARE(hours->cell(3, ToMinute)->text(), QStringLiteral("59"));
     QCOMPARE(hours->cell(5, ToMinute)->text(), QStringLiteral("59"));
     QCOMPARE(hours->cell(2, ToMinute)->text(), QStringLiteral("00"));
     QVERIFY(rig.link.timeSchool[3] == u"12:59 PM  -  08:00 AM");
+    // The lower one steps forward.
+    QTest::mouseClick(spinner, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(spinner->width() / 2, spinner->height() - 2));
+    QCOMPARE(hours->cell(3, ToMinute)->text(), QStringLiteral("00"));
   }
 
   void escapeCancelsAndTheWindowHides() {
