@@ -36,21 +36,19 @@ constexpr OptionCombo kCombos[] = {OptionCombo::HeadingFontSize, OptionCombo::Cl
                                    OptionCombo::PeriodsPerDay, OptionCombo::SectionsPerGrade,
                                    OptionCombo::TeacherListNumber};
 
-// Selects the item with this text, without the list's Click handling; a text
-// that names no item of the list leaves it as it was.
-void chooseByText(SchoolOptions& options, OptionCombo combo, std::u16string_view text) {
-  const auto items = comboItems(combo);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i] == text) options.setComboIndex(combo, static_cast<int>(i));
-  }
-}
-
 std::optional<int> indexOfText(OptionCombo combo, std::u16string_view text) {
   const auto items = comboItems(combo);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i] == text) return static_cast<int>(i);
   }
   return std::nullopt;
+}
+
+// Selects the item with this text, without the list's Click handling; a text
+// that names no item of the list leaves it as it was.
+void chooseByText(SchoolOptions& options, OptionCombo combo, std::u16string_view text) {
+  if (const std::optional<int> index = indexOfText(combo, text))
+    options.setComboIndex(combo, *index);
 }
 
 }  // namespace
@@ -96,8 +94,8 @@ void OptionsWindowModel::Form_Load() {
       ReadTimetableDocument(m_document.place.currentDocumentPath(), targets, m_document.place,
                             [this](const TimetableDocument& document) { applyDocument(document); });
   if (!read) {
-    // The main window keeps its own mirrors; the reader has already moved the
-    // document to the scratch file, so the unreadable one is never written.
+    // The main window keeps its own mirrors. The reader has made the scratch
+    // document the one in use, so the unreadable file is never written.
     showDamagedDocumentMessage(m_ports.messageBoxes);
     Ch1_Click(0);
     m_document.saver.enableAutoSave();
