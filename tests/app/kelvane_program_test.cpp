@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -71,10 +72,15 @@ class KelvaneProgramTest : public QObject {
   Q_OBJECT
 
  private:
+  // A folder of this run's own: other builds may run this test at the same time.
+  QTemporaryDir m_folder;
   fs::path m_root;
 
  private slots:
-  void initTestCase() { m_root = fs::path(qPrintable(QDir::tempPath())) / "kelvane-program-test"; }
+  void initTestCase() {
+    QVERIFY(m_folder.isValid());
+    m_root = fs::path(qPrintable(m_folder.path())) / "program";
+  }
   void cleanupTestCase() { fs::remove_all(m_root); }
 
   void startsWithAHandedOverDocument() {
@@ -132,7 +138,8 @@ class KelvaneProgramTest : public QObject {
     auto* command = program.mainWindow()->findChild<QLabel*>(QStringLiteral("Label7"));
     QVERIFY(command && command->isVisible());
     bool choseInWindow = false;
-    QTimer::singleShot(0, [&] {
+    // Runs inside the options window's modal loop; dropped with the program.
+    QTimer::singleShot(0, program.mainWindow(), [&] {
       options::ui::Form7* window = program.optionsWindow();
       if (!window->isVisible()) return;
       // Grades 7 to 9 and four sections, chosen with the keys.

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -52,9 +53,9 @@ class QtFileDialogPortTest : public QObject {
   }
 
   void theChosenPathComesBackAndCancelGivesNothing() {
-    const QString folder = QDir::tempPath() + QStringLiteral("/kelvane-file-dialog-test");
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    const QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.path();
     for (const bool accept : {true, false}) {
       QTimer::singleShot(0, [accept, folder] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -76,7 +77,6 @@ class QtFileDialogPortTest : public QObject {
         QVERIFY(!chosen.has_value());
       }
     }
-    QDir(folder).removeRecursively();
   }
 };
 
