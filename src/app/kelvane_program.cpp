@@ -41,6 +41,7 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
                                m_messageBoxes, ports.paths, ports.settings, m_connectivity,
                                m_mainWindow.shape()},
       std::move(registerHooks));
+  m_mainWindow.recount().registerTotals().setSummary(&m_registerWindow->summary());
   m_registerShownConnection =
       m_registerWindow->commands().changed().connect([this](reg::CommandsChange) {
         m_mainWindow.window().setModalWindowOpen(m_registerWindow->commands().shown());
@@ -63,7 +64,10 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       m_place, std::move(hooks));
 }
 
-KelvaneProgram::~KelvaneProgram() = default;
+KelvaneProgram::~KelvaneProgram() {
+  // The register window's model goes first; the main window's tick outlives it.
+  m_mainWindow.recount().registerTotals().setSummary(nullptr);
+}
 
 void KelvaneProgram::start() {
   m_form6 = std::make_unique<startup::ui::Form6>(*m_startUp);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common/cp1256.h"
+#include "common/font_text.h"
+#include "common/shown_field.h"
 
 namespace kelvane {
 namespace {
@@ -76,6 +78,23 @@ bool typeKey(TextFieldState& field, unsigned char code, KeyField kind, bool& ent
   return true;
 }
 
+// Types each character of typed (already known to be storable) into field: code page
+// characters through the key map, the other Kurdish letters as their spellings. Returns
+// whether any character went in.
+bool typeKeys(TextFieldState& field, std::u16string_view typed, KeyField kind, bool& enterPressed) {
+  bool anyTyped = false;
+  for (char16_t ch : typed) {
+    if (const std::optional<unsigned char> code = cp1256::encodeChar(ch)) {
+      anyTyped = typeKey(field, *code, kind, enterPressed) || anyTyped;
+    } else {
+      // The spellings are letters, so the key map has nothing to say about them.
+      replaceSelection(field, kurdishSpelling(ch));
+      anyTyped = true;
+    }
+  }
+  return anyTyped;
+}
+
 TypingOutcome finish(TextFieldState& field, const TextFieldState& before, bool typed,
                      bool enterPressed, std::optional<int> maxLength) {
   stripField(field);
@@ -90,6 +109,16 @@ TypingOutcome finish(TextFieldState& field, const TextFieldState& before, bool t
     return {TypingResult::EnterPressed, {}};
   }
   return {typed ? TypingResult::Typed : TypingResult::Nothing, {}};
+}
+
+// Brings an edit of the shown form back to stored, then strips and limits it.
+TypingOutcome storeAndFinish(TextFieldState& stored, const TextFieldState& shownAfter, bool typed,
+                             bool enterPressed, std::optional<int> maxLength) {
+  StoredEdit edit = storeShownEdit(stored, shownAfter);
+  if (!edit.ok()) return {TypingResult::Refused, std::move(edit.refused)};
+  const TextFieldState before = stored;
+  stored = std::move(edit.field);
+  return finish(stored, before, typed, enterPressed, maxLength);
 }
 
 }  // namespace
@@ -146,17 +175,8 @@ TypingOutcome typeText(TextFieldState& field, std::u16string_view typed, KeyFiel
     return {TypingResult::Refused, std::move(stored.refused)};
   }
   const TextFieldState before = field;
-  bool anyTyped = false;
   bool enterPressed = false;
-  for (char16_t ch : typed) {
-    if (const std::optional<unsigned char> code = cp1256::encodeChar(ch)) {
-      anyTyped = typeKey(field, *code, kind, enterPressed) || anyTyped;
-    } else {
-      // The spellings are letters, so the key map has nothing to say about them.
-      replaceSelection(field, kurdishSpelling(ch));
-      anyTyped = true;
-    }
-  }
+  const bool anyTyped = typeKeys(field, typed, kind, enterPressed);
   return finish(field, before, anyTyped, enterPressed, maxLength);
 }
 
@@ -169,6 +189,30 @@ TypingOutcome pasteText(TextFieldState& field, std::u16string_view text,
   const TextFieldState before = field;
   replaceSelection(field, stored.text);
   return finish(field, before, !stored.text.empty(), false, maxLength);
+}
+
+TypingOutcome typeShown(TextFieldState& stored, const TextFieldState& shown,
+                        std::u16string_view typed, KeyField kind, std::optional<int> maxLength) {
+  if (StoredText check = toStoredText(typed); !check.ok()) {
+    return {TypingResult::Refused, std::move(check.refused)};
+  }
+  TextFieldState shownAfter = shown;
+  bool enterPressed = false;
+  const bool anyTyped = typeKeys(shownAfter, typed, kind, enterPressed);
+  return storeAndFinish(stored, shownAfter, anyTyped, enterPressed, maxLength);
+}
+
+TypingOutcome pasteShown(TextFieldState& stored, const TextFieldState& shown,
+                         std::u16string_view text, std::optional<int> maxLength) {
+  TextFieldState shownAfter = shown;
+  replaceSelection(shownAfter, text);
+  return storeAndFinish(stored, shownAfter, !text.empty(), false, maxLength);
+}
+
+TypingOutcome editShown(TextFieldState& stored, const TextFieldState& shownAfter,
+                        std::optional<int> maxLength) {
+  const bool changed = shownAfter.text != FontTextToUnicode(stored.text);
+  return storeAndFinish(stored, shownAfter, changed, false, maxLength);
 }
 
 std::u16string refusedCharactersMessage(std::u16string_view refused) {

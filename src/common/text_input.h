@@ -67,6 +67,21 @@ TypingOutcome typeText(TextFieldState& field, std::u16string_view typed, KeyFiel
 TypingOutcome pasteText(TextFieldState& field, std::u16string_view text,
                         std::optional<int> maxLength = std::nullopt);
 
+// The same three ways into a field that shows its stored text through FontTextToUnicode
+// (shown_field.h). `stored` is the field as stored and `shown` the field as the user sees
+// it, with the caret and selection where the text goes. The text goes into the shown form,
+// and the edit is brought back to `stored` by storeShownEdit, so the characters the entry
+// did not touch keep their stored spellings; then the text is stripped and limited as above.
+TypingOutcome typeShown(TextFieldState& stored, const TextFieldState& shown,
+                        std::u16string_view typed, KeyField kind,
+                        std::optional<int> maxLength = std::nullopt);
+TypingOutcome pasteShown(TextFieldState& stored, const TextFieldState& shown,
+                         std::u16string_view text, std::optional<int> maxLength = std::nullopt);
+// An edit the field made itself (Backspace, Delete, cut, undo, a text put in by the
+// toolkit): shownAfter is the shown field after it.
+TypingOutcome editShown(TextFieldState& stored, const TextFieldState& shownAfter,
+                        std::optional<int> maxLength = std::nullopt);
+
 // The box that tells the user a character cannot be kept: title "ههلَه" (error) and the
 // refused characters, separated by blanks, after the sentence.
 inline constexpr std::u16string_view kRefusedCharactersTitle = u"ههلَه";

@@ -85,11 +85,13 @@ struct ScrollRow {
   int dayPanelHeight = 0;
 };
 
-// By SectionRows 1..3 and BandLayout 0..2.
+// By SectionRows 1..3 and BandLayout 0..2. Each Max brings the bottom of the
+// last working day into the grid's viewport, 9345 twips high; with days off
+// the first working day stands at the top, so the sheet is shorter.
 constexpr ScrollRow kScrollTable[3][3] = {
     {{553, 425, 255, 5600}, {344, 251, 255, 4070}, {135, 77, 255, 2540}},
     {{1259, 1013, 245, 10750}, {847, 670, 245, 7750}, {429, 322, 245, 4690}},
-    {{1971, 1370, 246, 15960}, {1344, 1002, 246, 11380}, {722, 566, 246, 6830}},
+    {{1971, 1607, 246, 15960}, {1344, 1084, 246, 11380}, {722, 566, 246, 6830}},
 };
 
 std::u16string decimal(long long value) {

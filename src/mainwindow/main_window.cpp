@@ -13,13 +13,15 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
                      m_classBoxes),
       m_recount({ports.scheduler, random, ports.clock}, {document.grid, document.teacherRegister},
                 {m_shape, m_recountRequest, m_window, m_picks, m_dates}),
-      m_setup(ports, document,
-              {m_mirrors, m_window, m_dates, m_recountRequest, m_picks, m_recount.rowList()},
-              std::move(optionsWindow.load)),
+      m_setup(
+          ports, document,
+          {m_mirrors, m_window, m_dates, m_recountRequest, m_picks, m_recount.rowList(), m_scroll},
+          std::move(optionsWindow.load)),
       m_exitCommand(m_mirrors, m_recount.rowList(), document.place, document.saver, ports.settings,
                     ports.messageBoxes, ports.programControl, std::move(optionsWindow.showForExit)),
       m_optionsLink(m_mirrors, m_dayLabels, m_recount.rowList(), m_window, m_recountRequest) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
+  m_recount.registerTotals().setForm(&document.registerForm);
 }
 
 }  // namespace kelvane::mainwindow

@@ -11,6 +11,7 @@
 #include "common/settings_store.h"
 #include "common/text_value.h"
 #include "grid/grid_captions.h"
+#include "grid/grid_scroll.h"
 #include "mainwindow/header_dates.h"
 #include "mainwindow/heading_line.h"
 #include "mainwindow/main_window_settings.h"
@@ -79,8 +80,11 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
   WindowState& window = m_models.window;
   m_ports.messageBoxes.setApplicationTitle(std::u16string(kProductTitle));
 
+  m_models.picks.setLabel35ToolTip(kStreamToolTip);
   m_models.picks.setPendingRecount(false);
   addProgress(kProgressStep);
+  // Ticking the tool panel switch runs its click, which shows the tool panels.
+  mirrors.Check2_Click(true);
 
   const std::u16string font = setting(settings, "Font");
   std::u16string fontSize = setting(settings, "FontSize");
@@ -139,6 +143,9 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
   m_l2 = grid::BuildClassDayCodes();
 
   window.show();
+  grid::GridScroll& scroll = m_models.scroll;
+  scroll.PlaceDayPanels();
+  scroll.setValue(0);
   return true;
 }
 
@@ -182,9 +189,13 @@ void MainWindowSetup::Timer7() {
 }
 
 void MainWindowSetup::Timer17() {
-  m_ports.scheduler.setInterval(TimerId::School1Timer6, kTimer6Delay);
-  m_ports.scheduler.setInterval(TimerId::School1Timer17, 0);
+  // The print command joins the tool panel once printing is there.
+  m_models.mirrors.showPicture7();
+  m_models.mirrors.TableCount();
   m_models.window.makeUsable();
+  m_ports.scheduler.setInterval(TimerId::School1Timer6, kTimer6Delay);
+  m_models.scroll.PlaceDayPanels();
+  m_ports.scheduler.setInterval(TimerId::School1Timer17, 0);
 }
 
 void MainWindowSetup::Timer18() {

@@ -17,8 +17,9 @@ class Scheduler;
 class SettingsStore;
 }  // namespace kelvane
 namespace kelvane::grid {
+class GridScroll;
 class TimetableGrid;
-}
+}  // namespace kelvane::grid
 namespace kelvane::reg {
 class RegisterForm;
 class TeacherRegister;
@@ -75,6 +76,7 @@ struct MainWindowModels {
   RecountRequest& recountRequest;
   Picks& picks;
   RowStatusList& rowList;
+  grid::GridScroll& scroll;
 };
 
 // `School1`'s load, its one-shot timers Timer7, Timer17, Timer18 and Timer27,

@@ -117,14 +117,10 @@ void OptionMirrors::setHeadingDate(std::u16string_view date) {
 }
 
 void OptionMirrors::loadHeadingFontSize(std::u16string_view size) {
-  ComboMirror& list = mutableCombo(MirrorCombo::HeadingFontSize);
-  list.fill(options::comboItems(OptionCombo::HeadingFontSize));
-  list.setText(size);
-  copyToOptions(m_options, OptionCombo::HeadingFontSize, size);
-  if (const long long points = valueOfText(size); points >= 1) {
-    m_l1FontSize = static_cast<int>(std::min(points, kLargestFontSize));
-  }
-  done(MirrorControl::HeadingFontSize, MirrorEventKind::Set);
+  // Filling empties the text, so the text written next always runs Change.
+  mutableCombo(MirrorCombo::HeadingFontSize)
+      .fill(options::comboItems(OptionCombo::HeadingFontSize));
+  writeComboText(MirrorCombo::HeadingFontSize, size);
 }
 
 void OptionMirrors::copyFromOptionsWindow() {
@@ -310,7 +306,14 @@ void OptionMirrors::BuildHeadingLine() {
 void OptionMirrors::Check2_Click(bool ticked) {
   m_check2 = ticked;
   m_toolPanel = toolPanelLayoutFor(ticked);
+  m_picture7Visible = ticked;
   done(MirrorControl::ToolPanelSwitch, MirrorEventKind::Click);
+}
+
+void OptionMirrors::showPicture7() {
+  if (m_picture7Visible) return;
+  m_picture7Visible = true;
+  done(MirrorControl::ToolPanelSwitch, MirrorEventKind::Set);
 }
 
 void OptionMirrors::done(MirrorControl control, MirrorEventKind kind, int index) {

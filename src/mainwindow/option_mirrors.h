@@ -75,6 +75,9 @@ class OptionMirrors {
   // `Check2`, the tool panel switch, and where it puts the panels.
   bool Check2() const { return m_check2; }
   const ToolPanelLayout& toolPanel() const { return m_toolPanel; }
+  // `Picture7`, the tool panel's inner panel with the commands: hidden until
+  // the switch or the last start-up step shows it.
+  bool Picture7Visible() const { return m_picture7Visible; }
   RegisterWindowCaptions registerCaptions() const;
 
   // The main window's load sets these without running a handler.
@@ -83,8 +86,8 @@ class OptionMirrors {
   bool selectWithoutHandler(MirrorCombo which, int index);
   void setHeadingDate(std::u16string_view date);
   // The "FontSize" setting wins over the document's size: the list filled
-  // again and given the setting's text, the options window's list too, and
-  // the heading line's size.
+  // again and given the setting's text, whose Change handler takes it to the
+  // options window's list, the heading line and `Lab1`.
   void loadHeadingFontSize(std::u16string_view size);
 
   void writeComboText(MirrorCombo which, std::u16string_view text);
@@ -107,6 +110,7 @@ class OptionMirrors {
   void writeHeadingLine(std::u16string_view line);
   void setHeadingLineFontSize(int points);
   void Check2_Click(bool ticked);
+  void showPicture7();
 
   // Rebuilds `L1` from the heading fields and today's date.
   void BuildHeadingLine();
@@ -155,6 +159,7 @@ class OptionMirrors {
   std::array<bool, kSectionFlagCount> m_b{};
   bool m_check2 = true;
   ToolPanelLayout m_toolPanel = toolPanelLayoutFor(true);
+  bool m_picture7Visible = false;
   Signal<const MirrorEvent&> m_changed;
 };
 

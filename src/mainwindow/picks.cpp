@@ -18,4 +18,10 @@ void Picks::setPendingRecount(bool pending) {
   assignAndNotify(m_pendingRecount, pending, m_changed, PicksChange::PendingRecount);
 }
 
+void Picks::setLabel35ToolTip(std::u16string_view toolTip) {
+  if (m_label35ToolTip == toolTip) return;
+  m_label35ToolTip = toolTip;
+  m_changed.notify(PicksChange::Label35);
+}
+
 }  // namespace kelvane::mainwindow

@@ -1,20 +1,32 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
 
 namespace kelvane::mainwindow {
 
-enum class PicksChange { SelectedCell, LastChangedCell, PickedRowIndex, PendingRecount };
+enum class PicksChange {
+  SelectedCell,
+  LastChangedCell,
+  PickedRowIndex,
+  PendingRecount,
+  Label35,
+};
+
+// `Label35`'s tooltip: the two streams its caption may name.
+inline constexpr std::u16string_view kStreamToolTip = u" ئهدهبى و علمــى";
 
 // What the user has picked on the grid and in the row list, as the hand tools
 // and the recount share it: `SelectedCell` (none until a cell is picked),
 // `LastChangedCell` (the cell whose lesson text changed last),
 // `PickedRowIndex` (the row-list item hand placement used last) and
 // `PendingRecount` (set when a class-day check stopped: the next pick asks
-// for a recount). Owned by the main window's core.
+// for a recount), and `Label35`, the stream of the row picked in the row
+// list. Owned by the main window's core.
 class Picks {
  public:
   std::optional<grid::CellIndex> SelectedCell() const { return m_selectedCell; }
@@ -29,6 +41,10 @@ class Picks {
   bool PendingRecount() const { return m_pendingRecount; }
   void setPendingRecount(bool pending);
 
+  const std::u16string& Label35() const { return m_label35; }
+  const std::u16string& Label35ToolTip() const { return m_label35ToolTip; }
+  void setLabel35ToolTip(std::u16string_view toolTip);
+
   const Signal<PicksChange>& changed() const { return m_changed; }
 
  private:
@@ -36,6 +52,8 @@ class Picks {
   grid::CellIndex m_lastChangedCell;
   int m_pickedRowIndex = 0;
   bool m_pendingRecount = false;
+  std::u16string m_label35;
+  std::u16string m_label35ToolTip;
   Signal<PicksChange> m_changed;
 };
 

@@ -1,25 +1,15 @@
 #include "mainwindow/register_totals_blink.h"
 
+#include <array>
+
+#include "register/register_form.h"
+#include "register/workload_summary.h"
+
 namespace kelvane::mainwindow {
 
-RegisterTotalsBlink::RegisterTotalsBlink() {
-  m_classTotalColor.fill(ClassTotalNormalColor);
-  m_classTotalShown.fill(true);
-}
-
-void RegisterTotalsBlink::setClassTotalColor(grid::ClassSlot slot, grid::Color color) {
-  assignAndNotify(m_classTotalColor[index(slot)], color, m_changed,
-                  RegisterTotalsChange::ClassTotals);
-}
-
-void RegisterTotalsBlink::setClassTotalShown(grid::ClassSlot slot, bool shown) {
-  assignAndNotify(m_classTotalShown[index(slot)], shown, m_changed,
-                  RegisterTotalsChange::ClassTotals);
-}
-
 void RegisterTotalsBlink::blinkEnteredTotal(long long declaredTotal, long long enteredTotal) {
-  grid::Color& color = m_enteredTotalColor;
-  const grid::Color before = color;
+  if (m_form == nullptr) return;
+  grid::Color color = m_form->enteredTotalBackColor();
   if (declaredTotal == 0 || color != YellowColor) {
     color = YellowColor;
   } else {
@@ -27,19 +17,18 @@ void RegisterTotalsBlink::blinkEnteredTotal(long long declaredTotal, long long e
     if (declaredTotal < enteredTotal) color = RedColor;
     if (declaredTotal - enteredTotal == 0) color = GreenColor;
   }
-  if (color != before) m_changed.notify(RegisterTotalsChange::EnteredTotal);
+  m_form->setEnteredTotalBackColor(color);
 }
 
 void RegisterTotalsBlink::blinkClassTotals() {
-  bool changed = false;
-  for (std::size_t k = 0; k < m_classTotalColor.size(); ++k) {
-    if (!m_classTotalShown[k]) continue;
-    grid::Color& color = m_classTotalColor[k];
-    const grid::Color blinked = blinkedClassTotalColor(color);
-    changed = changed || blinked != color;
-    color = blinked;
+  if (m_summary == nullptr) return;
+  std::array<grid::Color, grid::kClassSlotCount> colors{};
+  for (int k = 1; k <= grid::kClassSlotCount; ++k) {
+    const reg::ClassTotalLabel& label = m_summary->classTotal(grid::ClassSlot(k));
+    colors[static_cast<std::size_t>(k - 1)] =
+        label.visible ? blinkedClassTotalColor(label.backColor) : label.backColor;
   }
-  if (changed) m_changed.notify(RegisterTotalsChange::ClassTotals);
+  m_summary->setClassTotalBackColors(colors);
 }
 
 }  // namespace kelvane::mainwindow

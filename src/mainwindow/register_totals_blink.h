@@ -1,11 +1,12 @@
 #pragma once
 
-#include <array>
-
-#include "common/observer.h"
-#include "grid/cell_index.h"
 #include "grid/colors.h"
 #include "mainwindow/status_colors.h"
+
+namespace kelvane::reg {
+class RegisterForm;
+class WorkloadSummary;
+}  // namespace kelvane::reg
 
 namespace kelvane::mainwindow {
 
@@ -17,20 +18,17 @@ constexpr grid::Color blinkedClassTotalColor(grid::Color color) {
   return color;
 }
 
-enum class RegisterTotalsChange { EnteredTotal, ClassTotals };
-
-// The register window's totals that blink on the main window's tick: the
-// class totals `Form2.T`(1..72) and the entered total `Form2.Text6`. Owned by
-// the main window's recount.
+// The main window's tick blinks two marks of the register window: the entered
+// total `Form2.Text6` and the class totals `Form2.T`(1..72) of the workload
+// summary. Their colours live in the register window's own state, which
+// draws them. Owned by the main window's recount.
 class RegisterTotalsBlink {
  public:
-  RegisterTotalsBlink();
-
-  grid::Color classTotalColor(grid::ClassSlot slot) const { return m_classTotalColor[index(slot)]; }
-  bool classTotalShown(grid::ClassSlot slot) const { return m_classTotalShown[index(slot)]; }
-  void setClassTotalColor(grid::ClassSlot slot, grid::Color color);
-  void setClassTotalShown(grid::ClassSlot slot, bool shown);
-  grid::Color enteredTotalColor() const { return m_enteredTotalColor; }
+  // The register window's state and its summary, which is built after the
+  // main window; nothing blinks without them. Each must outlive its
+  // attachment; nullptr detaches.
+  void setForm(reg::RegisterForm* form) { m_form = form; }
+  void setSummary(reg::WorkloadSummary* summary) { m_summary = summary; }
 
   // The tick's step while the recount flag is on: yellow while nothing is
   // declared; otherwise red (more entered than declared) or green (exactly
@@ -40,17 +38,9 @@ class RegisterTotalsBlink {
   // turns white and every white one red.
   void blinkClassTotals();
 
-  const Signal<RegisterTotalsChange>& changed() const { return m_changed; }
-
  private:
-  static std::size_t index(grid::ClassSlot slot) {
-    return static_cast<std::size_t>(slot.itemIndex());
-  }
-
-  std::array<grid::Color, grid::kClassSlotCount> m_classTotalColor;
-  std::array<bool, grid::kClassSlotCount> m_classTotalShown;
-  grid::Color m_enteredTotalColor = YellowColor;
-  Signal<RegisterTotalsChange> m_changed;
+  reg::RegisterForm* m_form = nullptr;
+  reg::WorkloadSummary* m_summary = nullptr;
 };
 
 }  // namespace kelvane::mainwindow

@@ -1,6 +1,21 @@
 #pragma once
 
+#include "grid/grid_layout.h"
+
 namespace kelvane::mainwindow {
+
+// The main window's client area, in twips.
+inline constexpr int kWindowWidth = 16635;
+inline constexpr int kWindowHeight = 10890;
+
+// The grid's viewport `Picture12` is as wide as the widest day panel and
+// stands at the window's right edge, its scroll bar `VScroll1` at its left;
+// the row list's column fills the rest of the width.
+inline constexpr int kGridViewportWidth = grid::kLastDayPanelWidth;
+inline constexpr int kGridViewportLeft = kWindowWidth - kGridViewportWidth;
+inline constexpr int kGridScrollBarWidth = 255;
+inline constexpr int kGridScrollBarLeft = kGridViewportLeft - kGridScrollBarWidth;
+inline constexpr int kRowListColumnWidth = kGridScrollBarLeft;
 
 struct TwipsRect {
   int left = 0;
@@ -14,12 +29,12 @@ struct TwipsRect {
 // The main window and the controls its resize rule moves, in twips. The
 // window's left and top are on the screen; the others inside the window.
 struct MainWindowGeometry {
-  TwipsRect window{0, 0, 16635, 10890};
-  TwipsRect label2{2505, 0, 16635 - 2565, 375};  // document caption, the drag bar
-  TwipsRect label19{60, 30, 300, 315};           // "0": minimise
+  TwipsRect window{0, 0, kWindowWidth, kWindowHeight};
+  TwipsRect label2{2505, 0, kWindowWidth - 2565, 375};  // document caption, the drag bar
+  TwipsRect label19{60, 30, 300, 315};                  // "0": minimise
   TwipsRect label23{390, 30, 300, 315};
-  TwipsRect label14{720, 30, 300, 315};           // "X": the exit command
-  TwipsRect picture3{0, 10890 - 615, 4200, 615};  // status panel
+  TwipsRect label14{720, 30, 300, 315};                                  // "X": the exit command
+  TwipsRect picture3{0, kWindowHeight - 615, kRowListColumnWidth, 615};  // status panel
 
   friend bool operator==(const MainWindowGeometry&, const MainWindowGeometry&) = default;
 };

@@ -52,6 +52,10 @@ void RegisterForm::ResetClassBoxes() {
   if (changed) m_changed.notify(FormChange::ClassBoxes);
 }
 
+void RegisterForm::setEnteredTotalBackColor(grid::Color color) {
+  assign(m_enteredTotalBackColor, color, FormChange::EnteredTotalColor);
+}
+
 void RegisterForm::setNextSerial(int serial) {
   assign(m_nextSerial, serial, FormChange::NextSerial);
 }

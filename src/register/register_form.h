@@ -17,6 +17,8 @@ class TeacherRegister;
 // Idle back colour of the class boxes, entry captions and column headings.
 inline constexpr grid::Color RegisterDarkColor = 0x2B3033;
 inline constexpr grid::Color WhiteColor = 0xFFFFFF;
+// The entered total's back colour until the main window's tick blinks it.
+inline constexpr grid::Color EnteredTotalYellow = 0x00FFFF;
 
 // One of the 72 class-section check boxes, indexed by ClassSlot.
 struct ClassBox {
@@ -40,6 +42,7 @@ enum class FormChange {
   SubjectList,
   RegisterFileNumber,
   SnapshotFileNumber,
+  EnteredTotalColor,
 };
 
 // The register window's state that is not the register itself: the class
@@ -101,6 +104,11 @@ class RegisterForm {
   int snapshotFileNumber() const { return m_snapshotFileNumber; }
   void setSnapshotFileNumber(int number);
 
+  // The entered total's back colour (`Form2.Text6`): the main window's tick
+  // blinks it against yellow to show whether the declared total is reached.
+  grid::Color enteredTotalBackColor() const { return m_enteredTotalBackColor; }
+  void setEnteredTotalBackColor(grid::Color color);
+
   const Signal<FormChange>& changed() const { return m_changed; }
 
  private:
@@ -119,6 +127,7 @@ class RegisterForm {
   std::vector<std::u16string> m_subjectList;
   int m_registerFileNumber = 1;
   int m_snapshotFileNumber = 0;
+  grid::Color m_enteredTotalBackColor = EnteredTotalYellow;
   Signal<FormChange> m_changed;
   ScopedConnection m_registerConnection;
 };

@@ -135,6 +135,16 @@ void WorkloadSummary::run(bool paced) {
   m_changed.notify(SummaryChange::Panels);
 }
 
+void WorkloadSummary::setClassTotalBackColors(
+    const std::array<grid::Color, grid::kClassSlotCount>& colors) {
+  bool changed = false;
+  for (std::size_t k = 0; k < colors.size(); ++k) {
+    changed = changed || m_classTotals[k].backColor != colors[k];
+    m_classTotals[k].backColor = colors[k];
+  }
+  if (changed) m_changed.notify(SummaryChange::ClassTotalColors);
+}
+
 void WorkloadSummary::setLocateTicked(bool ticked) {
   if (ticked == m_locateTicked) return;
   m_locateTicked = ticked;

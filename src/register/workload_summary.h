@@ -60,7 +60,11 @@ struct ClassTotalLabel {
   friend bool operator==(const ClassTotalLabel&, const ClassTotalLabel&) = default;
 };
 
-enum class SummaryChange { Switch, Panels };
+enum class SummaryChange {
+  Switch,
+  Panels,
+  ClassTotalColors,  // the back colours of the total labels alone
+};
 
 // The summary switch (Form2.Check1) and the two panels it shows. Everything
 // it is given must outlive it.
@@ -86,6 +90,10 @@ class WorkloadSummary {
   const ClassTotalLabel& classTotal(grid::ClassSlot slot) const {
     return m_classTotals[static_cast<std::size_t>(slot.itemIndex())];
   }
+  // The main window's tick makes the totals over the limit flash: the back
+  // colour of every total label, by ClassSlot index.
+  void setClassTotalBackColors(const std::array<grid::Color, grid::kClassSlotCount>& colors);
+
   // Kept sorted by text, as the list box keeps them.
   const std::vector<std::u16string>& teacherLines() const { return m_teacherLines; }
   const std::u16string& teacherCount() const { return m_teacherCount; }

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/kelvane_program.h"
 #include "common/clock.h"
@@ -55,6 +57,12 @@ struct ProgramFixture {
     return {clock, settings, paths, messages, dateClock, fonts, display, instanceLock, fileDialogs};
   }
 
+  // Writes the document and names it to the program as the launcher does.
+  void handOver(const options::TimetableDocument& document, const fs::path& path) {
+    writeBytes(path, options::serialize(document).value());
+    settings.write("Movra", "Settings", "Movra Path", u"\"" + path.u16string() + u"\"");
+  }
+
   VirtualClock clock;
   testing::FakeSettingsStore settings;
   testing::FakePaths paths;
@@ -91,9 +99,7 @@ class KelvaneProgramTest : public QObject {
     document.declaredTotal = u"2";
     document.rows.push_back({1, {u"ئازاد", u"كوردى", u"2", u"  [1]أ", std::u16string(72, u'0')}});
     const fs::path documentPath = m_root / "school.KUQ";
-    writeBytes(documentPath, options::serialize(document).value());
-    fixture.settings.write("Movra", "Settings", "Movra Path",
-                           u"\"" + documentPath.u16string() + u"\"");
+    fixture.handOver(document, documentPath);
 
     KelvaneProgram program(fixture.ports());
     program.start();
@@ -168,6 +174,48 @@ class KelvaneProgramTest : public QObject {
     // The register window shows the periods and the days off.
     QCOMPARE(program.registerWindow()->mainWindowCaption(13)->text(), QStringLiteral("6 وانه "));
     QCOMPARE(program.registerWindow()->mainWindowCaption(117)->text(), QStringLiteral("1"));
+  }
+
+  void theRegisterWindowsTotalsBlinkOnTheMainWindowsTick() {
+    ProgramFixture fixture(m_root);
+    options::TimetableDocument document = options::emptyTimetableDocument();
+    // One class-section with more lessons than any week holds, all declared.
+    std::u16string mask(72, u'0');
+    mask[0] = u'1';
+    document.declaredTotal = u"45";
+    document.rows.push_back({1, {u"ئازاد", u"كوردى", u"45", u"  [1]أ", mask}});
+    fixture.handOver(document, m_root / "school.KUQ");
+    KelvaneProgram program(fixture.ports());
+    program.start();
+    fixture.clock.advance(7s);
+    QVERIFY(program.mainWindow()->isEnabled());
+
+    reg::ui::Form2* form2 = program.registerWindow();
+    QVERIFY(form2->openRegister());
+    QTest::mouseClick(form2->summaryButton(), Qt::LeftButton);
+    auto* total = form2->findChild<QLabel*>(QStringLiteral("T1"));
+    auto* entered = form2->findChild<QLabel*>(QStringLiteral("Text6"));
+    QVERIFY(total && total->isVisible() && entered);
+    const auto back = [](QLabel* label) { return label->grab().toImage().pixelColor(1, 1); };
+    const QColor red(Qt::red);
+    const QColor white(Qt::white);
+    const QColor yellow(Qt::yellow);
+    const QColor green(Qt::green);
+
+    std::vector<QColor> totals;
+    std::vector<QColor> enteredColors;
+    for (int tick = 0; tick < 4; ++tick) {
+      fixture.clock.advance(500ms);
+      totals.push_back(back(total));
+      enteredColors.push_back(back(entered));
+    }
+    // The class over the limit flashes while the register keeps the main
+    // window disabled; the entered total reaches the declared one.
+    QVERIFY(totals[0] != totals[1] && totals[0] == totals[2] && totals[1] == totals[3]);
+    QVERIFY((totals[0] == red && totals[1] == white) || (totals[0] == white && totals[1] == red));
+    QVERIFY(enteredColors[0] != enteredColors[1] && enteredColors[0] == enteredColors[2]);
+    QVERIFY(enteredColors[0] == green || enteredColors[1] == green);
+    QVERIFY(enteredColors[0] == yellow || enteredColors[1] == yellow);
   }
 
   void aMissingTableEndsWithTheChickErrorBox() {

@@ -331,5 +331,59 @@ TEST(PasteText, StoresStripsAndLimitsWithoutTheKeyMap) {
   EXPECT_EQ(field.text, u"A\u061F\"\u0644\u064ExB");
 }
 
+// "ثة" as stored; the field shows "پە".
+const TextFieldState kStoredPe{u"\u062B\u0629", 2, 2, 0};
+const TextFieldState kShownPe{u"\u067E\u06D5", 2, 2, 0};
+
+TEST(TypeShown, TypesWhereTheUserSeesTheCaretAndKeepsTheRest) {
+  TextFieldState stored = kStoredPe;
+  TextFieldState shown = kShownPe;
+  shown.caret = shown.selectionStart = 1;
+  EXPECT_EQ(typeShown(stored, shown, u"\u06A4\"", KeyField::GridCell).result, TypingResult::Typed);
+  // ڤ is stored as ظ, the key " gives گ, and ث and ة keep their spellings.
+  EXPECT_EQ(stored, (TextFieldState{u"\u062B\u0638\u06AF\u0629", 3, 3, 0}));
+
+  stored = kStoredPe;
+  EXPECT_EQ(typeShown(stored, kShownPe, u"\u06B5", KeyField::Subject, 3).result,
+            TypingResult::TooLong);
+  EXPECT_EQ(stored.text, kStoredPe.text);
+
+  stored = kStoredPe;
+  EXPECT_EQ(typeShown(stored, kShownPe, u"\r", KeyField::TeacherName).result,
+            TypingResult::EnterPressed);
+  EXPECT_EQ(stored, kStoredPe);
+}
+
+TEST(PasteShown, StoresStripsAndRefusesLikePasteText) {
+  TextFieldState stored = kStoredPe;
+  // What a middle click once put into a cell: a letter, ڤ and a joiner.
+  EXPECT_EQ(pasteShown(stored, kShownPe, u"X\u06A4\u200D").result, TypingResult::Typed);
+  EXPECT_EQ(stored, (TextFieldState{u"\u062B\u0629X\u0638", 4, 4, 0}));
+
+  TextFieldState refused = kStoredPe;
+  EXPECT_EQ(pasteShown(refused, kShownPe, u"\u06C7"),
+            (TypingOutcome{TypingResult::Refused, u"\u06C7"}));
+  EXPECT_EQ(refused, kStoredPe);
+
+  TextFieldState separator = kStoredPe;
+  EXPECT_EQ(pasteShown(separator, kShownPe, u"!@#$%^&*").result, TypingResult::Typed);
+  EXPECT_EQ(separator.text, kStoredPe.text);
+}
+
+TEST(EditShown, BringsTheFieldsOwnEditBack) {
+  TextFieldState stored = kStoredPe;
+  EXPECT_EQ(editShown(stored, {u"\u067E", 1, 1, 0}).result, TypingResult::Typed);
+  EXPECT_EQ(stored, (TextFieldState{u"\u062B", 1, 1, 0}));
+
+  // Only the caret moved: the stored text stays as it was.
+  stored = kStoredPe;
+  EXPECT_EQ(editShown(stored, {u"\u067E\u06D5", 0, 0, 0}).result, TypingResult::Nothing);
+  EXPECT_EQ(stored, (TextFieldState{kStoredPe.text, 0, 0, 0}));
+
+  stored = kStoredPe;
+  EXPECT_EQ(editShown(stored, {u"\u067E\u06D5\u0628", 3, 3, 0}, 2).result, TypingResult::TooLong);
+  EXPECT_EQ(stored.text, kStoredPe.text);
+}
+
 }  // namespace
 }  // namespace kelvane

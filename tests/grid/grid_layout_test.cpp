@@ -241,8 +241,8 @@ TEST_P(ScrollTableTest, MaxLargeChangeAndDayHeightFollowTheRowsBandsAndDaysOff) 
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRows, ScrollTableTest,
-                         ::testing::Values(ScrollCase{3, 0, 1971, 1370, 246, 15960},
-                                           ScrollCase{3, 1, 1344, 1002, 246, 11380},
+                         ::testing::Values(ScrollCase{3, 0, 1971, 1607, 246, 15960},
+                                           ScrollCase{3, 1, 1344, 1084, 246, 11380},
                                            ScrollCase{3, 2, 722, 566, 246, 6830},
                                            ScrollCase{2, 0, 1259, 1013, 245, 10750},
                                            ScrollCase{2, 1, 847, 670, 245, 7750},

@@ -6,6 +6,7 @@
 
 #include "mainwindow/hijri_date.h"
 #include "recount_fixture.h"
+#include "register/workload_summary.h"
 
 namespace kelvane::mainwindow {
 namespace {
@@ -156,28 +157,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Label32Case>& info) { return info.param.name; });
 
 TEST_F(MainTickTest, ClassTotalsBlinkOnlyWhileAModalWindowIsOpen) {
-  RegisterTotalsBlink& totals = recount->registerTotals();
+  // The register window's summary: slot 1 and slot 4 over a week of 36
+  // lessons, slot 4's box hidden; slot 3 within the week.
+  shape.setPeriodsPerDay(6);
+  shape.setHolidayCount(1);
   const auto slot = [](int k) { return grid::ClassSlot(k + 1); };
-  totals.setClassTotalColor(slot(0), RedColor);
-  totals.setClassTotalColor(slot(1), WhiteColor);
-  totals.setClassTotalColor(slot(3), RedColor);
-  totals.setClassTotalShown(slot(3), false);
+  const auto rowTo = [](std::u16string teacher, std::u16string share, grid::ClassSlot target) {
+    std::u16string mask(72, u'0');
+    mask[static_cast<std::size_t>(target.itemIndex())] = u'1';
+    return reg::AssignmentRow{std::move(teacher), u"Math", std::move(share), u"  [1]أ", mask};
+  };
+  teacherRegister.appendRow(rowTo(u"Ali", u"40", slot(0)));
+  teacherRegister.appendRow(rowTo(u"Dara", u"30", slot(2)));
+  teacherRegister.appendRow(rowTo(u"Sara", u"40", slot(3)));
+  registerForm.setClassBoxVisible(slot(3), false);
+  reg::WorkloadSummary summary(teacherRegister, registerForm, scheduler, shape);
+  summary.setSwitch(true);
+  RegisterTotalsBlink& totals = recount->registerTotals();
+  totals.setSummary(&summary);
+  const auto color = [&](int k) { return summary.classTotal(slot(k)).backColor; };
+  ASSERT_EQ(color(0), RedColor);
+  ASSERT_EQ(color(3), RedColor);
 
   advanceMs(500);
-  EXPECT_EQ(totals.classTotalColor(slot(0)), RedColor);
+  EXPECT_EQ(color(0), RedColor);
 
   window.setModalWindowOpen(true);
   advanceMs(500);
-  EXPECT_EQ(totals.classTotalColor(slot(0)), WhiteColor);
-  EXPECT_EQ(totals.classTotalColor(slot(1)), RedColor);
-  EXPECT_EQ(totals.classTotalColor(slot(2)), ClassTotalNormalColor);
-  EXPECT_EQ(totals.classTotalColor(slot(3)), RedColor);
+  EXPECT_EQ(color(0), WhiteColor);
+  EXPECT_EQ(color(2), ClassTotalNormalColor);
+  EXPECT_EQ(color(3), RedColor);
   advanceMs(500);
-  EXPECT_EQ(totals.classTotalColor(slot(0)), RedColor);
+  EXPECT_EQ(color(0), RedColor);
+  advanceMs(500);
+  EXPECT_EQ(color(0), WhiteColor);
 
   window.setModalWindowOpen(false);
   advanceMs(500);
-  EXPECT_EQ(totals.classTotalColor(slot(0)), RedColor);
+  EXPECT_EQ(color(0), WhiteColor);
+  totals.setSummary(nullptr);
 }
 
 struct EnteredTotalCase {
@@ -197,7 +215,7 @@ TEST_P(EnteredTotalBlinkTest, BlinksAgainstYellow) {
   std::vector<grid::Color> colors;
   for (int tick = 0; tick < 3; ++tick) {
     advanceMs(500);
-    colors.push_back(recount->registerTotals().enteredTotalColor());
+    colors.push_back(registerForm.enteredTotalBackColor());
   }
   EXPECT_EQ(colors, (std::vector<grid::Color>{c.blink, YellowColor, c.blink}));
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "grid/grid_captions.h"
+#include "grid/grid_layout.h"
 #include "main_window_fixture.h"
+#include "mainwindow/tool_panel_layout.h"
 #include "options/document_place.h"
 #include "options/document_reader.h"
 
@@ -263,6 +265,63 @@ TEST_F(MainWindowSetupTest, TheFontSizeSettingWinsOverTheDocument) {
   EXPECT_EQ(mirrors().combo(MirrorCombo::HeadingFontSize).text, u"20");
   EXPECT_EQ(mirrors().L1FontSize(), 20);
   EXPECT_EQ(m_state.options.comboText(OptionCombo::HeadingFontSize), u"20");
+}
+
+TEST_F(MainWindowSetupTest, TheLoadTicksTheToolPanelSwitchAndCaptionsTheFontSize) {
+  installPermutationTable();
+  writeNamedDocument();  // holds size index 2, "10"
+  ASSERT_TRUE(load());
+  EXPECT_TRUE(mirrors().Check2());
+  EXPECT_EQ(mirrors().toolPanel(), toolPanelLayoutFor(true));
+  EXPECT_TRUE(mirrors().Picture7Visible());
+  EXPECT_EQ(m_mainWindow.picks().Label35ToolTip(), u" ئهدهبى و علمــى");
+  // The setting's size is written into the list, whose Change handler
+  // captions Lab1 in the letters of the shipped fonts.
+  EXPECT_EQ(mirrors().Lab1(), u"14 : قةبارةى خةت ");
+}
+
+TEST_F(MainWindowSetupTest, TheLoadPlacesTheDayPanelsWithTheScrollBarAtTheTop) {
+  installPermutationTable();
+  writeNamedDocument();
+  grid::GridLayout& layout = m_mainWindow.layout();
+  layout.setSectionRows(3);
+  layout.applyBandTable(grid::ClassGroup(1));
+  layout.applyScrollTable(1);
+  m_mainWindow.scroll().setValue(300);
+  ASSERT_NE(layout.dayPanelTop(1), 15960.0f);
+
+  ASSERT_TRUE(load());
+  EXPECT_EQ(layout.VScroll1().value, 0);
+  EXPECT_EQ(layout.dayPanelTop(0), 0.0f);
+  EXPECT_EQ(layout.dayPanelTop(1), 15960.0f);
+}
+
+TEST_F(MainWindowSetupTest, TheLastStartUpStepCountsTablesShowsTheCommandsAndPlacesTheDays) {
+  installPermutationTable();
+  writeNamedDocument();  // class group 8
+  ASSERT_TRUE(load());
+  advance(2000ms);  // past Timer7 and the layout the load asked for
+  ASSERT_FALSE(m_mainWindow.window().usable());
+  // Behind the handlers' backs: the tool panel switched off, three sections
+  // chosen in the options window, the scroll bar moved without placing.
+  m_mainWindow.mirrors().Check2_Click(false);
+  m_state.options.setComboIndex(OptionCombo::SectionsPerGrade, 2);
+  grid::GridLayout& layout = m_mainWindow.layout();
+  layout.setScrollValue(7);
+  const float before = layout.dayPanelTop(0);
+
+  advance(1000ms);
+  ASSERT_FALSE(m_mainWindow.window().usable());
+  advance(1ms);
+  ASSERT_TRUE(m_mainWindow.window().usable());
+  EXPECT_TRUE(mirrors().Picture7Visible());
+  EXPECT_FALSE(mirrors().toolPanel().toolPanelShown);
+  // Class group 8 has six tables a section.
+  EXPECT_EQ(mirrors().Label31(), u"18 : ژمارهى خشتهكان ");
+  EXPECT_NE(layout.dayPanelTop(0), before);
+  EXPECT_EQ(layout.dayPanelTop(0), static_cast<float>(-grid::scrolledTwips(7)));
+  EXPECT_EQ(m_state.scheduler.interval(TimerId::School1Timer6), 100);
+  EXPECT_FALSE(m_state.scheduler.isRunning(TimerId::School1Timer17));
 }
 
 TEST_F(MainWindowSetupTest, Timer18PutsBackTheSavedRowListSelection) {

@@ -18,6 +18,7 @@
 #include "mainwindow/recount_request.h"
 #include "mainwindow/school_shape.h"
 #include "mainwindow/window_state.h"
+#include "register/register_form.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::mainwindow::testing {
@@ -51,6 +52,7 @@ class RecountFixture : public ::testing::Test {
         RecountPorts{scheduler, random, wallClock}, RecountDocument{grid, teacherRegister},
         RecountModels{shape, recountRequest, window, picks, dates});
     recount->setTextMeasurer(&measurer);
+    recount->registerTotals().setForm(&registerForm);
   }
 
   void runRecount() { recount->recount().run(); }
@@ -64,6 +66,7 @@ class RecountFixture : public ::testing::Test {
   FixedWidthTextMeasurer measurer{100};
   grid::TimetableGrid grid;
   reg::TeacherRegister teacherRegister;
+  reg::RegisterForm registerForm{teacherRegister};
   SchoolShape shape;
   RecountRequest recountRequest;
   WindowState window;

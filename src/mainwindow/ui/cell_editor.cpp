@@ -1,7 +1,7 @@
 #include "mainwindow/ui/cell_editor.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,18 +44,25 @@ class CellLineEdit final : public QLineEdit {
   }
 };
 
-// The keys a cell's key handler hears: typed characters and the control
-// characters of Backspace, Enter and the editing shortcuts. Moving keys,
-// Delete and Tab pass by it.
-bool isCellKey(const QKeyEvent& key) {
-  if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) ||
-      key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)) {
-    return true;
+// A cell's key-down is cancelled (the sheet's scroll keys scroll first): the keys that
+// only go down, the moving keys, Delete and Insert among them, never reach the line edit.
+// The keys that type a character (Backspace and the Ctrl letters included) go on as key
+// presses to the cell's rules; Tab moves the focus.
+bool isKeyDownOnly(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return false;
+  return key.key() == Qt::Key_Delete || key.text().isEmpty();
+}
+
+bool isScrollKey(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
   }
-  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete) {
-    return false;
-  }
-  return !key.text().isEmpty();
 }
 
 }  // namespace
@@ -72,12 +79,13 @@ CellEditor::CellEditor(GridView& view, TimetableGrid& grid,
   m_edit->setLayoutDirection(Qt::RightToLeft);
   m_edit->setFrame(false);
   m_edit->hide();
-  // The key map's filter first, then ours in front of it: a filter installed
-  // later sees the event earlier.
-  new KurdishTextInput(m_edit, KeyField::GridCell, messageBoxes);
+  // The text pipeline's filter first, then ours in front of it: a filter installed later
+  // sees the event earlier, so a cancelled key-down never reaches the pipeline.
+  m_input = new KurdishTextInput(m_edit, KeyField::GridCell, messageBoxes);
+  m_input->admitsEntry = [this] { return admitsEntry(); };
   m_edit->installEventFilter(this);
   view.viewport()->installEventFilter(this);
-  connect(m_edit, &QLineEdit::textChanged, this, &CellEditor::writeText);
+  connect(m_input, &KurdishTextInput::edited, this, &CellEditor::writeText);
   connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this, &CellEditor::place);
   connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, &CellEditor::place);
   m_gridConnection = grid.changed().connect([this](const GridChange& change) {
@@ -124,55 +132,49 @@ void CellEditor::place() {
 void CellEditor::showCell() {
   if (!m_cell) return;
   const GridCell& cell = m_grid.cell(*m_cell);
-  const QString text = toQString(cell.lessonText);
-  if (m_edit->text() != text) {
-    m_showing = true;
-    const int caret = m_edit->cursorPosition();
-    m_edit->setText(text);
-    m_edit->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
-    m_showing = false;
+  TextFieldState state = m_input->stored();
+  if (state.text != cell.lessonText) {
+    const int caret = std::min(state.caret, static_cast<int>(cell.lessonText.size()));
+    state = TextFieldState{cell.lessonText, caret, caret, 0};
   }
+  m_input->show(state);
   QPalette palette = m_edit->palette();
   palette.setColor(QPalette::Base, toQColor(cell.textBoxColor));
   m_edit->setPalette(palette);
 }
 
-void CellEditor::writeText(const QString& text) {
-  if (m_showing || !m_cell) return;
-  m_grid.setLessonText(*m_cell, toU16(text));
+void CellEditor::writeText() {
+  if (!m_cell) return;
+  const std::u16string& text = m_input->stored().text;
+  if (text != m_grid.lessonText(*m_cell)) m_grid.setLessonText(*m_cell, text);
 }
 
-bool CellEditor::refuseKey() {
-  if (!m_cell) return true;
+// The cell's rules, asked before anything enters it: while the register is
+// empty the message, and nothing enters; a blocked cell takes nothing.
+bool CellEditor::admitsEntry() {
+  if (!m_cell) return false;
   const CellKeyDecision decision = decideCellKey(m_grid.cell(*m_cell), m_register.rowCount() == 0);
   if (onKey) onKey();
   switch (decision) {
     case CellKeyDecision::EmptyRegister:
       m_messageBoxes.UnicodeMessageBox(kEmptyRegisterMessage, MessageStyleBase,
                                        kEmptyRegisterTitle);
-      return true;
-    case CellKeyDecision::Refused:
-      return true;
-    case CellKeyDecision::Typed:
       return false;
+    case CellKeyDecision::Refused:
+      return false;
+    case CellKeyDecision::Typed:
+      return true;
   }
-  return true;
+  return false;
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_edit) {
-    if (event->type() == QEvent::KeyPress) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (isCellKey(*key)) return refuseKey();
-      return false;
-    }
-    if (event->type() == QEvent::InputMethod) {
-      auto* input = static_cast<QInputMethodEvent*>(event);
-      if (!input->commitString().isEmpty() && refuseKey()) {
-        input->setCommitString(QString());
-      }
-    }
-    return false;
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!isKeyDownOnly(*key)) return false;
+    if (isScrollKey(*key)) QCoreApplication::sendEvent(&m_view, key);
+    return true;
   }
   if (watched == m_view.viewport()) {
     if (event->type() == QEvent::MouseButtonPress) {

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,15 @@
 #include "common/twips.h"
 #include "common/virtual_clock.h"
 #include "grid/grid_captions.h"
+#include "grid/grid_geometry.h"
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/class_week_blink.h"
 #include "mainwindow/day_labels.h"
+#include "mainwindow/status_colors.h"
+#include "mainwindow/tool_panel_layout.h"
+#include "mainwindow/ui/label_colors.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -31,23 +37,10 @@ constexpr Color kDayHeaderTextColor = 0xFFFFFF;
 constexpr Color kSectionPanelBackColor = 0xE8D8B8;
 constexpr Color kGridLineColor = 0x808080;
 
-// Inside a day panel: the day's caption above its section panels.
-constexpr double kDayCaptionTop = 15;
-constexpr double kDayCaptionHeight = 330;
+// The school hours stand this far in from the day header's left end.
 constexpr double kDayHoursInset = 120;
-// Inside a section panel.
-constexpr double kCaptionLeft = 15, kCaptionTop = 15, kCaptionWidth = 6135, kCaptionHeight = 255;
-constexpr double kPeriodHeaderFirstLeft = 4695, kHeaderRowTop = 285, kPeriodHeaderWidth = 795,
-                 kHeaderRowHeight = 255;
-constexpr double kClassesLeft = 5505, kClassesWidth = 645;
 
 constexpr int kWheelUnits = 12;
-
-// Windows colour values are 0x00BBGGRR.
-QColor toQColor(Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
 
 QFont fontWithFallbacks(const QString& family, double points) {
   QFont font;
@@ -60,7 +53,15 @@ QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(tex
 
 int pixelsOf(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); }
 
-double dayPanelWidth(int day) { return day == kDayCount - 1 ? kLastDayPanelWidth : kDayPanelWidth; }
+// The scroll bar keeps the width the main window gives `VScroll1`, whatever
+// the style's own, so the viewport beside it keeps its width.
+class GridScrollBar final : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+  QSize sizeHint() const override {
+    return {twipsToPixels(kGridScrollBarWidth), QScrollBar::sizeHint().height()};
+  }
+};
 
 // A view with a layout of its own offers no register window.
 class NoClassBoxes final : public RegisterClassBoxes {
@@ -87,12 +88,6 @@ struct GridView::OwnLayout {
     layout.applyScrollTable(1);
     scroll.PlaceDayPanels();
   }
-};
-
-// Where one cell stands, in twips from the content's origin.
-struct GridView::CellPlace {
-  QRectF box;    // the shown part of the text box
-  QRectF label;  // the shown part of the teacher label
 };
 
 GridView::GridView(const TimetableGrid& grid, const GridLayout& layout, GridScroll& scroll,
@@ -134,24 +129,59 @@ void GridView::connectModels() {
   setObjectName(QStringLiteral("GridView"));
   setLayoutDirection(Qt::RightToLeft);
   setFocusPolicy(Qt::StrongFocus);
+  setFrameShape(QFrame::NoFrame);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setVerticalScrollBar(new GridScrollBar(Qt::Vertical, this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QScrollBar* bar = verticalScrollBar();
+  bar->setObjectName(QStringLiteral("VScroll1"));
   bar->setSingleStep(1);
   connect(bar, &QScrollBar::sliderMoved, this, [this](int value) { dragScrollValue(value); });
   connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
     if (!m_showingScrollBar) setScrollValue(value);
   });
-  m_gridConnection = m_grid.changed().connect([this](const GridChange& change) {
-    viewport()->update(cellRect(change.cell).adjusted(-1, -1, 1, 1));
-    viewport()->update(teacherLabelRect(change.cell).adjusted(-1, -1, 1, 1));
-  });
+  m_gridConnection =
+      m_grid.changed().connect([this](const GridChange& change) { updateCell(change.cell); });
   m_layoutConnection = m_layout->changed().connect([this](GridLayoutChange change) {
     if (change == GridLayoutChange::ScrollBar) showScrollBar();
     if (change != GridLayoutChange::PrintPicks) viewport()->update();
   });
   showScrollBar();
+}
+
+void GridView::showTextColors(const ClassWeekBlink& blink) {
+  m_textColors = &blink;
+  m_textColorsConnection = blink.changed().connect([this](ClassWeekBlinkChange change) {
+    if (change != ClassWeekBlinkChange::TextColors) return;
+    for (const CellIndex cell : m_textColors->ClassBlinkCells()) updateCell(cell);
+  });
+  viewport()->update();
+}
+
+QColor GridView::lessonTextColor(CellIndex index) const {
+  const Color color =
+      m_textColors != nullptr ? m_textColors->cellTextColor(index) : mainwindow::WindowTextColor;
+  // The cells' boxes have fixed light colours: the window-text colour is black on them.
+  return color == mainwindow::WindowTextColor ? QColor(Qt::black) : toQColor(color);
+}
+
+void GridView::setScrollBarInsets(int top, int bottom) {
+  const auto inset = [this](QWidget*& spacer, Qt::Alignment side, int height) {
+    if (spacer == nullptr) {
+      spacer = new QWidget(this);
+      addScrollBarWidget(spacer, side);
+    }
+    spacer->setFixedHeight(std::max(height, 0));
+    spacer->setVisible(height > 0);
+  };
+  inset(m_scrollBarTopInset, Qt::AlignTop, top);
+  inset(m_scrollBarBottomInset, Qt::AlignBottom, bottom);
+}
+
+void GridView::updateCell(CellIndex index) {
+  viewport()->update(cellRect(index).adjusted(-1, -1, 1, 1));
+  viewport()->update(teacherLabelRect(index).adjusted(-1, -1, 1, 1));
 }
 
 void GridView::showScrollBar() {
@@ -176,56 +206,22 @@ double GridView::originX() const {
                   viewport()->width() * static_cast<double>(kTwipsPerPixel) - kLastDayPanelWidth);
 }
 
-QRect GridView::toViewport(double left, double top, double width, double height) const {
-  const double x = originX() + left;
+QRect GridView::toViewport(const SheetRect& rect) const {
+  if (rect.isEmpty()) return {};
+  const double x = originX() + rect.left;
   const int l = pixelsOf(x);
-  const int t = pixelsOf(top);
-  return QRect(l, t, pixelsOf(x + width) - l, pixelsOf(top + height) - t);
-}
-
-GridView::CellPlace GridView::placeOf(CellIndex index) const {
-  const int day = index.day();
-  const int panelIndex = kSectionCount * day + index.section();
-  const int column = index.column().value();
-  const int band = column / kGradeRowsPerBand;
-  const int row = column % kGradeRowsPerBand;
-  const int period = index.period();
-  const SectionPanel& section = m_layout->sectionPanel(panelIndex);
-  const BandPanel& bandPanel = m_layout->bandPanel(kBandCount * panelIndex + band);
-
-  const double dayTop = m_layout->dayPanelTop(day);
-  const double dayCut =
-      m_layout->DayPanelHeight() > 0 ? m_layout->DayPanelHeight() : kDayPanelHeight;
-  const QRectF dayClip(0, dayTop, dayPanelWidth(day), dayCut);
-  const QRectF sectionRect(section.left, dayTop + section.top, kSectionPanelWidth, section.height);
-  const QRectF bandRect(section.left, sectionRect.top() + bandPanel.top, kBandPanelWidth,
-                        kBandPanelHeight);
-  const QRectF clip = dayClip & sectionRect & bandRect;
-
-  // The next period's box covers all but the part under this period's header.
-  double left = bandRect.left() + kFirstPeriodLeft - kPeriodPitch * period;
-  double width = kCellBoxWidth;
-  if (period + 1 < kPeriodCount) {
-    left += kCellBoxWidth - kPeriodPitch;
-    width = kPeriodPitch;
-  }
-  const double top = bandRect.top() + kGradeRowPitch * row;
-  CellPlace place;
-  place.box = QRectF(left, top, width, kCellBoxHeight) & clip;
-  place.label = QRectF(left, top + kTeacherLabelDrop, width, kTeacherLabelHeight) & clip;
-  return place;
+  const int t = pixelsOf(rect.top);
+  return QRect(l, t, pixelsOf(x + rect.width) - l, pixelsOf(rect.bottom()) - t);
 }
 
 QRect GridView::cellRect(CellIndex index) const {
   if (!m_layout->cellShown(index)) return {};
-  const QRectF box = placeOf(index).box;
-  return toViewport(box.left(), box.top(), box.width(), box.height());
+  return toViewport(cellShownParts(*m_layout, index).box);
 }
 
 QRect GridView::teacherLabelRect(CellIndex index) const {
   if (!m_layout->cellShown(index)) return {};
-  const QRectF label = placeOf(index).label;
-  return toViewport(label.left(), label.top(), label.width(), label.height());
+  return toViewport(cellShownParts(*m_layout, index).label);
 }
 
 std::optional<CellIndex> GridView::cellAt(QPoint viewportPoint) const {
@@ -241,12 +237,28 @@ std::optional<CellIndex> GridView::cellAt(QPoint viewportPoint) const {
 void GridView::ensureCellVisible(CellIndex index) {
   const int value = m_layout->VScroll1().value;
   // Where the cell would stand with the sheet at the top.
-  const double sheetTop = placeOf(index).box.top() + scrolledTwips(value);
+  const double sheetTop = cellShownParts(*m_layout, index).box.top + scrolledTwips(value);
   const double middle = viewport()->height() * static_cast<double>(kTwipsPerPixel) / 2;
   m_scroll->setValue(m_scroll->valueShowing(sheetTop - middle));
 }
 
 void GridView::scrollContentsBy(int, int) { viewport()->update(); }
+
+bool GridView::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::optional<CellIndex> cell = cellAt(help->pos());
+  const QString text = cell ? shown(m_grid.cell(*cell).tooltip) : QString();
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  const QRect area =
+      cellRect(*cell).contains(help->pos()) ? cellRect(*cell) : teacherLabelRect(*cell);
+  QToolTip::showText(help->globalPos(), text, viewport(), area);
+  return true;
+}
 
 void GridView::keyPressEvent(QKeyEvent* event) {
   int keyCode = 0;
@@ -286,15 +298,11 @@ void GridView::paintEvent(QPaintEvent* event) {
 }
 
 void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
-  const double top = m_layout->dayPanelTop(day);
-  const double cut = m_layout->DayPanelHeight() > 0 ? m_layout->DayPanelHeight() : kDayPanelHeight;
-  const QRectF dayClip(0, top, dayPanelWidth(day), cut);
-  const QRect dayRect =
-      toViewport(dayClip.left(), dayClip.top(), dayClip.width(), dayClip.height());
+  const QRect dayRect = toViewport(dayPanelRect(*m_layout, day));
   if (!dayRect.intersects(dirty)) return;
   painter.setClipRect(dayRect & dirty);
   painter.fillRect(dayRect, toQColor(kDayPanelBackColor));
-  const QRect caption = toViewport(0, top + kDayCaptionTop, dayClip.width(), kDayCaptionHeight);
+  const QRect caption = toViewport(dayCaptionRect(*m_layout, day));
   painter.fillRect(caption, toQColor(kDayHeaderBackColor));
   painter.setPen(toQColor(kDayHeaderTextColor));
   painter.setFont(m_headingFont);
@@ -313,94 +321,82 @@ void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
   for (int s = 0; s < kSectionCount; ++s) {
     const int panel = kSectionCount * day + s;
     if (!m_layout->sectionPanel(panel).shown) continue;
-    painter.setClipRect(dayRect & dirty);
-    paintSection(painter, panel, dayClip);
+    paintSection(painter, panel, dayRect & dirty);
   }
   painter.setClipping(false);
 }
 
-void GridView::paintSection(QPainter& painter, int panel, const QRectF& dayClip) const {
-  const SectionPanel& section = m_layout->sectionPanel(panel);
-  const double left = section.left;
-  const double top = dayClip.top() + section.top;
-  const QRectF sectionRect = QRectF(left, top, kSectionPanelWidth, section.height) & dayClip;
-  const QRect sectionPixels =
-      toViewport(sectionRect.left(), sectionRect.top(), sectionRect.width(), sectionRect.height());
-  const QRect outer = painter.clipBoundingRect().toAlignedRect();
-  painter.setClipRect(outer & sectionPixels);
+void GridView::paintSection(QPainter& painter, int panel, const QRect& dayPixels) const {
+  const QRect sectionPixels = toViewport(sectionPanelClip(*m_layout, panel));
+  const QRect clip = dayPixels & sectionPixels;
+  if (clip.isEmpty()) return;
+  painter.setClipRect(clip);
   painter.fillRect(sectionPixels, toQColor(kSectionPanelBackColor));
   painter.setPen(toQColor(kGridLineColor));
   painter.drawRect(sectionPixels.adjusted(0, 0, -1, -1));
 
-  const QRect caption =
-      toViewport(left + kCaptionLeft, top + kCaptionTop, kCaptionWidth, kCaptionHeight);
   painter.setPen(Qt::black);
   painter.setFont(m_sectionFont);
-  painter.drawText(caption, Qt::AlignCenter,
+  painter.drawText(toViewport(sectionCaptionRect(*m_layout, panel)), Qt::AlignCenter,
                    shown(kSectionHeaderCaptions[static_cast<std::size_t>(panel % kSectionCount)]));
   painter.setFont(m_headingFont);
   for (int k = 0; k < kPeriodCount; ++k) {
-    const QRect header = toViewport(left + kPeriodHeaderFirstLeft - kPeriodPitch * k,
-                                    top + kHeaderRowTop, kPeriodHeaderWidth, kHeaderRowHeight);
+    const QRect header = toViewport(periodHeaderRect(*m_layout, panel, k));
     painter.fillRect(header, toQColor(PeriodHeaderBackColor));
     painter.setPen(toQColor(PeriodHeaderTextColor));
     painter.drawText(header, Qt::AlignCenter,
                      shown(kPeriodHeaderCaptions[static_cast<std::size_t>(k)]));
   }
-  const QRect classes =
-      toViewport(left + kClassesLeft, top + kHeaderRowTop, kClassesWidth, kHeaderRowHeight);
+  const QRect classes = toViewport(classesHeaderRect(*m_layout, panel));
   painter.fillRect(classes, toQColor(HeaderColor));
   painter.setPen(Qt::black);
   painter.drawText(classes, Qt::AlignCenter, shown(kClassesHeaderCaption));
 
   for (int b = 0; b < kBandCount; ++b) {
-    const BandPanel& band = m_layout->bandPanel(kBandCount * panel + b);
-    if (!band.shown) continue;
-    const double bandTop = top + band.top;
-    const QRectF bandRect = QRectF(left, bandTop, kBandPanelWidth, kBandPanelHeight) & sectionRect;
-    painter.setClipRect(
-        outer & sectionPixels &
-        toViewport(bandRect.left(), bandRect.top(), bandRect.width(), bandRect.height()));
-    for (int row = 0; row < kGradeRowsPerBand; ++row) {
-      const GradeColumn column(kGradeRowsPerBand * b + row);
-      const GradeHeader& header = m_layout->gradeHeader(panel, column);
-      const QRect headerRect = toViewport(left + kGradeHeaderLeft, bandTop + kGradeRowPitch * row,
-                                          kGradeHeaderWidth, kGradeHeaderHeight);
-      painter.fillRect(headerRect, toQColor(header.backColor));
-      painter.setPen(toQColor(kGridLineColor));
-      painter.drawRect(headerRect.adjusted(0, 0, -1, -1));
-      QFont font = m_headingFont;
-      font.setPointSizeF(header.fontPoints * 0.5);
-      painter.setFont(font);
-      painter.setPen(toQColor(header.foreColor));
-      painter.drawText(headerRect, Qt::AlignCenter | Qt::TextWordWrap, shown(header.caption));
+    if (!m_layout->bandPanel(kBandCount * panel + b).shown) continue;
+    paintBand(painter, panel, b, clip & toViewport(bandPanelClip(*m_layout, panel, b)));
+  }
+}
 
-      painter.setFont(m_cellFont);
-      for (int period = 0; period < kPeriodCount; ++period) {
-        const CellIndex index(panel / kSectionCount, period, panel % kSectionCount, column);
-        const GridCell& cell = m_grid.cell(index);
-        const double boxLeft = left + kFirstPeriodLeft - kPeriodPitch * period;
-        const double boxTop = bandTop + kGradeRowPitch * row;
-        const QRect box = toViewport(boxLeft, boxTop, kCellBoxWidth, kCellBoxHeight);
-        const QRect label =
-            toViewport(boxLeft, boxTop + kTeacherLabelDrop, kCellBoxWidth, kTeacherLabelHeight);
-        // Text goes to the right end, the part this period's header stands over.
-        const QRect shownPart(box.right() - pixelsOf(kPeriodPitch) + 1, box.top(),
-                              pixelsOf(kPeriodPitch), box.height());
-        painter.fillRect(box, toQColor(cell.textBoxColor));
-        painter.setPen(toQColor(kGridLineColor));
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::black);
-        painter.drawText(shownPart.adjusted(2, 0, -2, 0),
-                         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                         shown(cell.lessonText));
-        painter.fillRect(label, toQColor(cell.labelColor));
-        painter.drawText(QRect(label.right() - pixelsOf(kPeriodPitch) + 1, label.top(),
-                               pixelsOf(kPeriodPitch), label.height())
-                             .adjusted(2, 0, -2, 0),
-                         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                         shown(cell.teacherCaption));
-      }
+void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& clip) const {
+  if (clip.isEmpty()) return;
+  painter.setClipRect(clip);
+  for (int row = 0; row < kGradeRowsPerBand; ++row) {
+    const GradeColumn column(kGradeRowsPerBand * band + row);
+    const GradeHeader& header = m_layout->gradeHeader(panel, column);
+    const QRect headerRect = toViewport(gradeHeaderRect(*m_layout, panel, column));
+    painter.fillRect(headerRect, toQColor(header.backColor));
+    painter.setPen(toQColor(kGridLineColor));
+    painter.drawRect(headerRect.adjusted(0, 0, -1, -1));
+    QFont font = m_headingFont;
+    font.setPointSizeF(header.fontPoints * 0.5);
+    painter.setFont(font);
+    painter.setPen(toQColor(header.foreColor));
+    painter.drawText(headerRect, Qt::AlignCenter | Qt::TextWordWrap, shown(header.caption));
+
+    painter.setFont(m_cellFont);
+    for (int period = 0; period < kPeriodCount; ++period) {
+      const CellIndex index(panel / kSectionCount, period, panel % kSectionCount, column);
+      const GridCell& cell = m_grid.cell(index);
+      const QRect box = toViewport(cellBoxRect(*m_layout, index));
+      const QRect label = toViewport(grid::teacherLabelRect(*m_layout, index));
+      // Text goes to the right end, the part this period's header stands over.
+      const int shownWidth = pixelsOf(kPeriodPitch);
+      const QRect boxText(box.right() - shownWidth + 1, box.top(), shownWidth, box.height());
+      const QRect labelText(label.right() - shownWidth + 1, label.top(), shownWidth,
+                            label.height());
+      painter.fillRect(box, toQColor(cell.textBoxColor));
+      painter.setPen(toQColor(kGridLineColor));
+      painter.drawRect(box.adjusted(0, 0, -1, -1));
+      painter.setPen(lessonTextColor(index));
+      painter.drawText(boxText.adjusted(2, 0, -2, 0),
+                       Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+                       shown(cell.lessonText));
+      painter.fillRect(label, toQColor(cell.labelColor));
+      painter.setPen(Qt::black);
+      painter.drawText(labelText.adjusted(2, 0, -2, 0),
+                       Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+                       shown(cell.teacherCaption));
     }
   }
 }

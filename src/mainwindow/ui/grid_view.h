@@ -7,6 +7,7 @@
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
+#include "grid/grid_geometry.h"
 
 namespace kelvane::grid {
 class GridLayout;
@@ -16,7 +17,8 @@ class TimetableGrid;
 
 namespace kelvane::mainwindow {
 class DayLabels;
-}
+class ClassWeekBlink;
+}  // namespace kelvane::mainwindow
 
 namespace kelvane::mainwindow::ui {
 
@@ -27,8 +29,10 @@ namespace kelvane::mainwindow::ui {
 // and stepping it go to the scroll model, which moves the day panels. Cells
 // of neighbouring periods overlap; each later period is drawn over the one
 // before, so a cell shows the part under its period header. A changed cell
-// repaints only its own rectangle. The grid, layout and scroll model must
-// outlive the view.
+// repaints only its own rectangle. Hovering a cell's text box or teacher label
+// shows the cell's tooltip. The scroll bar is as wide as the main window gives
+// it, so the viewport keeps the width of the widest day panel. The grid,
+// layout and scroll model must outlive the view.
 class GridView : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -51,16 +55,24 @@ class GridView : public QAbstractScrollArea {
   // The day headers `Lab` and the school hours `TimeSchool` over each day
   // panel; the load's captions and no hours until given. Must outlive the view.
   void setDayLabels(const DayLabels& labels);
+  // Draws the lesson texts in the colours this blink gives them; it must
+  // outlive the view. Until then every text is drawn in black.
+  void showTextColors(const ClassWeekBlink& blink);
+  // The colour the cell's lesson text is drawn in.
+  QColor lessonTextColor(grid::CellIndex index) const;
+  // Keeps the scroll bar this many pixels shorter than the viewport at its
+  // top and at its bottom.
+  void setScrollBarInsets(int top, int bottom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
   struct OwnLayout;
-  struct CellPlace;
 
   void connectModels();
   void showScrollBar();
@@ -68,16 +80,20 @@ class GridView : public QAbstractScrollArea {
   void dragScrollValue(int value);
   int keyDown(int keyCode);
   double originX() const;
-  QRect toViewport(double left, double top, double width, double height) const;
-  CellPlace placeOf(grid::CellIndex index) const;
+  QRect toViewport(const grid::SheetRect& rect) const;
+  void updateCell(grid::CellIndex index);
   void paintDay(QPainter& painter, int day, const QRect& dirty) const;
-  void paintSection(QPainter& painter, int panel, const QRectF& dayClip) const;
+  void paintSection(QPainter& painter, int panel, const QRect& dayPixels) const;
+  void paintBand(QPainter& painter, int panel, int band, const QRect& clip) const;
 
   const grid::TimetableGrid& m_grid;
   std::unique_ptr<OwnLayout> m_own;
   const grid::GridLayout* m_layout = nullptr;
   grid::GridScroll* m_scroll = nullptr;
   const DayLabels* m_dayLabels = nullptr;
+  const ClassWeekBlink* m_textColors = nullptr;
+  QWidget* m_scrollBarTopInset = nullptr;
+  QWidget* m_scrollBarBottomInset = nullptr;
   QFont m_headingFont;
   QFont m_cellFont;
   QFont m_sectionFont;
@@ -85,6 +101,7 @@ class GridView : public QAbstractScrollArea {
   ScopedConnection m_gridConnection;
   ScopedConnection m_layoutConnection;
   ScopedConnection m_dayLabelsConnection;
+  ScopedConnection m_textColorsConnection;
 };
 
 }  // namespace kelvane::mainwindow::ui

@@ -1,6 +1,8 @@
 #include "mainwindow/ui/school1.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
@@ -9,9 +11,13 @@
 
 #include "common/font_text.h"
 #include "common/twips.h"
+#include "grid/grid_captions.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/ui/cell_editor.h"
 #include "mainwindow/ui/grid_view.h"
+#include "mainwindow/ui/header_dates_view.h"
+#include "mainwindow/ui/label_colors.h"
+#include "mainwindow/ui/option_captions_view.h"
 #include "mainwindow/ui/row_status_list_view.h"
 #include "options/document_place.h"
 #include "platform/qt_text.h"
@@ -19,36 +25,52 @@
 namespace kelvane::mainwindow::ui {
 namespace {
 
-constexpr int kTitleStripTwips = 375;
-constexpr int kCaptionTwips = 300;
-constexpr int kHeadingTwips = 375;
-// The register and options commands, in the title strip after the exit label.
-constexpr TwipsRect kCommand2{1050, 30, 1800, 315};
-constexpr TwipsRect kLabel7{2910, 30, 1500, 315};
-constexpr std::u16string_view kOptionsCommandCaption = u" ههلَبژاردن ";
 const QColor kBackColor(0xCD, 0xB8, 0x65);  // &H0065B8CD
-// The row list's column beside the grid, and the totals strip under it.
-constexpr int kRowListWidthTwips = 4200;
-constexpr int kTotalsStripTwips = 615;
+// The window's own font and the document caption's.
+constexpr std::u16string_view kWindowFontName = u"Tahoma-Movra";
+constexpr double kWindowFontPoints = 8.25;
+
+// The title strip's switch for the tool panel, after the exit label.
+constexpr TwipsRect kCheck2{1080, 60, 270, 255};
+// Between the title strip and the grid: the header over the row list's
+// column, the tool panel `Picture10` over the grid. The panel holds its
+// commands `Picture7` at the right end and the heading line's frame
+// `Picture5` in the rest.
+constexpr int kPanelTop = 405;
+constexpr int kPanelHeight = 720;
+constexpr TwipsRect kHeader{0, kPanelTop, kRowListColumnWidth, kPanelHeight};
+constexpr TwipsRect kPicture10{kGridScrollBarLeft, kPanelTop, kWindowWidth - kGridScrollBarLeft,
+                               kPanelHeight};
+constexpr int kPicture7Width = 2100;
+// The register command over the options command.
+constexpr TwipsRect kCommand2{150, 30, 1800, 315};
+constexpr TwipsRect kLabel7{150, 375, 1800, 315};
+constexpr std::u16string_view kOptionsCommandCaption = u" ههلَبژاردن ";
+// The row list's column: the list, the stream label `Label35`, then the
+// status panel `Picture3` at the bottom.
+constexpr int kRowListTop = 1140;
+constexpr TwipsRect kLabel35{60, 9960, kRowListColumnWidth - 120, 285};
+// Under the grid's viewport, whichever height `Check2` gives it.
+constexpr TwipsRect kOptionCaptions{kGridScrollBarLeft, 10485, kWindowWidth - kGridScrollBarLeft,
+                                    kWindowHeight - 10485};
+// The heading line keeps this much room in its frame, and is never drawn smaller.
+constexpr int kHeadingMargin = 8;
+constexpr double kSmallestHeadingPoints = 6.0;
 constexpr int kPleaseWaitWidthTwips = 2400;
 constexpr int kPleaseWaitHeightTwips = 600;
-
-QColor toQColor(grid::Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
-
-void setColors(QLabel& label, grid::Color back, grid::Color fore) {
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::Window, toQColor(back));
-  palette.setColor(QPalette::WindowText, toQColor(fore));
-  label.setPalette(palette);
-}
 
 int pixels(int twips) { return twipsToPixels(twips); }
 
 QRect toPixels(const TwipsRect& rect) {
   return QRect(pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height));
+}
+
+QFont fontNamed(std::u16string_view family, double points) {
+  QFont font;
+  font.setFamilies(
+      {toQString(family), QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
+  font.setPointSizeF(points);
+  return font;
 }
 
 // A label that acts as a button or a handle, as the window's own title bar does.
@@ -76,11 +98,17 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_parts(parts) {
   MainWindow& mainWindow = parts.mainWindow;
   buildFrame();
-  buildRecountPanel();
+  buildToolPanel();
+  m_gridArea = new QWidget(this);
+  m_gridArea->setObjectName(QStringLiteral("GridArea"));
   m_gridView = new GridView(parts.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
-  m_gridView->setGeometry(m_gridArea->rect());
+  m_gridView->showTextColors(mainWindow.recount().classWeekBlink());
   m_gridView->setDayLabels(mainWindow.dayLabels());
   m_cellEditor = new CellEditor(*m_gridView, parts.grid, parts.teacherRegister, parts.messageBoxes);
+  buildRecountPanel();
+  m_optionCaptions =
+      new OptionCaptionsView(mainWindow.mirrors(), mainWindow.recount().status(), this);
+  m_optionCaptions->setGeometry(toPixels(kOptionCaptions));
   m_p12->raise();
 
   m_statusConnection = mainWindow.recount().status().changed().connect([this](StatusChange change) {
@@ -96,11 +124,18 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
       showWindowState();
     }
   });
-  m_mirrorsConnection =
-      mainWindow.mirrors().changed().connect([this](const MirrorEvent&) { showHeadingLine(); });
+  m_mirrorsConnection = mainWindow.mirrors().changed().connect([this](const MirrorEvent& event) {
+    if (event.control == MirrorControl::ToolPanelSwitch) showToolPanel();
+    showHeadingLine();
+  });
+  m_picksConnection = mainWindow.picks().changed().connect([this](PicksChange change) {
+    if (change == PicksChange::Label35) showLabel35();
+  });
   m_placeConnection = parts.place.changed().connect(
       [this](options::DocumentPlaceChange) { showDocumentCaption(); });
+  showToolPanel();
   showStatus();
+  showLabel35();
   showHeadingLine();
   showWindowState();
   showGeometry();
@@ -117,16 +152,18 @@ void School1::buildFrame() {
   setObjectName(QStringLiteral("School1"));
   setLayoutDirection(Qt::RightToLeft);
   setWindowTitle(toQString(kWindowCaption));
+  setFont(fontNamed(kWindowFontName, kWindowFontPoints));
   const MainWindowGeometry geometry;
   setFixedSize(pixels(geometry.window.width), pixels(geometry.window.height));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kBackColor);
+  palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);
   setAutoFillBackground(true);
 
   auto* caption = new ClickLabel(this);
   caption->setObjectName(QStringLiteral("Label2"));
-  caption->setGeometry(toPixels(geometry.label2));
+  caption->setFont(fontNamed(kWindowFontName, kWindowFontPoints));
   caption->setTextFormat(Qt::PlainText);
   caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   caption->onPress = [this] {
@@ -136,19 +173,37 @@ void School1::buildFrame() {
 
   auto* minimise = new ClickLabel(QStringLiteral("0"), this);
   minimise->setObjectName(QStringLiteral("Label19"));
-  minimise->setGeometry(toPixels(geometry.label19));
   minimise->setAlignment(Qt::AlignCenter);
   minimise->onClick = [this] { showMinimized(); };
   m_label19 = minimise;
 
   auto* exit = new ClickLabel(QStringLiteral("X"), this);
   exit->setObjectName(QStringLiteral("Label14"));
-  exit->setGeometry(toPixels(geometry.label14));
   exit->setAlignment(Qt::AlignCenter);
   exit->onClick = [this] { m_parts.mainWindow.exitCommand().Label14Click(); };
   m_label14 = exit;
 
-  auto* registerCommand = new ClickLabel(QStringLiteral(u"ناوىماموستايان "), this);
+  m_check2 = new QCheckBox(this);
+  m_check2->setObjectName(QStringLiteral("Check2"));
+  m_check2->setGeometry(toPixels(kCheck2));
+  connect(m_check2, &QCheckBox::clicked, this,
+          [this](bool ticked) { m_parts.mainWindow.mirrors().Check2_Click(ticked); });
+
+  m_headerDates = new HeaderDatesView(m_parts.mainWindow.dates(), toQString(kWindowCaption), this);
+  m_headerDates->setGeometry(toPixels(kHeader));
+}
+
+void School1::buildToolPanel() {
+  m_picture10 = new QWidget(this);
+  m_picture10->setObjectName(QStringLiteral("Picture10"));
+  m_picture10->setGeometry(toPixels(kPicture10));
+  const QRect panel = m_picture10->rect();
+  const int commandsWidth = pixels(kPicture7Width);
+
+  m_picture7 = new QWidget(m_picture10);
+  m_picture7->setObjectName(QStringLiteral("Picture7"));
+  m_picture7->setGeometry(panel.width() - commandsWidth, 0, commandsWidth, panel.height());
+  auto* registerCommand = new ClickLabel(QStringLiteral(u"ناوىماموستايان "), m_picture7);
   registerCommand->setObjectName(QStringLiteral("Command2"));
   registerCommand->setGeometry(toPixels(kCommand2));
   registerCommand->setAlignment(Qt::AlignCenter);
@@ -160,7 +215,8 @@ void School1::buildFrame() {
   registerCommand->hide();
   m_command2 = registerCommand;
 
-  auto* optionsCommand = new ClickLabel(toQString(FontTextToUnicode(kOptionsCommandCaption)), this);
+  auto* optionsCommand =
+      new ClickLabel(toQString(FontTextToUnicode(kOptionsCommandCaption)), m_picture7);
   optionsCommand->setObjectName(QStringLiteral("Label7"));
   optionsCommand->setGeometry(toPixels(kLabel7));
   optionsCommand->setAlignment(Qt::AlignCenter);
@@ -172,58 +228,48 @@ void School1::buildFrame() {
   optionsCommand->setVisible(static_cast<bool>(m_parts.openOptions));
   m_label7 = optionsCommand;
 
-  m_label4 = new QLabel(windowTitle(), this);
-  m_label4->setObjectName(QStringLiteral("Label4"));
-  m_label4->setGeometry(0, pixels(kTitleStripTwips), width(), pixels(kCaptionTwips));
-  m_label4->setAlignment(Qt::AlignCenter);
-
-  const int headingTop = kTitleStripTwips + kCaptionTwips;
-  m_l1 = new QLabel(this);
-  m_l1->setObjectName(QStringLiteral("L1"));
-  m_l1->setTextFormat(Qt::PlainText);
-  m_l1->setGeometry(0, pixels(headingTop), width(), pixels(kHeadingTwips));
+  m_picture5 = new QWidget(m_picture10);
+  m_picture5->setObjectName(QStringLiteral("Picture5"));
+  m_picture5->setGeometry(0, 0, panel.width() - commandsWidth, panel.height());
+  m_l1 = plainLabel(QStringLiteral("L1"), m_picture5);
   m_l1->setAlignment(Qt::AlignCenter);
-
-  const int gridTop = pixels(headingTop + kHeadingTwips);
-  m_gridArea = new QWidget(this);
-  m_gridArea->setObjectName(QStringLiteral("GridArea"));
-  m_gridArea->setGeometry(0, gridTop, width(), height() - gridTop);
 }
 
 void School1::buildRecountPanel() {
-  const QRect area = m_gridArea->geometry();
-  const int listWidth = pixels(kRowListWidthTwips);
-  const int stripHeight = pixels(kTotalsStripTwips);
-  m_gridArea->setGeometry(area.adjusted(listWidth, 0, 0, 0));
-
+  const MainWindowGeometry& geometry = m_parts.mainWindow.window().geometry();
+  const int listWidth = pixels(kRowListColumnWidth);
   m_rowList = new RowStatusListView(m_parts.mainWindow.recount(), this);
-  m_rowList->setGeometry(area.left(), area.top(), listWidth, area.height() - stripHeight);
+  m_rowList->setGeometry(0, pixels(kRowListTop), listWidth,
+                         pixels(kLabel35.top) - pixels(kRowListTop) - 1);
 
-  const auto makeLabel = [this](const char* name) {
-    auto* label = new QLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
+  m_label35 = plainLabel(QStringLiteral("Label35"), this);
+  m_label35->setGeometry(toPixels(kLabel35));
+  m_label35->setAlignment(Qt::AlignCenter);
+  m_label35->setFrameShape(QFrame::StyledPanel);
+
+  const auto makeLabel = [](const char* name, QWidget* parent) {
+    QLabel* label = plainLabel(QString::fromLatin1(name), parent);
     label->setAutoFillBackground(true);
     label->setAlignment(Qt::AlignCenter);
     return label;
   };
-  const int stripTop = area.bottom() + 1 - stripHeight;
-  const int half = stripHeight / 2;
-  m_label32 = makeLabel("Label32");
-  m_label32->setGeometry(area.left(), stripTop, listWidth, half);
-  m_label21 = makeLabel("Label21");
-  m_label21->setGeometry(area.left(), stripTop + half, listWidth / 2, stripHeight - half);
-  m_label48 = makeLabel("Label48");
-  m_label48->setGeometry(area.left() + listWidth / 2, stripTop + half, listWidth - listWidth / 2,
-                         stripHeight - half);
+  m_picture3 = new QWidget(this);
+  m_picture3->setObjectName(QStringLiteral("Picture3"));
+  m_picture3->setGeometry(toPixels(geometry.picture3));
+  const int stripWidth = m_picture3->width();
+  const int half = m_picture3->height() / 2;
+  m_label32 = makeLabel("Label32", m_picture3);
+  m_label32->setGeometry(0, 0, stripWidth, half);
+  m_label21 = makeLabel("Label21", m_picture3);
+  m_label21->setGeometry(0, half, stripWidth / 2, m_picture3->height() - half);
+  m_label48 = makeLabel("Label48", m_picture3);
+  m_label48->setGeometry(stripWidth / 2, half, stripWidth - stripWidth / 2,
+                         m_picture3->height() - half);
 
-  m_p12 = makeLabel("P12");
+  m_p12 = makeLabel("P12", this);
   m_p12->setText(QStringLiteral("..."));
   m_p12->setFrameShape(QFrame::Box);
-  const QRect gridRect = m_gridArea->geometry();
-  m_p12->setGeometry(gridRect.center().x() - pixels(kPleaseWaitWidthTwips) / 2,
-                     gridRect.center().y() - pixels(kPleaseWaitHeightTwips) / 2,
-                     pixels(kPleaseWaitWidthTwips), pixels(kPleaseWaitHeightTwips));
+  m_p12->resize(pixels(kPleaseWaitWidthTwips), pixels(kPleaseWaitHeightTwips));
   m_p12->hide();
 }
 
@@ -235,6 +281,34 @@ void School1::showStatus() {
   m_label48->setText(toQString(status.Label48()));
   m_p12->setVisible(status.P12Visible());
   m_rowList->setBackColor(status.rowListColor());
+}
+
+void School1::showLabel35() {
+  const Picks& picks = m_parts.mainWindow.picks();
+  m_label35->setText(toQString(FontTextToUnicode(picks.Label35())));
+  m_label35->setToolTip(toQString(FontTextToUnicode(picks.Label35ToolTip())));
+}
+
+void School1::showToolPanel() {
+  const OptionMirrors& mirrors = m_parts.mainWindow.mirrors();
+  const ToolPanelLayout& panel = mirrors.toolPanel();
+  {
+    const QSignalBlocker blocker(m_check2);
+    m_check2->setChecked(mirrors.Check2());
+  }
+  m_picture10->setVisible(panel.toolPanelShown);
+  m_picture7->setVisible(mirrors.Picture7Visible());
+
+  // The viewport and its scroll bar beside it; the bar may stand a little
+  // lower and end a little higher than the viewport.
+  const QRect viewport = toPixels(panel.Picture12());
+  const QRect bar = toPixels(panel.VScroll1());
+  m_gridArea->setGeometry(bar.left(), viewport.top(), viewport.right() + 1 - bar.left(),
+                          viewport.height());
+  m_gridView->setGeometry(m_gridArea->rect());
+  m_gridView->setScrollBarInsets(bar.top() - viewport.top(), viewport.bottom() - bar.bottom());
+  m_p12->move(viewport.center().x() - m_p12->width() / 2,
+              viewport.center().y() - m_p12->height() / 2);
 }
 
 void School1::showWindowState() {
@@ -250,12 +324,24 @@ void School1::showWindowState() {
 
 void School1::showHeadingLine() {
   const OptionMirrors& mirrors = m_parts.mainWindow.mirrors();
-  m_l1->setText(toQString(FontTextToUnicode(mirrors.L1())));
-  QFont font = m_l1->font();
-  font.setFamilies({toQString(mirrors.combo(MirrorCombo::Font).text),
-                    QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
-  font.setPointSize(mirrors.L1FontSize());
+  const QString text = toQString(FontTextToUnicode(mirrors.L1()));
+  m_l1->setText(text);
+  // The line is drawn in the printed heading's size, made smaller on the
+  // screen where the frame could not show it whole.
+  QFont font = fontNamed(mirrors.combo(MirrorCombo::Font).text, mirrors.L1FontSize());
+  while (font.pointSizeF() > kSmallestHeadingPoints) {
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) < m_picture5->width() - kHeadingMargin &&
+        metrics.height() <= m_picture5->height()) {
+      break;
+    }
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
   m_l1->setFont(font);
+  m_l1->adjustSize();
+  // Centred in its frame, as the line's change handler places it.
+  m_l1->move(m_picture5->width() / 2 - m_l1->width() / 2,
+             (m_picture5->height() - m_l1->height()) / 2);
 }
 
 void School1::showGeometry() {
@@ -265,6 +351,7 @@ void School1::showGeometry() {
   m_label2->setGeometry(toPixels(geometry.label2));
   m_label19->setGeometry(toPixels(geometry.label19));
   m_label14->setGeometry(toPixels(geometry.label14));
+  m_picture3->setGeometry(toPixels(geometry.picture3));
   m_applyingGeometry = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/observer.h"
 
+class QCheckBox;
 class QLabel;
 
 namespace kelvane {
@@ -28,6 +29,8 @@ namespace kelvane::mainwindow::ui {
 
 class CellEditor;
 class GridView;
+class HeaderDatesView;
+class OptionCaptionsView;
 class RowStatusListView;
 
 // What the main window draws and whom it tells. Nothing here is owned; all
@@ -48,9 +51,12 @@ struct MainWindowViewParts {
 // The main window: a borderless frame whose title bar is drawn from labels,
 // hosting the grid view. It draws the main window's core: disabled with a busy
 // pointer until the set-up calls it usable, its place on the screen, the
-// document caption and the heading line, the row list, the totals labels and
-// the please-wait box beside the grid, whose cells take typing. `Label14` runs the exit command;
-// closing the window another way takes the close path of the same command.
+// document caption, the header with the dates, the tool panel with the
+// commands and the heading line (shown by `Check2`, which also sizes the
+// grid's viewport), the row list with `Label35`, the totals labels, the
+// option captions under the grid and the please-wait box; the grid's cells
+// take typing. `Label14` runs the exit command; closing the window another
+// way takes the close path of the same command.
 class School1 : public QWidget {
   Q_OBJECT
  public:
@@ -63,6 +69,7 @@ class School1 : public QWidget {
   GridView* gridView() const { return m_gridView; }
   RowStatusListView* rowStatusList() const { return m_rowList; }
   CellEditor* cellEditor() const { return m_cellEditor; }
+  HeaderDatesView* headerDates() const { return m_headerDates; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -71,35 +78,46 @@ class School1 : public QWidget {
 
  private:
   void buildFrame();
+  void buildToolPanel();
   void buildRecountPanel();
   void showWindowState();
   void showGeometry();
+  void showToolPanel();
   void showHeadingLine();
   void showDocumentCaption();
   void showStatus();
+  void showLabel35();
   void reportPlace();
 
   MainWindowViewParts m_parts;
-  QLabel* m_label2 = nullptr;  // the document caption, also the drag bar
-  QLabel* m_label4 = nullptr;  // the window caption, shown in place of a title bar
-  QLabel* m_label14 = nullptr;
-  QLabel* m_command2 = nullptr;  // the register command  // "X": the exit command
-  QLabel* m_label7 = nullptr;    // the options command
-  QLabel* m_label19 = nullptr;   // "0": minimise
-  QLabel* m_l1 = nullptr;        // the heading line
-  QWidget* m_gridArea = nullptr;
+  QLabel* m_label2 = nullptr;     // the document caption, also the drag bar
+  QLabel* m_label14 = nullptr;    // "X": the exit command
+  QLabel* m_label19 = nullptr;    // "0": minimise
+  QCheckBox* m_check2 = nullptr;  // the tool panel switch
+  HeaderDatesView* m_headerDates = nullptr;
+  QWidget* m_picture10 = nullptr;  // the tool panel
+  QWidget* m_picture7 = nullptr;   // its commands
+  QLabel* m_command2 = nullptr;    // the register command
+  QLabel* m_label7 = nullptr;      // the options command
+  QWidget* m_picture5 = nullptr;   // the heading line's frame
+  QLabel* m_l1 = nullptr;          // the heading line
+  QWidget* m_gridArea = nullptr;   // `Picture12` with `VScroll1`
   GridView* m_gridView = nullptr;
   RowStatusListView* m_rowList = nullptr;  // `List1`
   CellEditor* m_cellEditor = nullptr;
+  QLabel* m_label35 = nullptr;  // the picked row's stream
+  QWidget* m_picture3 = nullptr;
   QLabel* m_label21 = nullptr;  // lessons placed
   QLabel* m_label32 = nullptr;  // the totals line
   QLabel* m_label48 = nullptr;  // lessons still to place
-  QLabel* m_p12 = nullptr;      // the please-wait box
+  OptionCaptionsView* m_optionCaptions = nullptr;
+  QLabel* m_p12 = nullptr;  // the please-wait box
   bool m_applyingGeometry = false;
   ScopedConnection m_windowConnection;
   ScopedConnection m_mirrorsConnection;
   ScopedConnection m_placeConnection;
   ScopedConnection m_statusConnection;
+  ScopedConnection m_picksConnection;
 };
 
 }  // namespace kelvane::mainwindow::ui

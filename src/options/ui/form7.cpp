@@ -208,10 +208,11 @@ void Form7::buildHeadingFields() {
       field->setPalette(grey);
       continue;
     }
-    new KurdishTextInput(field, KeyField::HeadingField, m_messageBoxes);
+    auto* input = new KurdishTextInput(field, KeyField::HeadingField, m_messageBoxes);
+    m_inputs[static_cast<std::size_t>(place.control)] = input;
     const auto headingField = static_cast<HeadingField>(place.control);
-    connect(field, &QLineEdit::textChanged, this, [this, headingField](const QString& text) {
-      const std::u16string typed = toU16(text);
+    connect(input, &KurdishTextInput::edited, this, [this, input, headingField] {
+      const std::u16string& typed = input->stored().text;
       if (typed != m_model.options().headingField(headingField)) {
         m_model.TT_Change(headingField, typed);
       }
@@ -316,9 +317,12 @@ void Form7::showOptions() {
     box->setCurrentIndex(options.comboIndex(static_cast<OptionCombo>(c)));
   }
   for (int f = 0; f < kHeadingFieldCount; ++f) {
-    QLineEdit* field = m_fields[static_cast<std::size_t>(f)];
-    const QString text = toQString(options.headingField(static_cast<HeadingField>(f)));
-    if (field->text() != text) field->setText(text);
+    KurdishTextInput* input = m_inputs[static_cast<std::size_t>(f)];
+    const std::u16string& text = options.headingField(static_cast<HeadingField>(f));
+    if (input->stored().text == text) continue;
+    TextFieldState field{text};
+    field.caret = static_cast<int>(text.size());
+    input->show(field);
   }
   for (int day = 0; day < kWeekDayCount; ++day) {
     QCheckBox* box = m_ch1[static_cast<std::size_t>(day)];

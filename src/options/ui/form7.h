@@ -13,8 +13,9 @@ class QLabel;
 class QLineEdit;
 
 namespace kelvane {
+class KurdishTextInput;
 class MessageBoxes;
-}
+}  // namespace kelvane
 namespace kelvane::options {
 class OptionsWindowModel;
 enum class OptionsWindowChange;
@@ -78,7 +79,8 @@ class Form7 : public QDialog {
   OptionsWindowModel& m_model;
   MessageBoxes& m_messageBoxes;
   std::array<QComboBox*, kOptionComboCount> m_combos{};
-  std::array<QLineEdit*, 4> m_fields{};  // TT1, TT2, TT3, TT7
+  std::array<QLineEdit*, 4> m_fields{};                          // TT1, TT2, TT3, TT7
+  std::array<KurdishTextInput*, kHeadingFieldCount> m_inputs{};  // TT1, TT2, TT3
   std::array<QCheckBox*, kWeekDayCount> m_ch1{};
   QLabel* m_label5 = nullptr;
   QLabel* m_label13 = nullptr;  // the title strip, a drag handle

@@ -8,13 +8,15 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "common/font_text.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::reg::ui {
 namespace {
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+// The box's texts are stored spellings; it shows them with the Kurdish letters.
+QLabel* plainLabel(std::u16string_view text, QWidget* parent) {
+  auto* label = new QLabel(toQString(FontTextToUnicode(text)), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -32,28 +34,26 @@ ErrorData::ErrorData(const DuplicateEntry& entry, QWidget* parent)
                      "QLabel { color: white; }"
                      "QLabel[field=\"true\"] { background: white; color: black; }"));
   auto* layout = new QVBoxLayout(this);
-  auto* title = plainLabel(QStringLiteral("ناوى ماموستا"), this);
+  auto* title = plainLabel(u"ناوى ماموستا", this);
   title->setObjectName(QStringLiteral("Label6"));
   layout->addWidget(title);
-  layout->addWidget(
-      plainLabel(QStringLiteral("ئهو ناوهى ئهتهويَت داخل بكهيت , داخل كراوه بهناوى"), this));
+  layout->addWidget(plainLabel(u"ئهو ناوهى ئهتهويَت داخل بكهيت , داخل كراوه بهناوى", this));
 
-  auto* frame = new QGroupBox(QStringLiteral("   كليَشهى بابهتى ماموستا   "), this);
+  auto* frame = new QGroupBox(toQString(FontTextToUnicode(u"   كليَشهى بابهتى ماموستا   ")), this);
   auto* grid = new QGridLayout(frame);
-  const QString headings[] = {QStringLiteral("نـــــــاو"), QStringLiteral("بــابـهت"),
-                              QStringLiteral("پـــــوَلى"),  QStringLiteral("هـوَبهى"),
-                              QStringLiteral("زنـجيره"),    QStringLiteral("پشـــك")};
+  const std::u16string_view headings[] = {u"نـــــــاو", u"بــابـهت", u"پـــــوَلى",
+                                          u"هـوَبهى",     u"زنـجيره",  u"پشـــك"};
   const std::u16string* values[] = {&entry.teacher, &entry.subject, &entry.grade,
                                     &entry.section, &entry.serial,  &entry.share};
   for (int i = 0; i < 6; ++i) {
     grid->addWidget(plainLabel(headings[i], frame), 0, i);
-    auto* value = plainLabel(toQString(*values[i]), frame);
+    auto* value = plainLabel(*values[i], frame);
     value->setProperty("field", true);
     value->setObjectName(QStringLiteral("La1_%1").arg(i));
     grid->addWidget(value, 1, i);
   }
   if (!entry.streamTag.empty()) {
-    auto* tag = plainLabel(toQString(entry.streamTag), frame);
+    auto* tag = plainLabel(entry.streamTag, frame);
     tag->setObjectName(QStringLiteral("Label4"));
     tag->setStyleSheet(QStringLiteral("background: yellow; color: black;"));
     grid->addWidget(tag, 2, 2);

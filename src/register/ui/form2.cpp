@@ -23,7 +23,6 @@
 #include "common/font_text.h"
 #include "common/message_boxes.h"
 #include "common/ui/kurdish_text_input.h"
-#include "common/ui/line_edit_state.h"
 #include "platform/qt_text.h"
 #include "register/register_form.h"
 #include "register/register_sorter.h"
@@ -40,12 +39,6 @@ namespace kelvane::reg::ui {
 namespace {
 
 constexpr std::u16string_view kWindowCaption = u"كليَشهى داخلكردنى ناوى ماموستاكان و بابهتهكانيان";
-
-// The model's fields are drawn back after each change the fields themselves
-// reported: rewriting an unchanged field would move its caret.
-void showFieldState(QLineEdit& field, const TextFieldState& state) {
-  if (fieldStateOf(field) != state) applyFieldState(field, state);
-}
 
 bool isEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
@@ -64,6 +57,7 @@ Form2::Form2(RegisterWindowModel& model, QWidget* parent)
   showFields();
   showClassBoxes();
   showTotals();
+  showEnteredTotalColor();
   showForm();
   showSummary();
   showSettings();
@@ -179,8 +173,8 @@ QWidget* Form2::buildEntryArea() {
   m_label23 = plainLabel(QStringLiteral("ناوى ماموستا"), area);
   m_text2 = new QLineEdit(area);
   m_text2->setObjectName(QStringLiteral("Text2"));
-  auto* nameInput = new KurdishTextInput(m_text2, KeyField::TeacherName, boxes, kNameMaxLength);
-  nameInput->onEnter = [this] { m_model.entry().AddAssignment(); };
+  m_nameInput = new KurdishTextInput(m_text2, KeyField::TeacherName, boxes, kNameMaxLength);
+  m_nameInput->onEnter = [this] { m_model.entry().AddAssignment(); };
   // Installed after the key pipeline, so it sees each key first.
   m_text2->installEventFilter(this);
 
@@ -189,9 +183,12 @@ QWidget* Form2::buildEntryArea() {
   m_text3->setObjectName(QStringLiteral("Text3"));
   m_text3->setEditable(true);
   m_text3->setInsertPolicy(QComboBox::NoInsert);
-  auto* subjectInput =
+  // The register's own type-ahead completes the subject; the combo box's completer would
+  // put a list item's shown form in place of its stored spelling.
+  m_text3->setCompleter(nullptr);
+  m_subjectInput =
       new KurdishTextInput(m_text3->lineEdit(), KeyField::Subject, boxes, kSubjectMaxLength);
-  subjectInput->onEnter = [this] { m_model.entry().AddAssignment(); };
+  m_subjectInput->onEnter = [this] { m_model.entry().AddAssignment(); };
   m_text3->lineEdit()->installEventFilter(this);
 
   m_label28 = plainLabel(QStringLiteral("پشــك"), area);
@@ -226,13 +223,18 @@ QWidget* Form2::buildEntryArea() {
   grid->addWidget(plainLabel(QStringLiteral("ماوه"), area), 5, 0);
   grid->addWidget(m_text1, 5, 1);
 
-  connect(m_text2, &QLineEdit::textChanged, this, &Form2::readName);
-  connect(m_text2, &QLineEdit::cursorPositionChanged, this, &Form2::readName);
-  connect(m_text2, &QLineEdit::selectionChanged, this, &Form2::readName);
-  connect(m_text3->lineEdit(), &QLineEdit::textChanged, this, &Form2::readSubject);
-  connect(m_text3->lineEdit(), &QLineEdit::cursorPositionChanged, this, &Form2::readSubject);
-  connect(m_text3->lineEdit(), &QLineEdit::selectionChanged, this, &Form2::readSubject);
-  connect(m_text3, &QComboBox::activated, this, [this] { m_model.summary().untick(); });
+  connect(m_nameInput, &KurdishTextInput::edited, this, &Form2::readName);
+  connect(m_subjectInput, &KurdishTextInput::edited, this, &Form2::readSubject);
+  connect(m_text3, &QComboBox::activated, this, [this](int index) {
+    // The list shows the subjects' shown forms; the field takes the stored one.
+    const std::vector<std::u16string>& subjects = m_model.form().subjectList();
+    if (index >= 0 && index < static_cast<int>(subjects.size())) {
+      const std::u16string& subject = subjects[static_cast<std::size_t>(index)];
+      const int end = static_cast<int>(subject.size());
+      m_model.entry().setSubject({subject, end, end, 0});
+    }
+    m_model.summary().untick();
+  });
   connect(m_text4, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!m_syncing) m_model.entry().setShare(toU16(text));
   });
@@ -298,6 +300,10 @@ void Form2::connectModel() {
   m_connections.push_back(m_model.form().changed().connect([this](FormChange change) {
     if (change == FormChange::ClassBoxes) showClassBoxes();
     if (change == FormChange::SubjectList) showFields();
+    if (change == FormChange::EnteredTotalColor) {
+      showEnteredTotalColor();
+      return;
+    }
     showForm();
   }));
   m_connections.push_back(m_model.entry().changed().connect([this](EntryChange change) {
@@ -319,8 +325,13 @@ void Form2::connectModel() {
         break;
     }
   }));
-  m_connections.push_back(
-      m_model.summary().changed().connect([this](SummaryChange) { showSummary(); }));
+  m_connections.push_back(m_model.summary().changed().connect([this](SummaryChange change) {
+    if (change == SummaryChange::ClassTotalColors) {
+      m_summaryPanel->showClassTotalColors();
+    } else {
+      showSummary();
+    }
+  }));
   m_connections.push_back(
       m_model.settings().changed().connect([this](SettingsChange) { showSettings(); }));
   m_connections.push_back(m_model.announcement().changed().connect([this] { showAnnouncement(); }));
@@ -422,25 +433,25 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form2::readName() {
-  if (!m_syncing) m_model.entry().setName(fieldStateOf(*m_text2));
+  if (!m_syncing) m_model.entry().setName(m_nameInput->stored());
 }
 
 void Form2::readSubject() {
-  if (!m_syncing) m_model.entry().setSubject(fieldStateOf(*m_text3->lineEdit()));
+  if (!m_syncing) m_model.entry().setSubject(m_subjectInput->stored());
 }
 
 void Form2::showFields() {
   m_syncing = true;
   const RegisterEntry& entry = m_model.entry();
-  showFieldState(*m_text2, entry.name());
+  m_nameInput->show(entry.name());
   const std::vector<std::u16string>& subjects = m_model.form().subjectList();
   if (m_text3->count() != static_cast<int>(subjects.size())) {
-    const QString kept = m_text3->lineEdit()->text();
     m_text3->clear();
-    for (const std::u16string& subject : subjects) m_text3->addItem(toQString(subject));
-    m_text3->lineEdit()->setText(kept);
+    for (const std::u16string& subject : subjects) {
+      m_text3->addItem(toQString(FontTextToUnicode(subject)));
+    }
   }
-  showFieldState(*m_text3->lineEdit(), entry.subject());
+  m_subjectInput->show(entry.subject());
   if (m_text4->text() != toQString(entry.share())) m_text4->setText(toQString(entry.share()));
   m_syncing = false;
 }
@@ -473,7 +484,7 @@ void Form2::showStreamTag() {
   const std::u16string_view tag =
       row >= 0 ? streamTag(m_model.teacherRegister().row(row).classText) : std::u16string_view();
   m_label112->setVisible(!tag.empty());
-  if (!tag.empty()) m_label112->setText(toQString(tag));
+  if (!tag.empty()) m_label112->setText(toQString(FontTextToUnicode(tag)));
 }
 
 void Form2::showFocus() {
@@ -523,6 +534,10 @@ void Form2::showTotals() {
   }
   m_text6->setText(toQString(reg.enteredTotalText()));
   m_text1->setText(toQString(reg.remainingTotalText()));
+}
+
+void Form2::showEnteredTotalColor() {
+  m_text6->setStyleSheet(colorStyle(m_model.form().enteredTotalBackColor(), 0x000000));
 }
 
 void Form2::showForm() {

@@ -20,6 +20,9 @@ class QStackedWidget;
 class QTableView;
 class QTextBrowser;
 
+namespace kelvane {
+class KurdishTextInput;
+}
 namespace kelvane::reg {
 class RegisterWindowModel;
 struct DuplicateEntry;
@@ -90,6 +93,7 @@ class Form2 : public QWidget {
   void showBlink();
   void showClassBoxes();
   void showTotals();
+  void showEnteredTotalColor();
   void showForm();
   void showSummary();
   void showSettings();
@@ -109,7 +113,9 @@ class Form2 : public QWidget {
   QLabel* m_label17 = nullptr;   // the teacher list
   QLabel* m_label117 = nullptr;  // HolidayCount
   QLineEdit* m_text2 = nullptr;  // name
+  KurdishTextInput* m_nameInput = nullptr;
   QComboBox* m_text3 = nullptr;  // subject
+  KurdishTextInput* m_subjectInput = nullptr;
   QLineEdit* m_text4 = nullptr;  // share
   QLineEdit* m_text5 = nullptr;  // declared total
   QLabel* m_text6 = nullptr;     // entered total

@@ -1,9 +1,16 @@
 #include "register/ui/register_table_model.h"
 
+#include "common/font_text.h"
 #include "platform/qt_text.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::reg::ui {
+namespace {
+
+// The register keeps the stored spellings; the table shows the Kurdish letters.
+QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
+
+}  // namespace
 
 RegisterTableModel::RegisterTableModel(const TeacherRegister& teacherRegister, QObject* parent)
     : QAbstractTableModel(parent), m_register(teacherRegister) {
@@ -46,13 +53,13 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
     case Serial:
       return m_register.serial(index.row());
     case Teacher:
-      return toQString(row.teacher);
+      return shown(row.teacher);
     case Subject:
-      return toQString(row.subject);
+      return shown(row.subject);
     case Share:
-      return toQString(row.share);
+      return shown(row.share);
     case Classes:
-      return toQString(row.classText);
+      return shown(row.classText);
     default:
       return {};
   }
@@ -62,15 +69,15 @@ QVariant RegisterTableModel::headerData(int section, Qt::Orientation orientation
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
     case Serial:
-      return QStringLiteral("زنجيره");
+      return shown(u"زنجيره");
     case Teacher:
-      return QStringLiteral("نـــــــــــــاو");
+      return shown(u"نـــــــــــــاو");
     case Subject:
-      return QStringLiteral("وانــــــــــهكان");
+      return shown(u"وانــــــــــهكان");
     case Share:
-      return QStringLiteral("پشــك");
+      return shown(u"پشــك");
     case Classes:
-      return QStringLiteral("پوَل و هوَبهكان");
+      return shown(u"پوَل و هوَبهكان");
     default:
       return {};
   }

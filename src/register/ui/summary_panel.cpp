@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "common/font_text.h"
 #include "platform/qt_text.h"
 #include "register/ui/widget_helpers.h"
 #include "register/workload_summary.h"
@@ -79,15 +80,24 @@ void SummaryPanel::showSummary() {
     const auto index = static_cast<std::size_t>(k - 1);
     m_totals[index]->setText(toQString(label.text));
     m_totals[index]->setVisible(label.visible);
-    m_totals[index]->setStyleSheet(colorStyle(label.backColor, 0x000000));
     m_letters[index]->setStyleSheet(colorStyle(SectionLetterBackColor, label.letterForeColor));
   }
+  showClassTotalColors();
   m_list8->clear();
-  for (const std::u16string& line : m_summary.teacherLines()) m_list8->addItem(toQString(line));
+  for (const std::u16string& line : m_summary.teacherLines()) {
+    m_list8->addItem(toQString(FontTextToUnicode(line)));
+  }
   if (m_summary.selectedLine() >= 0) m_list8->setCurrentRow(m_summary.selectedLine());
   m_label30->setText(toQString(m_summary.teacherCount()));
   const QSignalBlocker blocker(m_check2);
   m_check2->setChecked(m_summary.locateTicked());
+}
+
+void SummaryPanel::showClassTotalColors() {
+  for (int k = 1; k <= grid::kClassSlotCount; ++k) {
+    const ClassTotalLabel& label = m_summary.classTotal(grid::ClassSlot(k));
+    m_totals[static_cast<std::size_t>(k - 1)]->setStyleSheet(colorStyle(label.backColor, 0x000000));
+  }
 }
 
 bool SummaryPanel::eventFilter(QObject* watched, QEvent* event) {

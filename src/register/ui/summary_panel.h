@@ -25,6 +25,8 @@ class SummaryPanel : public QWidget {
   SummaryPanel(WorkloadSummary& summary, QWidget* parent);
 
   void showSummary();
+  // The total labels' back colours alone, as the main window's tick blinks them.
+  void showClassTotalColors();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

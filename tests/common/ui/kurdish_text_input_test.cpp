@@ -4,9 +4,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "common/font_text.h"
 #include "common/message_boxes.h"
 #include "common/ui/kurdish_text_input.h"
+#include "common/ui/text_entry_paths.h"
 #include "fakes/fake_message_port.h"
+#include "platform/qt_text.h"
 
 using namespace kelvane;
 
@@ -27,6 +30,8 @@ struct Field {
   KurdishTextInput* input;
 };
 
+QString stored(const KurdishTextInput& input) { return toQString(input.stored().text); }
+
 void commit(QLineEdit& edit, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
@@ -45,15 +50,14 @@ class KurdishTextInputTest : public QObject {
     QTest::addColumn<int>("caret");
     QTest::addColumn<bool>("viaInputMethod");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("after");  // as stored
     const int cell = int(KeyField::GridCell);
     const int name = int(KeyField::TeacherName);
     QTest::newRow("’ writes heh and a non-joiner at the caret")
         << cell << u"AB"_qs << 1 << false << u"\u2019"_qs << u"A\u0647\u200cB"_qs;
-    QTest::newRow("؟ becomes ٹ") << cell << QString() << 0 << false << u"\u061f"_qs
-                                 << u"\u0679"_qs;
-    QTest::newRow("\" becomes گ in a name") << name << QString() << 0 << false << u"\""_qs
-                                            << u"\u06af"_qs;
+    QTest::newRow("؟ becomes ٹ") << cell << QString() << 0 << false << u"\u061f"_qs << u"\u0679"_qs;
+    QTest::newRow("\" becomes گ in a name")
+        << name << QString() << 0 << false << u"\""_qs << u"\u06af"_qs;
     QTest::newRow("punctuation is dropped in a name")
         << name << u"ب"_qs << 1 << false << u"-"_qs << u"ب"_qs;
     QTest::newRow("a committed ۆ is stored as وَ")
@@ -76,7 +80,8 @@ class KurdishTextInputTest : public QObject {
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
       QCoreApplication::sendEvent(&field.edit, &press);
     }
-    QCOMPARE(field.edit.text(), after);
+    QCOMPARE(stored(*field.input), after);
+    QCOMPARE(field.edit.text(), toQString(FontTextToUnicode(toU16(after))));
     QVERIFY(field.port.shown.empty());
   }
 
@@ -115,6 +120,80 @@ class KurdishTextInputTest : public QObject {
     QGuiApplication::clipboard()->setText(u"x!@#$%^&*y\r\n\u200dz"_qs);
     QTest::keyClick(&field.edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field.edit.text(), u"AxyzB"_qs);
+  }
+
+  void everyPathStoresTheSameWay_data() { testing::addEntryPathRows(); }
+
+  // "ثة" shows as "پە"; whatever comes in is stored in code page 1256 (ڤ as ظ), stripped of
+  // the joiner, and the characters already there keep their spellings.
+  void everyPathStoresTheSameWay() {
+    QFETCH(int, path);
+    Field field(KeyField::Subject, QString(), 0);
+    field.edit.setLayoutDirection(Qt::RightToLeft);
+    field.input->show({u"\u062B\u0629", 2, 2, 0});
+    QCOMPARE(field.edit.text(), u"\u067E\u06D5"_qs);
+    int edits = 0;
+    connect(field.input, &KurdishTextInput::edited, [&edits] { ++edits; });
+
+    testing::enterByPath(field.edit, testing::EntryPath(path), u"X\u06A4\u200D"_qs);
+
+    QCOMPARE(stored(*field.input), u"\u062B\u0629X\u0638"_qs);
+    QCOMPARE(field.edit.text(), u"\u067E\u06D5X\u06A4"_qs);
+    QVERIFY(edits > 0);
+    QVERIFY(field.port.shown.empty());
+  }
+
+  void everyPathAsksBeforeTextEnters_data() { testing::addEntryPathRows(); }
+
+  void everyPathAsksBeforeTextEnters() {
+    QFETCH(int, path);
+    Field field(KeyField::GridCell, u"#####"_qs, 5);
+    field.edit.setLayoutDirection(Qt::RightToLeft);
+    int asked = 0;
+    field.input->admitsEntry = [&asked] {
+      ++asked;
+      return false;
+    };
+
+    testing::enterByPath(field.edit, testing::EntryPath(path), u"\u06A4"_qs);
+
+    QCOMPARE(asked, 1);
+    QCOMPARE(stored(*field.input), u"#####"_qs);
+    QCOMPARE(field.edit.text(), u"#####"_qs);
+  }
+
+  void theFieldsOwnEditsAreAskedAboutAndStored() {
+    Field field(KeyField::Subject, QString(), 0);
+    bool admit = true;
+    int asked = 0;
+    field.input->admitsEntry = [&] {
+      ++asked;
+      return admit;
+    };
+    testing::enterByPath(field.edit, testing::EntryPath::Keys, u"\u06A4"_qs);
+    QCOMPARE(stored(*field.input), u"\u0638"_qs);
+
+    admit = false;
+    asked = 0;
+    QTest::keySequence(&field.edit, QKeySequence(QKeySequence::Undo));
+    QTest::keyClick(&field.edit, Qt::Key_Backspace);
+    QCOMPARE(asked, 2);
+    QCOMPARE(stored(*field.input), u"\u0638"_qs);
+
+    admit = true;
+    QTest::keySequence(&field.edit, QKeySequence(QKeySequence::Undo));
+    QCOMPARE(stored(*field.input), QString());
+    // The redone ڤ comes back from the line edit and is stored as ظ again.
+    QTest::keySequence(&field.edit, QKeySequence(QKeySequence::Redo));
+    QCOMPARE(field.edit.text(), u"\u06A4"_qs);
+    QCOMPARE(stored(*field.input), u"\u0638"_qs);
+  }
+
+  void aTextSetFromOutsideIsStoredAndFiltered() {
+    Field field(KeyField::Subject, QString(), 0);
+    field.edit.setText(u"a\u06A4!@#$%^&*\u200D"_qs);
+    QCOMPARE(stored(*field.input), u"a\u0638"_qs);
+    QCOMPARE(field.edit.text(), u"a\u06A4"_qs);
   }
 
   void aTooLongResultGoesBack() {

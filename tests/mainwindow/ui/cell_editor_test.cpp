@@ -10,6 +10,7 @@
 #include "common/message_boxes.h"
 #include "common/random.h"
 #include "common/scheduler.h"
+#include "common/ui/text_entry_paths.h"
 #include "common/virtual_clock.h"
 #include "fakes/fake_message_port.h"
 #include "grid/cell_class_keys.h"
@@ -171,6 +172,125 @@ class CellEditorTest : public QObject {
     }
 
     QCOMPARE(t.grid.lessonText(kCell), std::u16string(u"\u06AF\u0647\u200C"));
+  }
+
+  void noWayIntoABlockedCellOrPastAnEmptyRegister_data() {
+    QTest::addColumn<int>("path");
+    QTest::addColumn<bool>("registerEmpty");
+    for (testing::EntryPath path : testing::kEntryPaths) {
+      const QByteArray name = testing::entryPathName(path);
+      QTest::newRow((name + ", empty register").constData()) << int(path) << true;
+      QTest::newRow((name + ", blocked cell").constData()) << int(path) << false;
+    }
+  }
+
+  // A middle click once stored "Xڤ" U+200D before "#####" with no word.
+  void noWayIntoABlockedCellOrPastAnEmptyRegister() {
+    QFETCH(int, path);
+    QFETCH(bool, registerEmpty);
+    Typing t;
+    if (!registerEmpty) t.addRow(u"Ali", u"Math");
+    t.grid.setLessonText(kCell, kBlockedText);
+    t.editor->open(kCell);
+
+    testing::enterByPath(t.edit(), testing::EntryPath(path), u"X\u06A4\u200D"_qs);
+
+    QCOMPARE(t.grid.lessonText(kCell), std::u16string(kBlockedText));
+    QCOMPARE(t.edit().text(), toQString(kBlockedText));
+    const std::size_t messages = path == int(testing::EntryPath::Keys) ? 3 : 1;
+    QCOMPARE(t.messagePort.shown.size(), registerEmpty ? messages : std::size_t{0});
+    for (const MessageBoxRequest& box : t.messagePort.shown) {
+      QCOMPARE(toQString(box.title), QStringLiteral("ههلَه"));
+    }
+  }
+
+  void everyWayIntoACellIsStored_data() { testing::addEntryPathRows(); }
+
+  void everyWayIntoACellIsStored() {
+    QFETCH(int, path);
+    Typing t;
+    t.addRow(u"Ali", u"Math");
+    // "ثة" shows as "پە".
+    t.grid.setLessonText(kCell, u"\u062B\u0629");
+    t.editor->open(kCell);
+    t.edit().setCursorPosition(2);
+
+    testing::enterByPath(t.edit(), testing::EntryPath(path), u"X\u06A4\u200D"_qs);
+
+    QCOMPARE(t.grid.lessonText(kCell), std::u16string(u"\u062B\u0629X\u0638"));
+    QCOMPARE(t.edit().text(), u"\u067E\u06D5X\u06A4"_qs);
+    QVERIFY(t.messagePort.shown.empty());
+  }
+
+  void keyDownsChangeNoCell_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("registerEmpty");
+    QTest::addColumn<QString>("text");
+    const QString blocked = toQString(kBlockedText);
+    QTest::newRow("Delete in a blocked cell") << int(Qt::Key_Delete) << 0 << false << blocked;
+    QTest::newRow("Delete while the register is empty")
+        << int(Qt::Key_Delete) << 0 << true << u"Math"_qs;
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << false
+                                  << u"Math"_qs;
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << false
+                                  << u"Math"_qs;
+    for (const int key :
+         {int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_Home), int(Qt::Key_End)}) {
+      QTest::newRow(QKeySequence(key).toString().toLatin1().constData())
+          << key << 0 << false << u"Math"_qs;
+    }
+  }
+
+  // Every key-down of a cell is cancelled: Delete takes nothing, the caret keys do not move
+  // the caret, and only the key presses that follow meet the cell's rules.
+  void keyDownsChangeNoCell() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, registerEmpty);
+    QFETCH(QString, text);
+    Typing t;
+    if (!registerEmpty) t.addRow(u"Ali", u"Math");
+    QGuiApplication::clipboard()->setText(u"x"_qs);
+    t.grid.setLessonText(kCell, toU16(text));
+    t.editor->open(kCell);
+    t.edit().setCursorPosition(2);
+    const int valueBefore = t.view.gridLayout().VScroll1().value;
+
+    QTest::keyClick(&t.edit(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(t.grid.lessonText(kCell), toU16(text));
+    QCOMPARE(t.edit().text(), text);
+    QCOMPARE(t.edit().cursorPosition(), 2);
+    QCOMPARE(t.view.gridLayout().VScroll1().value, valueBefore);
+    QVERIFY(t.messagePort.shown.empty());
+  }
+
+  void theCellShowsTheKurdishLettersAndKeepsItsSpellings() {
+    Typing t;
+    t.addRow(u"Ali", u"Math");
+    // "ظوَ ثةي": ڤۆ پەى as the fonts spell them.
+    const std::u16string stored = u"\u0638\u0648\u064E \u062B\u0629\u064A";
+    t.grid.setLessonText(kCell, stored);
+    t.editor->open(kCell);
+    QCOMPARE(t.edit().text(), u"\u06A4\u06C6 \u067E\u06D5\u0649"_qs);
+
+    // Looking at it, clicking into it and leaving it change nothing.
+    QTest::mouseClick(&t.edit(), Qt::LeftButton, {}, QPoint(4, t.edit().height() / 2));
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&t.edit(), &focusOut);
+    QCOMPARE(t.grid.lessonText(kCell), stored);
+
+    // A letter typed at the end is stored in code page 1256; the rest keeps its bytes.
+    t.edit().setCursorPosition(t.edit().text().size());
+    testing::enterByPath(t.edit(), testing::EntryPath::Keys, u"\u06B5"_qs);
+    QCOMPARE(t.grid.lessonText(kCell), stored + u"\u0644\u064E");
+    QCOMPARE(t.edit().text(), u"\u06A4\u06C6 \u067E\u06D5\u064A\u06B5"_qs);
+
+    // Backspace takes the whole ڵ back off.
+    QTest::keyClick(&t.edit(), Qt::Key_Backspace);
+    QCOMPARE(t.grid.lessonText(kCell), stored);
+    QCOMPARE(t.edit().text(), u"\u06A4\u06C6 \u067E\u06D5\u0649"_qs);
   }
 
   void typedLessonShowsItsTeacherAfterTheRecountTick() {

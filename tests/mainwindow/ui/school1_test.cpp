@@ -1,7 +1,11 @@
 #include "mainwindow/ui/school1.h"
 
+#include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <chrono>
@@ -10,21 +14,27 @@
 #include <memory>
 
 #include "common/clock.h"
+#include "common/font_text.h"
 #include "common/message_boxes.h"
 #include "common/random.h"
 #include "common/scheduler.h"
 #include "common/text_files.h"
 #include "common/virtual_clock.h"
+#include "fakes/fake_file_dialog_port.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
 #include "fakes/fake_program_control.h"
 #include "fakes/fake_settings_store.h"
+#include "grid/cell_class_keys.h"
+#include "grid/grid_captions.h"
 #include "grid/permutation_table.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/ui/grid_view.h"
+#include "mainwindow/ui/header_dates_view.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
+#include "options/options_window_model.h"
 #include "options/school_options.h"
 #include "platform/qt_text.h"
 #include "register/register_form.h"
@@ -55,7 +65,10 @@ struct Program {
         options::serialize(options::captureDocument({grid, teacherRegister, options})).value());
   }
 
-  bool load() { return mainWindow.setup().Form_Load(1920 * 15, 1080 * 15); }
+  bool load() {
+    mainWindow.layoutTimers().startDesignIntervals();
+    return mainWindow.setup().Form_Load(1920 * 15, 1080 * 15);
+  }
 
   VirtualClock clock;
   Scheduler scheduler{clock};
@@ -83,11 +96,38 @@ struct Program {
                                }};
   reg::RegisterSorter sorter{teacherRegister, registerForm, scheduler, grid};
   FixedSeedRandom random{3};
+  testing::FakeFileDialogPort fileDialogs;
+  // The options window's load reads the document into the main window.
   mainwindow::MainWindow mainWindow{{scheduler, settings, paths, today, messageBoxes, control},
                                     random,
-                                    {grid, teacherRegister, registerForm, options, place, saver}};
+                                    {grid, teacherRegister, registerForm, options, place, saver},
+                                    {[this] { optionsWindow.Form_Load(); }, {}}};
+  options::OptionsWindowModel optionsWindow{
+      {scheduler, settings, today, messageBoxes, fileDialogs},
+      {grid, teacherRegister, registerForm, options, place, saver},
+      mainWindow.optionsLink()};
   School1 window{MainWindowViewParts{mainWindow, place, grid, teacherRegister, messageBoxes}};
 };
+
+QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
+
+QColor toQColor(grid::Color color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+// Pixels of the area dark enough to be black text.
+int darkPixels(const QImage& image, const QRect& area) {
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) dark += image.pixelColor(x, y).value() < 96;
+  }
+  return dark;
+}
+
+grid::CellIndex cellAt(int day, int period, int section, int column) {
+  return grid::CellIndex(day, period, section, grid::GradeColumn(column));
+}
 
 }  // namespace
 
@@ -154,6 +194,165 @@ class School1Test : public QObject {
     QVERIFY(m_program->settings.read("Velmorane", "Settings", "FontSize").has_value());
     QVERIFY(!m_program->settings.read("Velmorane", "Settings", "ListIndex").has_value());
     QVERIFY(fs::exists(m_program->paths.scratchDocumentPath()));
+  }
+
+  void theGridIsWholeUpToTheWindowsRightEdge() {
+    usableWindow();
+    GridView* view = m_program->window.gridView();
+    QWidget* viewport = view->viewport();
+    QCOMPARE(viewport->mapTo(&m_program->window, QPoint(viewport->width(), 0)).x(),
+             m_program->window.width());
+    QVERIFY(viewport->width() * 15 >= 12495);
+    for (int i = 0; i < grid::kCellsPerDay; ++i) {
+      const grid::CellIndex cell(i);
+      if (!m_program->mainWindow.layout().cellShown(cell)) continue;
+      QVERIFY(viewport->rect().contains(view->cellRect(cell)));
+      QVERIFY(viewport->rect().contains(view->teacherLabelRect(cell)));
+    }
+    // The right-hand section's grade column heading is drawn to its right end.
+    const QImage image = viewport->grab().toImage();
+    const int right = (6195 + 5505 + 645) / 15 - 1;
+    const int top = (370 + 285) / 15 + 1;
+    QCOMPARE(image.pixelColor(right, top), toQColor(grid::HeaderColor));
+  }
+
+  void theToolPanelSwitchSizesTheGridsViewport() {
+    usableWindow();
+    School1& window = m_program->window;
+    auto* check2 = window.findChild<QCheckBox*>(QStringLiteral("Check2"));
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("Picture10"));
+    auto* commands = window.findChild<QWidget*>(QStringLiteral("Picture7"));
+    QVERIFY(check2 && panel && commands);
+    QVERIFY(check2->isChecked());
+    QVERIFY(panel->isVisible() && commands->isVisible());
+    // Twips 3885 to the window's edge, 1140 down, 9345 high.
+    QCOMPARE(window.gridArea()->geometry(), QRect(259, 76, 850, 623));
+
+    QTest::mouseClick(check2, Qt::LeftButton);
+    QVERIFY(!m_program->mainWindow.mirrors().Check2());
+    QVERIFY(!panel->isVisible());
+    // The viewport from 405 down, 10080 high; its scroll bar from 450, 10030 high.
+    QCOMPARE(window.gridArea()->geometry(), QRect(259, 27, 850, 672));
+    QScrollBar* bar = window.gridView()->verticalScrollBar();
+    QTRY_COMPARE(bar->mapTo(window.gridArea(), QPoint(0, 0)).y(), 3);
+    QCOMPARE(bar->height(), 668);
+
+    QTest::mouseClick(check2, Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(window.gridArea()->geometry(), QRect(259, 76, 850, 623));
+    QTRY_COMPARE(bar->mapTo(window.gridArea(), QPoint(0, 0)).y(), 0);
+    QCOMPARE(bar->height(), 623);
+  }
+
+  void cellsAndTheirTeacherCaptionsShowTheShareAsTooltip() {
+    usableWindow();
+    const grid::CellIndex taught = cellAt(0, 0, 0, 0);
+    m_program->teacherRegister.appendRow(
+        {u"ئازاد", u"كوردى", u"5",
+         grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade),
+         std::u16string(72, u'0')});
+    m_program->grid.setLessonText(taught, u"كوردى");
+    m_program->clock.advance(500ms);
+    QVERIFY(!m_program->grid.cell(taught).tooltip.empty());
+
+    GridView* view = m_program->window.gridView();
+    const QString expected = shown(u"  ژمارهى پشك :  5  ");
+    for (const QRect& area : {view->cellRect(taught), view->teacherLabelRect(taught)}) {
+      QToolTip::hideText();
+      QTRY_VERIFY(!QToolTip::isVisible());
+      QHelpEvent event(QEvent::ToolTip, area.center(),
+                       view->viewport()->mapToGlobal(area.center()));
+      QApplication::sendEvent(view->viewport(), &event);
+      QTRY_VERIFY(QToolTip::isVisible());
+      QCOMPARE(QToolTip::text(), expected);
+    }
+    // A free cell has none.
+    const QRect free = view->cellRect(cellAt(0, 1, 0, 0));
+    QHelpEvent event(QEvent::ToolTip, free.center(), view->viewport()->mapToGlobal(free.center()));
+    QApplication::sendEvent(view->viewport(), &event);
+    QTRY_VERIFY(!QToolTip::isVisible());
+  }
+
+  void theCaptionsShowWhatTheOptionsAndTheRecountWrote() {
+    usableWindow();
+    School1& window = m_program->window;
+    const auto text = [&window](const char* name) {
+      const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+      return label ? label->text() : QStringLiteral("<none>");
+    };
+    const mainwindow::OptionMirrors& mirrors = m_program->mainWindow.mirrors();
+    QCOMPARE(text("Label31"), shown(mirrors.Label31()));
+    QVERIFY(text("Label31").endsWith(shown(grid::kTableCountSuffix)));
+    QCOMPARE(text("Label13"), QStringLiteral(u"6 وانه "));
+    QCOMPARE(text("Label17"), shown(mirrors.Label17()));
+    QVERIFY(!text("Label17").isEmpty());
+    QCOMPARE(text("Lab1"), QStringLiteral(u"14 : قەبارەى خەت "));
+    const auto* label35 = window.findChild<QLabel*>(QStringLiteral("Label35"));
+    QVERIFY(label35 && label35->isVisible());
+    QCOMPARE(label35->toolTip(), shown(u" ئهدهبى و علمــى"));
+
+    m_program->teacherRegister.appendRow(
+        {u"ئازاد", u"كوردى", u"5",
+         grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade),
+         std::u16string(72, u'0')});
+    m_program->teacherRegister.setDeclaredTotalText(u"10");
+    m_program->grid.setLessonText(cellAt(0, 0, 0, 0), u"كوردى");
+    m_program->clock.advance(500ms);
+    QCOMPARE(text("Wana1"), QStringLiteral("9"));
+    QCOMPARE(text("Label48"), QStringLiteral("9"));
+  }
+
+  void theDatesShowTodayAndTheDayNumbersBlink() {
+    QVERIFY(m_program->load());
+    m_program->clock.advance(1ms);
+    HeaderDatesView* header = m_program->window.headerDates();
+    QCOMPARE(header->La(1)->text(), QStringLiteral("05"));
+    QCOMPARE(header->La(2)->text(), QStringLiteral("03"));
+    QCOMPARE(header->La(3)->text(), QStringLiteral("2024"));
+    QVERIFY(header->La(1)->isVisible());
+    const auto foreColor = [](QLabel* label) {
+      return label->palette().color(QPalette::WindowText);
+    };
+    m_program->clock.advance(500ms);
+    QCOMPARE(foreColor(header->La(1)), QColor(0xFF, 0xC0, 0x80));
+    QCOMPARE(foreColor(header->La(5)), QColor(0x00, 0xFF, 0x00));
+    m_program->clock.advance(500ms);
+    QCOMPARE(foreColor(header->La(1)), QColor(Qt::white));
+    QCOMPARE(foreColor(header->La(5)), QColor(Qt::white));
+
+    // A new day writes all six, the Hijri date too.
+    m_program->today.set({2024, 3, 6});
+    m_program->clock.advance(500ms);
+    const auto& la = m_program->mainWindow.dates().La();
+    QCOMPARE(header->La(1)->text(), QStringLiteral("06"));
+    QVERIFY(!la[5].empty());
+    for (int n = 1; n <= 6; ++n) {
+      QCOMPARE(header->La(n)->text(), toQString(la[static_cast<std::size_t>(n - 1)]));
+    }
+  }
+
+  void theClassWeekBlinkSwitchesTheLessonTextsToWhite() {
+    usableWindow();
+    const grid::CellIndex cell = cellAt(0, 0, 0, 0);
+    m_program->grid.setLessonText(cell, u"كوردى");
+    std::array<grid::CellIndex, 42> week{};
+    for (int d = 0; d < 6; ++d)
+      for (int p = 0; p < 7; ++p) week[static_cast<std::size_t>(7 * d + p)] = cellAt(d, p, 0, 0);
+    m_program->mainWindow.recount().classWeekBlink().setClassBlinkCells(week);
+    GridView* view = m_program->window.gridView();
+    const QRect box = view->cellRect(cell).adjusted(1, 1, -1, -1);
+    QCOMPARE(view->lessonTextColor(cell), QColor(Qt::black));
+    QVERIFY(darkPixels(view->viewport()->grab().toImage(), box) > 0);
+
+    m_program->scheduler.setInterval(TimerId::School1Timer25, 255);
+    m_program->clock.advance(255ms);
+    QCOMPARE(view->lessonTextColor(cell), QColor(Qt::white));
+    QCOMPARE(darkPixels(view->viewport()->grab().toImage(), box), 0);
+
+    m_program->clock.advance(2000ms);
+    QVERIFY(!m_program->scheduler.isRunning(TimerId::School1Timer25));
+    QCOMPARE(view->lessonTextColor(cell), QColor(Qt::black));
+    QVERIFY(darkPixels(view->viewport()->grab().toImage(), box) > 0);
   }
 
   void aWindowThatCannotWriteItsDocumentStaysOpen() {

@@ -125,6 +125,8 @@ class Form7Test : public QObject {
     QGuiApplication::clipboard()->setText(QStringLiteral("a!@#$%^&*b\u200D"));
     QTest::keySequence(name, QKeySequence::Paste);
     QVERIFY(rig.options.headingField(HeadingField::SchoolName) == u"لَab");
+    // The field shows the Kurdish letter it keeps in its stored spelling.
+    QCOMPARE(name->text(), QStringLiteral("ڵab"));
     // A character the code page cannot hold is refused with a message.
     type(name, QStringLiteral("ж"));
     QVERIFY(rig.options.headingField(HeadingField::SchoolName) == u"لَab");

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "common/message_boxes.h"
 #include "common/message_port.h"
 #include "common/scheduler.h"
+#include "common/ui/text_entry_paths.h"
 #include "common/virtual_clock.h"
 #include "fakes/fake_connectivity_probe.h"
 #include "fakes/fake_message_port.h"
@@ -21,10 +24,13 @@
 #include "fakes/fake_school_shape.h"
 #include "fakes/fake_settings_store.h"
 #include "grid/timetable_grid.h"
+#include "register/assignment_entry.h"
 #include "register/register_form.h"
 #include "register/register_sorter.h"
 #include "register/register_window_model.h"
 #include "register/teacher_register.h"
+#include "register/ui/error_data.h"
+#include "register/workload_summary.h"
 
 namespace kelvane::reg::ui {
 
@@ -37,6 +43,10 @@ class Form2Test : public QObject {
   void entersEditsAndDeletesByKeysAndClicks();
   void closingHidesTheWindowAndKeepsTheRegister();
   void theNumberFieldsTakeOnlyWhatTheEntryAllows();
+  void theTotalsShowTheColoursTheyAreGiven();
+  void showsTheKurdishLettersAndKeepsTheStoredSpellings();
+  void aSubjectFromTheListKeepsItsSpelling();
+  void textDroppedOrPastedIntoTheNameFieldIsStored();
 
  private:
   void clickBox(int slot) {
@@ -124,6 +134,31 @@ void Form2Test::theNumberFieldsTakeOnlyWhatTheEntryAllows() {
   QCOMPARE(m_register->declaredTotalText(), std::u16string(u"129"));
 }
 
+void Form2Test::theTotalsShowTheColoursTheyAreGiven() {
+  const auto back = [](QLabel* label) { return label->grab().toImage().pixelColor(1, 1); };
+  auto* entered = m_form2->findChild<QLabel*>(QStringLiteral("Text6"));
+  QVERIFY(entered);
+  QCOMPARE(back(entered), QColor(Qt::yellow));
+  m_form->setEnteredTotalBackColor(0x00FF00);
+  QCOMPARE(back(entered), QColor(Qt::green));
+  m_form->setEnteredTotalBackColor(0x0000FF);
+  QCOMPARE(back(entered), QColor(Qt::red));
+
+  QTest::mouseClick(m_form2->summaryButton(), Qt::LeftButton);
+  QVERIFY(m_model->summary().panelsVisible());
+  auto* total = m_form2->findChild<QLabel*>(QStringLiteral("T1"));
+  QVERIFY(total && total->isVisible());
+  QCOMPARE(back(total), QColor(0xFE, 0xFE, 0xFE));
+  std::array<grid::Color, grid::kClassSlotCount> colors{};
+  colors.fill(WithinLimitColor);
+  colors[0] = 0xFFFFFF;
+  m_model->summary().setClassTotalBackColors(colors);
+  QCOMPARE(back(total), QColor(Qt::white));
+  colors[0] = OverLimitColor;
+  m_model->summary().setClassTotalBackColors(colors);
+  QCOMPARE(back(total), QColor(Qt::red));
+}
+
 void Form2Test::entersEditsAndDeletesByKeysAndClicks() {
   retype(m_form2->declaredTotalField(), QStringLiteral("100"));
   QCOMPARE(m_register->declaredTotalText(), std::u16string(u"100"));
@@ -171,6 +206,84 @@ void Form2Test::entersEditsAndDeletesByKeysAndClicks() {
   QCOMPARE(m_register->rowCount(), 1);
   QCOMPARE(m_register->row(0).teacher, std::u16string(u"Sara"));
   QCOMPARE(m_form2->registerTable()->model()->rowCount(), 1);
+}
+
+namespace {
+
+// "عةلي" and "ثةروةردة" as the fonts spell them: they show as "عەلى" and "پەروەردە".
+const std::u16string kSpelledTeacher = u"\u0639\u0629\u0644\u064A";
+const QString kShownTeacher = u"\u0639\u06D5\u0644\u0649"_qs;
+const std::u16string kSpelledSubject = u"\u062B\u0629\u0631\u0648\u0629\u0631\u062F\u0629";
+const QString kShownSubject = u"\u067E\u06D5\u0631\u0648\u06D5\u0631\u062F\u06D5"_qs;
+
+std::u16string firstBoxTicked() {
+  std::u16string mask(72, u'0');
+  mask[0] = u'1';
+  return mask;
+}
+
+}  // namespace
+
+void Form2Test::showsTheKurdishLettersAndKeepsTheStoredSpellings() {
+  m_register->setDeclaredTotalText(u"100");
+  m_register->appendRow({kSpelledTeacher, kSpelledSubject, u"4", u"  [1]أ", firstBoxTicked()});
+  QAbstractItemModel* table = m_form2->registerTable()->model();
+  QCOMPARE(table->index(0, 1).data().toString(), kShownTeacher);
+  QCOMPARE(table->index(0, 2).data().toString(), kShownSubject);
+
+  // Loaded for editing, the fields show the letters too.
+  QTableView* view = m_form2->registerTable();
+  clickRow(0);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                     view->visualRect(table->index(0, 1)).center());
+  QCOMPARE(m_form2->nameField()->text(), kShownTeacher);
+  QCOMPARE(m_form2->subjectField()->lineEdit()->text(), kShownSubject);
+  QCOMPARE(m_model->entry().name().text, kSpelledTeacher);
+
+  // Clicking into the name field and changing only the share keeps both spellings.
+  QTest::mouseClick(m_form2->nameField(), Qt::LeftButton);
+  QTest::keyClick(m_form2->nameField(), Qt::Key_Home);
+  retype(m_form2->shareField(), QStringLiteral("5"));
+  clickBox(1);
+  m_port->answers.push_back(message_result::kYes);
+  QTest::mouseClick(m_form2->editButton(), Qt::LeftButton);
+  QCOMPARE(m_register->rowCount(), 1);
+  QCOMPARE(m_register->row(0).share, std::u16string(u"5"));
+  QCOMPARE(m_register->row(0).teacher, kSpelledTeacher);
+  QCOMPARE(m_register->row(0).subject, kSpelledSubject);
+
+  // The teacher totals and the duplicate-entry box show the letters.
+  m_model->summary().setSwitch(true);
+  auto* totals = m_form2->findChild<QListWidget*>(QStringLiteral("List8"));
+  QVERIFY(totals != nullptr);
+  QCOMPARE(totals->count(), 1);
+  QVERIFY(totals->item(0)->text().endsWith(kShownTeacher));
+  ErrorData box(duplicateEntryOf(*m_register, 0));
+  QCOMPARE(box.findChild<QLabel*>(QStringLiteral("La1_0"))->text(),
+           u" "_qs + kShownTeacher + u" "_qs);
+  QCOMPARE(box.findChild<QLabel*>(QStringLiteral("La1_1"))->text(),
+           u" "_qs + kShownSubject + u" "_qs);
+}
+
+void Form2Test::aSubjectFromTheListKeepsItsSpelling() {
+  m_form->setSubjectList({u"Math", kSpelledSubject});
+  QComboBox* subject = m_form2->subjectField();
+  QCOMPARE(subject->itemText(1), kShownSubject);
+  subject->lineEdit()->setFocus();
+  QTest::keyClick(subject->lineEdit(), Qt::Key_Down);
+  QTest::keyClick(subject->lineEdit(), Qt::Key_Down);
+  QCOMPARE(subject->lineEdit()->text(), kShownSubject);
+  QCOMPARE(m_model->entry().subject().text, kSpelledSubject);
+}
+
+void Form2Test::textDroppedOrPastedIntoTheNameFieldIsStored() {
+  QLineEdit* name = m_form2->nameField();
+  testing::enterByPath(*name, testing::EntryPath::Drop, u"X\u06A4\u200D"_qs);
+  QCOMPARE(m_model->entry().name().text, std::u16string(u"X\u0638"));
+  testing::enterByPath(*name, testing::EntryPath::MiddleButton, u"!@#$%^&*\u06C6"_qs);
+  QCOMPARE(m_model->entry().name().text, std::u16string(u"X\u0638\u0648\u064E"));
+  QCOMPARE(name->text(), u"X\u06A4\u06C6"_qs);
+  QVERIFY(m_port->shown.empty());
 }
 
 void Form2Test::closingHidesTheWindowAndKeepsTheRegister() {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "common/observer.h"
+
+class QLabel;
+
+namespace kelvane::mainwindow {
+class HeaderDates;
+}
+
+namespace kelvane::mainwindow::ui {
+
+// The main window's header: the window caption `Label4` over today's date,
+// `La1`..`La3` (day, month, year) and the Hijri `La5`, `La4`, `La6` (day,
+// month, year), right to left. The day numbers `La1` and `La5` blink in the
+// colours the tick gives them. The dates must outlive the view.
+class HeaderDatesView : public QWidget {
+  Q_OBJECT
+ public:
+  HeaderDatesView(const HeaderDates& dates, const QString& caption, QWidget* parent);
+
+  // `La`(n) for n = 1..6.
+  QLabel* La(int n) const { return m_la[static_cast<std::size_t>(n - 1)]; }
+
+ private:
+  void showTexts();
+  void showColors();
+
+  const HeaderDates& m_dates;
+  QLabel* m_label4 = nullptr;
+  std::array<QLabel*, 6> m_la{};
+  ScopedConnection m_connection;
+};
+
+}  // namespace kelvane::mainwindow::ui
