@@ -55,7 +55,9 @@ bool DocumentFileCommands::ChooseDocumentFile(std::u16string_view schoolName) {
   for (;;) {
     std::filesystem::path chosen = m_place.currentDocumentPath();
     if (isNew) {
-      const std::optional<std::filesystem::path> answer = askForSaveName(schoolName);
+      // Proposed as the field shows it, with the Kurdish letters.
+      const std::optional<std::filesystem::path> answer =
+          askForSaveName(FontTextToUnicode(schoolName));
       if (!answer) return false;
       chosen = *answer;
     }

@@ -235,10 +235,10 @@ TEST_F(DocumentFileCommandsTest, TheDocumentsOwnFileIsNeitherAskedAboutNorLeftBe
 
 TEST_F(DocumentFileCommandsTest, TheFirstResultOfANewDocumentNamesItsFile) {
   rig.load();
-  rig.window.TT_Change(HeadingField::SchoolName, u"نموونه");
+  rig.window.TT_Change(HeadingField::SchoolName, u"رِوَژ");
   rig.state.grid.setLessonText(grid::CellIndex(5), u"كوردى");
   rig.window.Show();
-  const std::filesystem::path target = folder() / "نموونه.KUQ";
+  const std::filesystem::path target = folder() / "ڕۆژ.KUQ";
   rig.dialogs.answers.push_back(target);
   // The scratch document is still there when the named file is written.
   bool scratchWhileWriting = false;
@@ -248,7 +248,7 @@ TEST_F(DocumentFileCommandsTest, TheFirstResultOfANewDocumentNamesItsFile) {
 
   ASSERT_EQ(rig.dialogs.shown.size(), 1u);
   EXPECT_EQ(rig.dialogs.shown.front().kind, FileDialogKind::Save);
-  EXPECT_EQ(rig.dialogs.shown.front().fileName, u"نموونه");
+  EXPECT_EQ(rig.dialogs.shown.front().fileName, u"ڕۆژ");
   EXPECT_TRUE(scratchWhileWriting);
   EXPECT_FALSE(std::filesystem::exists(rig.scratch()));
   EXPECT_EQ(readDocumentFile(target).value(), rig.current());
