@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "common/settings_store.h"
+#include "common/text_input.h"
 #include "common/text_value.h"
 
 namespace kelvane::options {
@@ -16,8 +17,11 @@ SchoolHours readSchoolHoursSettings(const SettingsStore& settings) {
   SchoolHours hours;
   for (int row = 0; row < kSchoolHoursRowCount; ++row) {
     for (int field = 0; field < kSchoolHoursFieldCount; ++field) {
-      std::u16string caption =
-          GetSetting(settings, kSettingsApplication, kSettingsSection, schoolHoursKey(row, field));
+      // A value the document could not hold (edited by hand) counts as missing:
+      // it would make every later save fail.
+      const StoredText stored = toStoredText(stripFieldText(GetSetting(
+          settings, kSettingsApplication, kSettingsSection, schoolHoursKey(row, field))));
+      std::u16string caption = stored.ok() ? stored.text : std::u16string();
       if (caption.empty()) caption = defaults[static_cast<std::size_t>(field)];
       hours[static_cast<std::size_t>(row)][static_cast<std::size_t>(field)] = std::move(caption);
     }

@@ -23,7 +23,8 @@ inline constexpr std::u16string_view kTableNumberCaption = u"0";
 std::string schoolHoursKey(int row, int field);
 
 // The six rows from "Clk0-0" .. "Clk5-5"; a missing or empty value gives the
-// cell's default ("AM", "00", "08", "PM", "00", "12").
+// cell's default ("AM", "00", "08", "PM", "00", "12"), and so does a value a
+// document cannot hold. Separators and line breaks are dropped from a value.
 SchoolHours readSchoolHoursSettings(const SettingsStore& settings);
 void storeSchoolHoursSettings(SettingsStore& settings, const SchoolHours& hours);
 

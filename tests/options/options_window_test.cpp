@@ -422,5 +422,16 @@ TEST_F(OptionsWindowTest, EachHoursSettingIsReadAtLoadWithItsDefaultWhenMissing)
   }
 }
 
+TEST_F(OptionsWindowTest, HoursSettingsADocumentCannotHoldAreNotTaken) {
+  rig.settings.write("Velmorane", "Settings", "Clk1-0", u"3!@#$%^&*0");
+  rig.settings.write("Velmorane", "Settings", "Clk2-0", u"ж");
+  rig.settings.write("Velmorane", "Settings", "Clk0-0", u"\r\n");
+  rig.state.place.setCurrentDocumentPath(folder() / "missing.KUQ");
+  rig.window.Form_Load();
+  EXPECT_EQ(rig.options().schoolHoursRow(0),
+            (SchoolHoursRow{u"AM", u"30", u"08", u"PM", u"00", u"12"}));
+  EXPECT_TRUE(serialize(rig.current()).ok());
+}
+
 }  // namespace
 }  // namespace kelvane::options
