@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/twips.h"
 #include "mainwindow/ui/school1.h"
+#include "options/ui/form7.h"
 #include "register/ui/form2.h"
 #include "startup/ui/failure_pages.h"
 #include "startup/ui/form6.h"
@@ -20,14 +21,20 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       m_saver(m_scheduler, m_place, {m_grid, m_register, m_options}, m_messageBoxes),
       m_sorter(m_register, m_registerForm, m_scheduler, m_grid),
       m_random(ports.clock),
-      // The options window comes later; until then Yes at exit goes straight on.
       m_mainWindow(
           {m_scheduler, ports.settings, ports.paths, ports.clock, m_messageBoxes, m_control},
-          m_random, {m_grid, m_register, m_registerForm, m_options, m_place, m_saver}, [] {}) {
+          m_random, {m_grid, m_register, m_registerForm, m_options, m_place, m_saver},
+          {[this] { m_optionsWindow.Form_Load(); },
+           [this] {
+             if (m_form7) m_form7->showForExit();
+           }}),
+      m_optionsWindow({m_scheduler, ports.settings, ports.clock, m_messageBoxes, ports.fileDialogs},
+                      {m_grid, m_register, m_registerForm, m_options, m_place, m_saver},
+                      m_mainWindow.optionsLink()) {
   reg::MainWindowHooks registerHooks;
   registerHooks.saveRequest = [this] { m_saver.SaveRequest(); };
   registerHooks.setCommandsEnabled = [](bool) {};
-  registerHooks.closeSwapPanel = [] {};
+  registerHooks.closeSwapPanel = [this] { m_mainWindow.swapTool().closePanel(); };
   registerHooks.registerClosed = [this] {
     m_mainWindow.rowListPicking().clearClassCaption();
     m_mainWindow.recount().rowList().clear();
@@ -81,9 +88,10 @@ void KelvaneProgram::start() {
 void KelvaneProgram::loadMainWindow() {
   m_registerWindow->Form_Load();
   m_form2 = std::make_unique<reg::ui::Form2>(*m_registerWindow);
-  m_school1 = std::make_unique<mainwindow::ui::School1>(
-      mainwindow::ui::MainWindowViewParts{m_mainWindow, m_place, m_grid, m_register, m_messageBoxes,
-                                          [this] { m_form2->openRegister(); }});
+  m_form7 = std::make_unique<options::ui::Form7>(m_optionsWindow, m_messageBoxes);
+  m_school1 = std::make_unique<mainwindow::ui::School1>(mainwindow::ui::MainWindowViewParts{
+      m_mainWindow, m_place, m_grid, m_register, m_messageBoxes,
+      [this] { m_form2->openRegister(); }, [this] { m_form7->openFromMainWindow(); }});
   m_mainWindow.layoutTimers().startDesignIntervals();
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                         : QSize(1280, 800);

@@ -10,6 +10,7 @@
 #include "mainwindow/main_window.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
+#include "options/options_window_model.h"
 #include "options/school_options.h"
 #include "platform/qt_program_control.h"
 #include "register/register_form.h"
@@ -23,6 +24,7 @@ namespace kelvane {
 
 class Clock;
 class DisplayProbe;
+class FileDialogPort;
 class FontLoader;
 class MessagePort;
 class Paths;
@@ -34,6 +36,9 @@ class Form2;
 }
 namespace mainwindow::ui {
 class School1;
+}
+namespace options::ui {
+class Form7;
 }
 namespace startup::ui {
 class Form6;
@@ -50,6 +55,7 @@ struct ProgramPorts {
   FontLoader& fonts;
   const DisplayProbe& display;
   SingleInstanceLock& instanceLock;
+  FileDialogPort& fileDialogs;
 };
 
 // The application object: owns the document state (grid, register, options,
@@ -76,6 +82,7 @@ class KelvaneProgram {
   startup::ui::Form6* startUpWindow() const { return m_form6.get(); }
   reg::ui::Form2* registerWindow() const { return m_form2.get(); }
   reg::RegisterWindowModel& registerWindowModel() { return *m_registerWindow; }
+  options::ui::Form7* optionsWindow() const { return m_form7.get(); }
 
  private:
   void loadMainWindow();
@@ -95,6 +102,7 @@ class KelvaneProgram {
 
   ClockSeededRandom m_random;
   mainwindow::MainWindow m_mainWindow;
+  options::OptionsWindowModel m_optionsWindow;
   std::unique_ptr<startup::StartUpSequence> m_startUp;
 
   reg::OfflineConnectivity m_connectivity;
@@ -105,6 +113,7 @@ class KelvaneProgram {
   std::unique_ptr<startup::ui::Form6> m_form6;
   std::unique_ptr<mainwindow::ui::School1> m_school1;
   std::unique_ptr<reg::ui::Form2> m_form2;
+  std::unique_ptr<options::ui::Form7> m_form7;
 };
 
 }  // namespace kelvane

@@ -3,6 +3,7 @@
 #include "app/kelvane_program.h"
 #include "common/clock.h"
 #include "platform/qt_display_probe.h"
+#include "platform/qt_file_dialog_port.h"
 #include "platform/qt_font_loader.h"
 #include "platform/qt_message_port.h"
 #include "platform/qt_paths.h"
@@ -23,9 +24,10 @@ int main(int argc, char** argv) {
   kelvane::QtFontLoader fonts;
   kelvane::QtDisplayProbe display;
   kelvane::QtSingleInstanceLock instanceLock(paths);
+  kelvane::QtFileDialogPort fileDialogs;
 
   kelvane::KelvaneProgram program(
-      {driver, settings, paths, messages, clock, fonts, display, instanceLock});
+      {driver, settings, paths, messages, clock, fonts, display, instanceLock, fileDialogs});
   program.start();
   if (program.control().ending()) return program.control().exitCode();
   return QApplication::exec();

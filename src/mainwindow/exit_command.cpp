@@ -14,6 +14,7 @@
 #include "mainwindow/row_status_list.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
+#include "options/options_settings.h"
 
 namespace kelvane::mainwindow {
 
@@ -36,11 +37,9 @@ void ExitCommand::storeSetting(std::string_view key, std::u16string_view value) 
 
 ExitOutcome ExitCommand::Label14Click() {
   if (m_programControl.ending()) return ExitOutcome::Ended;
-  storeSetting("FontSize", m_mirrors.combo(MirrorCombo::HeadingFontSize).text);
-  storeSetting("Option-1", kTableNumberCaption);
-  storeSetting("OptionD",
-               std::u16string_view(m_mirrors.combo(MirrorCombo::TeacherList).text).substr(0, 1));
-  storeSetting("ListIndex", decimalText(m_rowList.selectedIndex()));
+  options::storeDocumentChoices(
+      m_settings, {m_mirrors.combo(MirrorCombo::HeadingFontSize).text,
+                   m_mirrors.combo(MirrorCombo::TeacherList).text, m_rowList.selectedIndex()});
   storeSetting("Font", decimalText(m_mirrors.combo(MirrorCombo::Font).listIndex));
 
   if (m_place.isScratchDocument()) {

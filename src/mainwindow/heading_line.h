@@ -1,36 +1,23 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <string_view>
+#include "options/heading_text.h"
 
 // The heading line of the printed sheets, `L1`, and the title that names the
-// school.
+// school. The options window composes the texts; the main window centres the
+// line.
 namespace kelvane::mainwindow {
 
-// The title message boxes carry until the school's name is known.
-inline constexpr std::u16string_view kProductTitle = u"Tervalona";
-
-// Captions of the heading fields of the options window (`TT4`, `TT5`, `TT6`, `TT8`).
-inline constexpr std::u16string_view kSchoolNameCaption = u"قوتابخانهى";
-inline constexpr std::u16string_view kAddressCaption = u"ناونيشان";
-inline constexpr std::u16string_view kTelephoneCaption = u"تهلهفون";
-inline constexpr std::u16string_view kDateCaption = u"بهروار";
-
-inline constexpr std::u16string_view kHeadingSeparator = u"       ";  // seven blanks
-
-// "d\ m\ yyyy م": how the heading shows a date.
-std::u16string headingDateText(int year, int month, int day);
-
-// The heading line: each caption, ": " and its field, joined by separator.
-std::u16string headingLine(std::span<const std::u16string, 3> fields, std::u16string_view date,
-                           std::u16string_view separator);
+using options::applicationTitleFor;
+using options::headingDateText;
+using options::headingLine;
+using options::kAddressCaption;
+using options::kDateCaption;
+using options::kHeadingSeparator;
+using options::kProductTitle;
+using options::kSchoolNameCaption;
+using options::kTelephoneCaption;
 
 // `L1` Change: the heading line's left edge, centred in its container.
 int centredLeft(int containerWidth, int lineWidth);
-
-// The application title once the main window has started: the school's
-// caption and name, or the product title while the name is the placeholder.
-std::u16string applicationTitleFor(std::u16string_view schoolName);
 
 }  // namespace kelvane::mainwindow

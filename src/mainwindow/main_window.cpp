@@ -5,8 +5,7 @@
 namespace kelvane::mainwindow {
 
 MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
-                       const MainWindowDocument& document,
-                       ExitCommand::ShowOptionsWindow showOptionsWindow)
+                       const MainWindowDocument& document, OptionsWindowHooks optionsWindow)
     : m_classBoxes(document.registerForm),
       m_mirrors(m_shape, document.options, m_layout, m_classBoxes, ports.scheduler),
       m_scroll(m_layout, ports.scheduler, [this] { return m_shape.HolidayCount(); }),
@@ -16,9 +15,10 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
                 {m_shape, m_recountRequest, m_window, m_picks, m_dates}),
       m_setup(
           ports, document,
-          {m_mirrors, m_window, m_dates, m_recountRequest, m_picks, m_recount.rowList(), m_scroll}),
+          {m_mirrors, m_window, m_dates, m_recountRequest, m_picks, m_recount.rowList(), m_scroll},
+          std::move(optionsWindow.load)),
       m_exitCommand(m_mirrors, m_recount.rowList(), document.place, document.saver, ports.settings,
-                    ports.messageBoxes, ports.programControl, std::move(showOptionsWindow)),
+                    ports.messageBoxes, ports.programControl, std::move(optionsWindow.showForExit)),
       m_cellPicking({document.grid, document.teacherRegister, m_setup.L2(), m_recount.keys(),
                      m_shape, m_picks, m_recountRequest, m_recount.rowList(), m_recount.status(),
                      m_swapTool}),
@@ -30,7 +30,9 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
                        m_recount.classWeekBlink(), ports.scheduler, ports.messageBoxes,
                        m_swapTool}),
       m_schoolRule({document.grid, m_setup.L2(), m_shape, m_recount.rowList(), m_recount.status(),
-                    ports.scheduler, ports.messageBoxes, m_swapTool}) {
+                    ports.scheduler, ports.messageBoxes, m_swapTool}),
+      m_optionsLink(m_mirrors, m_dayLabels, m_recount.rowList(), m_window, m_recountRequest,
+                    m_rowListPicking, m_swapTool) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
   m_recount.registerTotals().setForm(&document.registerForm);
 }

@@ -5,6 +5,7 @@
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
 #include "mainwindow/cell_picking.h"
+#include "mainwindow/day_labels.h"
 #include "mainwindow/exit_command.h"
 #include "mainwindow/grid_layout_timers.h"
 #include "mainwindow/hand_placement.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/main_window_recount.h"
 #include "mainwindow/main_window_setup.h"
 #include "mainwindow/option_mirrors.h"
+#include "mainwindow/options_window_link.h"
 #include "mainwindow/picks.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/register_form_class_boxes.h"
@@ -28,18 +30,27 @@ class Random;
 
 namespace kelvane::mainwindow {
 
+// The options window, as far as the main window starts it.
+struct OptionsWindowHooks {
+  // `Form7.Form_Load`, which the main window's load runs: reads the document.
+  std::function<void()> load;
+  // Shows the options window modally for the exit; returns when it closed.
+  ExitCommand::ShowOptionsWindow showForExit;
+};
+
 // The main window's core, owned once by the program: its small models (the
 // school's shape, the mirrors, the window's own state, the header dates, the
-// recount request, the picks), the grid's layout with its scroll model and
-// timers, the recount with the row list and the status, the set-up, cell
-// picking, the row list's picking, hand placement, the blocking commands and
-// the exit. `School1` draws it; the swap tool plugs into `swapTool()`.
+// recount request, the picks, the day labels), the grid's layout with its
+// scroll model and timers, the recount with the row list and the status, the
+// set-up, cell picking, the row list's picking, hand placement, the blocking
+// commands, the exit, and the link through which the options window writes
+// into them. `School1` draws it; the swap tool plugs into `swapTool()`.
 // Everything given must outlive it.
 class MainWindow {
  public:
   // The random numbers are the main tick's, which reseeds them.
   MainWindow(const MainWindowPorts& ports, Random& random, const MainWindowDocument& document,
-             ExitCommand::ShowOptionsWindow showOptionsWindow = {});
+             OptionsWindowHooks optionsWindow = {});
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -53,6 +64,9 @@ class MainWindow {
   RecountRequest& recountRequest() { return m_recountRequest; }
   Picks& picks() { return m_picks; }
   const Picks& picks() const { return m_picks; }
+  DayLabels& dayLabels() { return m_dayLabels; }
+  const DayLabels& dayLabels() const { return m_dayLabels; }
+  options::MainWindowLink& optionsLink() { return m_optionsLink; }
 
   grid::GridLayout& layout() { return m_layout; }
   const grid::GridLayout& layout() const { return m_layout; }
@@ -82,6 +96,7 @@ class MainWindow {
   HeaderDates m_dates;
   RecountRequest m_recountRequest;
   Picks m_picks;
+  DayLabels m_dayLabels;
   grid::GridLayout m_layout;
   RegisterFormClassBoxes m_classBoxes;
   OptionMirrors m_mirrors;
@@ -96,6 +111,7 @@ class MainWindow {
   RowListPicking m_rowListPicking;
   HandPlacement m_handPlacement;
   SchoolRuleCommands m_schoolRule;
+  OptionsWindowLink m_optionsLink;
 };
 
 }  // namespace kelvane::mainwindow

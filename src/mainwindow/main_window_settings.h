@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "options/options_settings.h"
+
 namespace kelvane {
 class SettingsStore;
 }
@@ -9,11 +11,9 @@ class SettingsStore;
 // Where the main window keeps its settings, and the settings read as numbers.
 namespace kelvane::mainwindow {
 
-inline constexpr std::string_view kSettingsApplication = "Velmorane";
-inline constexpr std::string_view kSettingsSection = "Settings";
-
-// `OO1`: the table number the exit stores under "Option-1"; nothing changes it.
-inline constexpr std::u16string_view kTableNumberCaption = u"0";
+using options::kSettingsApplication;
+using options::kSettingsSection;
+using options::kTableNumberCaption;
 
 // Settings read as numbers and held to the values file names allow.
 int tableNumberSetting(const SettingsStore& settings);        // "Option-1": 0..4

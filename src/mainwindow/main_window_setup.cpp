@@ -1,6 +1,7 @@
 #include "mainwindow/main_window_setup.h"
 
 #include <string>
+#include <utility>
 
 #include "common/clock.h"
 #include "common/message_boxes.h"
@@ -20,8 +21,6 @@
 #include "mainwindow/row_status_list.h"
 #include "mainwindow/window_state.h"
 #include "options/document_place.h"
-#include "options/document_reader.h"
-#include "options/document_saver.h"
 #include "options/school_options.h"
 #include "register/register_form.h"
 
@@ -47,8 +46,12 @@ std::u16string setting(const SettingsStore& settings, std::string_view key,
 }  // namespace
 
 MainWindowSetup::MainWindowSetup(const MainWindowPorts& ports, const MainWindowDocument& document,
-                                 const MainWindowModels& models)
-    : m_ports(ports), m_document(document), m_models(models) {
+                                 const MainWindowModels& models,
+                                 std::function<void()> loadOptionsWindow)
+    : m_ports(ports),
+      m_document(document),
+      m_models(models),
+      m_loadOptionsWindow(std::move(loadOptionsWindow)) {
   Scheduler& scheduler = m_ports.scheduler;
   scheduler.setHandler(TimerId::School1Timer7, [this] { Timer7(); });
   scheduler.setHandler(TimerId::School1Timer17, [this] { Timer17(); });
@@ -145,50 +148,12 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
   return true;
 }
 
-// The options window's load, up to the point where its controls are mirrored
-// into the main window: defaults, the school hours from the settings, then the
-// document.
+// The options window's load reads the document and writes the mirrors; the
+// caption then names the file the document is written to, which is the
+// scratch document after a failed read.
 void MainWindowSetup::loadOptionsWindow() {
-  const LocalDateTime today = m_ports.clock.now();
-  m_models.mirrors.setHeadingDate(headingDateText(today.year, today.month, today.day));
-
-  options::SchoolOptionValues values;
-  const options::SchoolHoursRow defaults = options::defaultSchoolHoursRow();
-  for (int row = 0; row < options::kSchoolHoursRowCount; ++row) {
-    for (int field = 0; field < options::kSchoolHoursFieldCount; ++field) {
-      const std::string key = "Clk" + std::to_string(field) + "-" + std::to_string(row);
-      std::u16string caption = setting(m_ports.settings, key);
-      if (caption.empty()) caption = defaults[static_cast<std::size_t>(field)];
-      values.schoolHours[static_cast<std::size_t>(row)][static_cast<std::size_t>(field)] =
-          std::move(caption);
-    }
-  }
-  options::SchoolOptions& optionsModel = m_document.options;
-  optionsModel.apply(values);
-
-  const options::DocumentTargets targets{m_document.grid, m_document.teacherRegister,
-                                         m_document.registerForm, optionsModel, m_ports.scheduler};
-  options::DocumentPlace& place = m_document.place;
-  const bool scratchFirst = place.isScratchDocument();
-  const Status read = options::ReadTimetableDocument(place.currentDocumentPath(), targets, place);
-  if (!read) {
-    options::showDamagedDocumentMessage(m_ports.messageBoxes);
-    // The program goes on with the scratch document, as when no document was
-    // handed over: its earlier work is read, never written over with an empty
-    // table. Should it fail as well, the user has already been told.
-    if (!scratchFirst) {
-      (void)options::ReadTimetableDocument(place.currentDocumentPath(), targets, place);
-    }
-    // The caption follows the path, so that it names the file now written to.
-    updateDocumentCaption();
-  }
-  // Read or not, the days off reach the main window: HolidayCount and so the
-  // weekly lesson limit.
-  m_models.mirrors.copyDaysOffFromOptionsWindow();
-
-  m_models.mirrors.copyFromOptionsWindow();
-
-  m_document.saver.enableAutoSave();
+  if (m_loadOptionsWindow) m_loadOptionsWindow();
+  updateDocumentCaption();
 }
 
 void MainWindowSetup::updateDocumentCaption() {

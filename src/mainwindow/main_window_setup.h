@@ -88,8 +88,10 @@ class MainWindowSetup {
   // Called with the amount the start-up window's progress bar grows by.
   using ProgressCallback = std::function<void(int)>;
 
+  // loadOptionsWindow is the options window's load, which the main window's
+  // load runs; it reads the document.
   MainWindowSetup(const MainWindowPorts& ports, const MainWindowDocument& document,
-                  const MainWindowModels& models);
+                  const MainWindowModels& models, std::function<void()> loadOptionsWindow = {});
   ~MainWindowSetup();
   MainWindowSetup(const MainWindowSetup&) = delete;
   MainWindowSetup& operator=(const MainWindowSetup&) = delete;
@@ -120,6 +122,7 @@ class MainWindowSetup {
   MainWindowDocument m_document;
   MainWindowModels m_models;
   ProgressCallback m_addStartUpProgress;
+  std::function<void()> m_loadOptionsWindow;
   std::optional<grid::PermutationTable> m_list2;
   grid::ClassDayCodes m_l2;
 };

@@ -17,7 +17,6 @@ using options::OptionCombo;
 constexpr int kTimer3AfterClassGroup = 100;
 constexpr int kTimer6AfterSections = 100;
 constexpr int kSaveRequestDelay = 1;
-constexpr int kTimer2AfterDayOff = 100;
 constexpr std::size_t kClassGroupPrefixLength = 8;
 constexpr std::size_t kTeacherListPrefixLength = 3;
 constexpr long long kLargestFontSize = 1000;
@@ -124,18 +123,6 @@ void OptionMirrors::loadHeadingFontSize(std::u16string_view size) {
   writeComboText(MirrorCombo::HeadingFontSize, size);
 }
 
-void OptionMirrors::copyFromOptionsWindow() {
-  using options::HeadingField;
-  writeComboText(MirrorCombo::TeacherList, m_options.comboText(OptionCombo::TeacherListNumber));
-  writeHeadingField(HeadingField::SchoolName, m_options.headingField(HeadingField::SchoolName));
-  writeHeadingField(HeadingField::Address, m_options.headingField(HeadingField::Address));
-  writeHeadingField(HeadingField::Telephone, m_options.headingField(HeadingField::Telephone));
-  writeComboText(MirrorCombo::HeadingFontSize, m_options.comboText(OptionCombo::HeadingFontSize));
-  writeComboText(MirrorCombo::ClassGroup, m_options.comboText(OptionCombo::ClassGroup));
-  writeComboText(MirrorCombo::SectionsPerGrade, m_options.comboText(OptionCombo::SectionsPerGrade));
-  writeComboText(MirrorCombo::PeriodsPerDay, m_options.comboText(OptionCombo::PeriodsPerDay));
-}
-
 void OptionMirrors::writeComboText(MirrorCombo which, std::u16string_view text) {
   ComboMirror& list = mutableCombo(which);
   if (list.text == text) return;
@@ -230,7 +217,10 @@ void OptionMirrors::writeHeadingField(options::HeadingField field, std::u16strin
   std::u16string& current = m_headingFields[static_cast<std::size_t>(field)];
   if (current == text) return;
   current = text;
-  if (field == options::HeadingField::SchoolName) BuildHeadingLine();
+  if (field == options::HeadingField::SchoolName) {
+    BuildHeadingLine();
+    m_label49 = text;
+  }
   m_options.setHeadingField(field, text);
   constexpr MirrorControl kControls[] = {MirrorControl::SchoolName, MirrorControl::Address,
                                          MirrorControl::Telephone};
@@ -247,36 +237,6 @@ void OptionMirrors::writeChk(int day, int value) {
   done(MirrorControl::DayOff, MirrorEventKind::Change, day);
 }
 
-void OptionMirrors::dayOffHandling(int day) {
-  std::u16string toolTip;
-  int count = 0;
-  for (int j = 0; j < kWeekDayCount; ++j) {
-    if (m_options.holidayDay(j) == 0) continue;
-    ++count;
-    toolTip +=
-        u" (" + std::u16string(options::kHolidayDayCaptions[static_cast<std::size_t>(j)]) + u") ";
-  }
-  setLabel36ToolTip(toolTip);
-  if (count == 0) {
-    // A week with no day off ticks Friday, whose own handling runs first.
-    m_options.setHolidayDay(0, 1);
-    dayOffHandling(0);
-    count = 1;
-  }
-  writeLabel36(decimalText(count));
-  if (count >= kWeekDayCount) {
-    m_options.setHolidayDay(day, 0);
-    dayOffHandling(day);
-  }
-  writeChk(day, m_options.holidayDay(day));
-  m_scheduler.setInterval(TimerId::School1Timer2, kTimer2AfterDayOff);
-}
-
-void OptionMirrors::copyDaysOffFromOptionsWindow() {
-  for (int day = 0; day < kWeekDayCount; ++day) writeChk(day, m_options.holidayDay(day));
-  dayOffHandling(0);
-}
-
 void OptionMirrors::writeLabel36(std::u16string_view caption) {
   if (m_label36 == caption) return;
   m_label36 = caption;
@@ -289,6 +249,20 @@ void OptionMirrors::setLabel36ToolTip(std::u16string_view toolTip) {
   if (m_label36ToolTip == toolTip) return;
   m_label36ToolTip = toolTip;
   done(MirrorControl::HolidayCount, MirrorEventKind::Set);
+}
+
+void OptionMirrors::setLabel37ToolTip(std::u16string_view toolTip) {
+  if (m_label37ToolTip == toolTip) return;
+  m_label37ToolTip = toolTip;
+  done(MirrorControl::HolidayCount, MirrorEventKind::Set);
+}
+
+void OptionMirrors::writeHeadingLine(std::u16string_view line) { writeL1(line); }
+
+void OptionMirrors::setHeadingLineFontSize(int points) {
+  if (points < 1 || points == m_l1FontSize) return;
+  m_l1FontSize = std::min(points, static_cast<int>(kLargestFontSize));
+  done(MirrorControl::HeadingLine, MirrorEventKind::Set);
 }
 
 void OptionMirrors::writeLabel9(std::u16string_view text) {

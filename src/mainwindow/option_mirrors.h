@@ -10,7 +10,7 @@
 #include "mainwindow/mirror_event.h"
 #include "mainwindow/school_shape.h"
 #include "mainwindow/tool_panel_layout.h"
-#include "register/register_captions.h"
+#include "register/register_window_captions.h"
 
 namespace kelvane {
 class Scheduler;
@@ -27,7 +27,7 @@ class SchoolOptions;
 namespace kelvane::mainwindow {
 
 // Captions the mirrors pass on to the register window.
-using RegisterWindowCaptions = reg::RegisterWindowCaptions;
+using reg::RegisterWindowCaptions;
 
 inline constexpr std::u16string_view kFontSizeCaption = u" : قهبارهى خهت ";
 // The same caption in the letters the shipped fonts draw as Kurdish.
@@ -58,6 +58,10 @@ class OptionMirrors {
   // `HolidayCount` as written, and the tooltip naming the days off.
   const std::u16string& Label36() const { return m_label36; }
   const std::u16string& Label36ToolTip() const { return m_label36ToolTip; }
+  // `Label37`'s tooltip: the days off, as the day-off handling copies them.
+  const std::u16string& Label37ToolTip() const { return m_label37ToolTip; }
+  // `Label49`: the school name, as the heading fields pass it on.
+  const std::u16string& Label49() const { return m_label49; }
   const std::u16string& Label9() const { return m_label9; }    // the class group's grade list
   const std::u16string& Label13() const { return m_label13; }  // periods per day and " وانه "
   const std::u16string& Label17() const { return m_label17; }  // the teacher list's name
@@ -88,27 +92,21 @@ class OptionMirrors {
   void writeComboText(MirrorCombo which, std::u16string_view text);
   // False (and no handler runs) for an index that names no item.
   bool chooseComboItem(MirrorCombo which, int index);
-  // What the options window writes into the mirrors when it loads a document
-  // or applies its choices, in that window's order.
-  void copyFromOptionsWindow();
   void writeHeadingField(options::HeadingField field, std::u16string_view text);
   // `Chk`(day), day 0 = Friday: the value of the options window's day-off
-  // box, 0 (a working day) or above (a day off).
+  // box, 0 (a working day) or above (a day off, a greyed box included),
+  // which goes back to the box.
   void writeChk(int day, int value);
   const std::array<int, kWeekDayCount>& Chk() const { return m_chk; }
-  // The options window's day-off handling (its `Ch1` click) for one day, as
-  // far as it reaches the main window: the days off counted into `Label36`
-  // with a tooltip naming them, no fewer than one and no more than six (a
-  // seventh unticks the day just clicked), then `Chk`(day) and a re-layout
-  // of the grid (`Timer2`).
-  void dayOffHandling(int day);
-  // A document was read: every day-off box reaches its `Chk` mirror first,
-  // then the day-off handling runs once, for Friday.
-  void copyDaysOffFromOptionsWindow();
   void writeLabel36(std::u16string_view caption);
   // The tooltip alone raises nothing: the register window takes it with the
   // next change of the caption.
   void setLabel36ToolTip(std::u16string_view toolTip);
+  void setLabel37ToolTip(std::u16string_view toolTip);
+  // The options window writes the printed heading `L1` and its font size
+  // itself; a size below 1 point is passed over.
+  void writeHeadingLine(std::u16string_view line);
+  void setHeadingLineFontSize(int points);
   void Check2_Click(bool ticked);
   void showPicture7();
 
@@ -148,6 +146,8 @@ class OptionMirrors {
   std::u16string m_label36;
   std::u16string m_label36ToolTip;
   std::u16string m_registerToolTip;  // Label36's tooltip as its last change passed it on
+  std::u16string m_label37ToolTip;
+  std::u16string m_label49;
   std::u16string m_label9;
   std::u16string m_label13;
   std::u16string m_label17;

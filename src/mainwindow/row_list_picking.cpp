@@ -186,6 +186,12 @@ void RowListPicking::HighlightRowCells(const PickedRow& picked, bool resetLabels
   }
 }
 
+void RowListPicking::clearRowFields() {
+  if (m_la == std::array<std::u16string, 3>{}) return;
+  m_la = {};
+  m_changed.notify(RowListPickingChange::RowFields);
+}
+
 void RowListPicking::showRowFields(const PickedRow& picked) {
   const reg::AssignmentRow& row = m_targets.teacherRegister.row(*picked.row);
   const int remaining = m_targets.rowList.remaining(picked.index).value_or(0);

@@ -98,6 +98,8 @@ class RowListPicking {
 
   // `La(0)`, `La(1)`, `La(2)`: teacher, subject and share of the picked row.
   const std::u16string& La(int field) const { return m_la.at(static_cast<std::size_t>(field)); }
+  // Applying the options empties them.
+  void clearRowFields();
   // The picked row's class and its stream.
   const std::u16string& Label30() const { return m_label30; }
   const std::u16string& Label35() const { return m_label35; }

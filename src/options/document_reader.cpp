@@ -29,12 +29,16 @@ void LoadGridAndRegister(const TimetableDocument& document, const DocumentTarget
 }
 
 Status ReadTimetableDocument(const std::filesystem::path& path, const DocumentTargets& targets,
-                             DocumentPlace& place) {
+                             DocumentPlace& place, const DocumentApplier& apply) {
   Result<TimetableDocument> document =
       readDocumentFile(path.empty() ? place.scratchDocument() : path);
   if (!document) {
     place.useScratchDocument();
     return document.error();
+  }
+  if (apply) {
+    apply(document.value());
+    return success();
   }
   LoadGridAndRegister(document.value(), targets);
   targets.options.apply(document.value().options);
@@ -45,6 +49,11 @@ Status ReadTimetableDocument(const std::filesystem::path& path, const DocumentTa
 
 void showDamagedDocumentMessage(MessageBoxes& messageBoxes) {
   messageBoxes.UnicodeMessageBox(kDamagedDocumentMessage, message_style::kOk);
+}
+
+void showDamagedDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path) {
+  messageBoxes.UnicodeMessageBox(std::u16string(kDamagedDocumentMessage) + u"\r\n" + pathText(path),
+                                 message_style::kOk);
 }
 
 }  // namespace kelvane::options

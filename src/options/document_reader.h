@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "common/result.h"
@@ -49,19 +50,25 @@ inline constexpr std::size_t kMaxDocumentLineLength = 4 * 1024 * 1024;
 // once the rest of the document is in as well.
 void LoadGridAndRegister(const TimetableDocument& document, const DocumentTargets& targets);
 
+// Puts a checked document into the program.
+using DocumentApplier = std::function<void(const TimetableDocument&)>;
+
 // Reads the document at path (the scratch document when path is empty) into
-// the targets: the grid and register parts, then the options in one step,
-// then it starts `SortRegister` (Form2.Timer7 at 1 ms).
+// the targets: by default the grid and register parts, then the options in
+// one step, then it starts `SortRegister` (Form2.Timer7 at 1 ms); the options
+// window gives its own applier, which also runs its controls' handling.
 // The file is checked whole first; when it cannot be read or is damaged
 // nothing is applied, `CurrentDocumentPath` becomes the scratch document so
 // that the unreadable file is never written over, and the failure comes back
 // for the caller to report (showDamagedDocumentMessage).
 [[nodiscard]] Status ReadTimetableDocument(const std::filesystem::path& path,
-                                           const DocumentTargets& targets, DocumentPlace& place);
+                                           const DocumentTargets& targets, DocumentPlace& place,
+                                           const DocumentApplier& apply = {});
 
 inline constexpr std::u16string_view kDamagedDocumentMessage = u"ببووره ئهم مهلهفه تيَكچووه";
 
-// Tells the user that a document could not be read.
+// Tells the user that a document could not be read; with a path, names the file.
 void showDamagedDocumentMessage(MessageBoxes& messageBoxes);
+void showDamagedDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path);
 
 }  // namespace kelvane::options

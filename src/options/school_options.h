@@ -38,10 +38,6 @@ inline constexpr std::u16string_view kHeadingPlaceholder = u"--------";
 // (greyed, which counts like a tick).
 inline constexpr int kWeekDayCount = 7;
 using HolidayDays = std::array<int, kWeekDayCount>;
-// The captions of the day-off boxes, Friday..Thursday.
-inline constexpr std::array<std::u16string_view, kWeekDayCount> kHolidayDayCaptions = {
-    u" هـــــــهينــى ", u" شـــــهممــه ", u" يهك شهممه ", u" دوو شـهممه ",
-    u" سىَ شهممه ",       u" چوار شهممه ",   u" پيَنج شهممه "};
 
 // One row per school day, Saturday..Thursday; in each row the from AM/PM,
 // from minute, from hour, to AM/PM, to minute and to hour captions.

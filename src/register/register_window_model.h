@@ -5,9 +5,9 @@
 
 #include "common/observer.h"
 #include "register/assignment_entry.h"
-#include "register/register_captions.h"
 #include "register/register_commands.h"
 #include "register/register_settings.h"
+#include "register/register_window_captions.h"
 #include "register/type_ahead.h"
 #include "register/workload_summary.h"
 

@@ -1,6 +1,8 @@
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <chrono>
@@ -11,12 +13,15 @@
 #include "app/kelvane_program.h"
 #include "common/clock.h"
 #include "common/virtual_clock.h"
+#include "fakes/fake_file_dialog_port.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
 #include "fakes/fake_settings_store.h"
 #include "fakes/fake_startup_ports.h"
 #include "mainwindow/ui/school1.h"
 #include "options/timetable_document.h"
+#include "options/ui/form7.h"
+#include "options/ui/framed_button.h"
 #include "platform/qt_text.h"
 #include "register/register_window_model.h"
 #include "register/ui/form2.h"
@@ -51,7 +56,7 @@ struct ProgramFixture {
   }
 
   ProgramPorts ports() {
-    return {clock, settings, paths, messages, dateClock, fonts, display, instanceLock};
+    return {clock, settings, paths, messages, dateClock, fonts, display, instanceLock, fileDialogs};
   }
 
   // Writes the document and names it to the program as the launcher does.
@@ -68,6 +73,7 @@ struct ProgramFixture {
   testing::FakeFontLoader fonts;
   testing::FakeDisplayProbe display;
   testing::FakeSingleInstanceLock instanceLock;
+  testing::FakeFileDialogPort fileDialogs;
 };
 
 }  // namespace
@@ -117,6 +123,57 @@ class KelvaneProgramTest : public QObject {
     // The document was written back after the load, unchanged.
     QCOMPARE(readBytes(documentPath), options::serialize(document).value());
     QVERIFY(fs::exists(fixture.paths.userDataFolder() / "Data" / "ListData-1.HTA"));
+  }
+
+  void theOptionsWindowChangesTheGridsLayout() {
+    ProgramFixture fixture(m_root);
+    const fs::path documentPath = m_root / "school.KUQ";
+    writeBytes(documentPath, options::serialize(options::emptyTimetableDocument()).value());
+    fixture.settings.write("Movra", "Settings", "Movra Path", documentPath.u16string());
+    KelvaneProgram program(fixture.ports());
+    program.start();
+    fixture.clock.advance(7s);
+    const grid::GridLayout& layout = program.mainWindowCore().layout();
+    // Grades 1 to 6 in two sections.
+    QVERIFY(layout.bandPanel(0).shown && layout.bandPanel(1).shown && !layout.bandPanel(2).shown);
+    QVERIFY(layout.sectionShown(0, 1) && !layout.sectionShown(0, 2));
+
+    auto* command = program.mainWindow()->findChild<QLabel*>(QStringLiteral("Label7"));
+    QVERIFY(command && command->isVisible());
+    bool choseInWindow = false;
+    // Runs inside the options window's modal loop; dropped with the program.
+    QTimer::singleShot(0, program.mainWindow(), [&] {
+      options::ui::Form7* window = program.optionsWindow();
+      if (!window->isVisible()) return;
+      // Grades 7 to 9 and four sections, chosen with the keys.
+      QComboBox* classGroup = window->combo(options::OptionCombo::ClassGroup);
+      classGroup->setFocus();
+      for (int step = 0; step < 5; ++step) QTest::keyClick(classGroup, Qt::Key_Down);
+      QComboBox* sections = window->combo(options::OptionCombo::SectionsPerGrade);
+      sections->setFocus();
+      for (int step = 0; step < 2; ++step) QTest::keyClick(sections, Qt::Key_Down);
+      choseInWindow = classGroup->currentIndex() == 6 && sections->currentIndex() == 3;
+      QTest::mouseClick(window->resultButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(command, Qt::LeftButton);
+
+    QVERIFY(choseInWindow);
+    QVERIFY(!program.optionsWindow()->isVisible());
+    fixture.clock.advance(3s);
+    QVERIFY(!layout.bandPanel(0).shown && !layout.bandPanel(1).shown && layout.bandPanel(2).shown);
+    QVERIFY(layout.sectionShown(0, 3) && !layout.sectionShown(0, 4));
+    QCOMPARE(program.mainWindowCore().shape().classGroup(), grid::ClassGroup(7));
+    QCOMPARE(program.mainWindowCore().shape().sectionsPerGrade(), 4);
+    // Applied choices are saved with the document.
+    const auto saved = options::parse(readBytes(documentPath));
+    QVERIFY(saved.ok());
+    QCOMPARE(saved.value().options.comboIndex(options::OptionCombo::ClassGroup), 6);
+    // The register window shows the periods and the days off.
+    const auto caption = [&](const char* name) {
+      return program.registerWindow()->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(caption("Label13"), QStringLiteral("6 وانه "));
+    QCOMPARE(caption("Label117"), QStringLiteral("1"));
   }
 
   void theRegisterWindowsTotalsBlinkOnTheMainWindowsTick() {

@@ -6,20 +6,16 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 namespace kelvane::testing {
 
-// A fresh folder of the running test's own (named after the test and the
-// process, so that runs of the same test from other builds on the machine
-// never share it), removed when the test ends.
+// A fresh folder of the running test's own (named after the test, under the
+// test program's own temporary folder), removed when the test ends.
 class TestFolder {
  public:
   TestFolder() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    name += "-" + std::to_string(::getpid());
     m_root = std::filesystem::path(::testing::TempDir()) / "kelvane" / name;
     std::filesystem::remove_all(m_root);
     std::filesystem::create_directories(m_root);

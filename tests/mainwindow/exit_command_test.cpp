@@ -4,10 +4,12 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "main_window_fixture.h"
 #include "options/document_place.h"
+#include "options/document_reader.h"
 
 namespace kelvane::mainwindow {
 namespace {
@@ -227,6 +229,62 @@ TEST_F(ExitCommandTest, NothingRunsAgainOnceTheProgramIsEnding) {
   EXPECT_EQ(exitCommand().Label14Click(), ExitOutcome::Ended);
   EXPECT_TRUE(writtenPaths.empty());
   EXPECT_EQ(m_control.endCount, 1);
+}
+
+}  // namespace
+}  // namespace kelvane::mainwindow
+
+namespace kelvane::mainwindow {
+namespace {
+
+// The exit's Yes with the options window itself: the user names the new
+// document there, or cancels it.
+using testing::DocumentState;
+
+class ExitThroughOptionsWindowTest : public testing::MainWindowFixture {
+ protected:
+  void showOptionsWindow() override {
+    m_optionsWindow.Show();
+    if (saveAs) {
+      m_fileDialogs.answers.push_back(*saveAs);
+      m_optionsWindow.Command1_Click();
+    } else {
+      m_optionsWindow.Label6_Click();
+    }
+  }
+
+  std::optional<std::filesystem::path> saveAs;
+};
+
+TEST_F(ExitThroughOptionsWindowTest, YesNamesTheDocumentOrCancelKeepsEverything) {
+  for (const bool saved : {true, false}) {
+    SCOPED_TRACE(saved);
+    writeDocument(scratchDocument(), documentBytes(DocumentState(m_folder.path() / "empty")));
+    m_state.place.setCurrentDocumentPath(scratchDocument());
+    m_state.grid.setLessonText(grid::CellIndex(12), u"كوردى");
+    saveAs = saved ? std::optional(m_folder.path() / "named.KUQ") : std::nullopt;
+    m_state.messagePort.answers = {message_result::kYes};
+    m_control.endCount = 0;
+
+    const ExitOutcome outcome = m_mainWindow.exitCommand().Label14Click();
+
+    if (saved) {
+      EXPECT_EQ(outcome, ExitOutcome::Ended);
+      EXPECT_EQ(m_state.place.currentDocumentPath(), *saveAs);
+      const auto written = options::readDocumentFile(*saveAs);
+      ASSERT_TRUE(written);
+      EXPECT_EQ(written.value().cellTexts[12], u"كوردى");
+      EXPECT_FALSE(std::filesystem::exists(scratchDocument()));
+    } else {
+      // Closed without a name: the work stays in the scratch document and
+      // the program goes on.
+      EXPECT_EQ(outcome, ExitOutcome::Stayed);
+      EXPECT_EQ(m_control.endCount, 0);
+      EXPECT_TRUE(m_state.place.isScratchDocument());
+      EXPECT_TRUE(std::filesystem::exists(scratchDocument()));
+      EXPECT_FALSE(m_optionsWindow.shown());
+    }
+  }
 }
 
 }  // namespace

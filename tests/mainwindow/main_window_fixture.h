@@ -10,11 +10,13 @@
 #include "common/clock.h"
 #include "common/random.h"
 #include "common/text_files.h"
+#include "fakes/fake_file_dialog_port.h"
 #include "fakes/fake_program_control.h"
 #include "fakes/fake_settings_store.h"
 #include "grid/permutation_table.h"
 #include "mainwindow/main_window.h"
 #include "options/document_fixture.h"
+#include "options/options_window_model.h"
 #include "register/register_sorter.h"
 
 namespace kelvane::mainwindow::testing {
@@ -26,8 +28,9 @@ using options::testing::DocumentState;
 inline constexpr int kScreenWidth = 1920 * 15;
 inline constexpr int kScreenHeight = 1080 * 15;
 
-// The main window's core as the program builds it, on the virtual clock with
-// fake ports. Every document write is counted.
+// The main window's core and the options window as the program builds them,
+// on the virtual clock with fake ports. Every write of the automatic save is
+// counted.
 class MainWindowFixture : public ::testing::Test {
  protected:
   MainWindowFixture()
@@ -45,7 +48,12 @@ class MainWindowFixture : public ::testing::Test {
                      m_random,
                      {m_state.grid, m_state.teacherRegister, m_state.registerForm, m_state.options,
                       m_state.place, m_saver},
-                     [this] { showOptionsWindow(); }) {
+                     {[this] { m_optionsWindow.Form_Load(); }, [this] { showOptionsWindow(); }}),
+        m_optionsWindow(
+            {m_state.scheduler, m_settings, m_clock, m_state.messageBoxes, m_fileDialogs},
+            {m_state.grid, m_state.teacherRegister, m_state.registerForm, m_state.options,
+             m_state.place, m_saver},
+            m_mainWindow.optionsLink()) {
     m_clock.set({2024, 3, 5, 10, 30, 0, 0});
   }
 
@@ -100,9 +108,11 @@ class MainWindowFixture : public ::testing::Test {
   std::vector<std::filesystem::path> writtenPaths;
   bool failWrites = false;
   int progress = 0;
+  kelvane::testing::FakeFileDialogPort m_fileDialogs;
   options::DocumentSaver m_saver;
   reg::RegisterSorter m_sorter;
   MainWindow m_mainWindow;
+  options::OptionsWindowModel m_optionsWindow;
 };
 
 }  // namespace kelvane::mainwindow::testing

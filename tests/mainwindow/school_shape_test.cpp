@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -106,78 +104,6 @@ TEST(SchoolShapeTest, TheRegistersSummaryMarksTeachersAboveTheWeekTheDaysOffLeav
     EXPECT_EQ(summary.teacherLines().front().ends_with(reg::kOverLimitMark), c.marked)
         << std::string(c.holidayCount.begin(), c.holidayCount.end());
   }
-}
-
-// The options window's day-off boxes reach the main window through the
-// day-off handling: how many days are off, which, and so the weekly limit.
-TEST(DayOffHandlingTest, CountsTheDaysOffIntoHolidayCountBetweenOneAndSix) {
-  const std::u16string friday = u" ( هـــــــهينــى ) ";
-  const std::u16string thursday = u" ( پيَنج شهممه ) ";
-  struct Case {
-    std::vector<int> ticked;
-    int handledDay;
-    std::u16string label36;
-    std::u16string toolTip;
-    std::vector<int> daysOffAfter;
-  };
-  const Case cases[] = {
-      {{0}, 0, u"1", friday, {0}},
-      {{0, 6}, 6, u"2", friday + thursday, {0, 6}},
-      {{1, 2, 3}, 1, u"3", u" ( شـــــهممــه )  ( يهك شهممه )  ( دوو شـهممه ) ", {1, 2, 3}},
-      // No day off ticks Friday.
-      {{}, 3, u"1", friday, {0}},
-      // A seventh unticks the day just ticked.
-      {{0, 1, 2, 3, 4, 5, 6},
-       4,
-       u"6",
-       friday + u" ( شـــــهممــه )  ( يهك شهممه )  ( دوو شـهممه )  ( چوار شهممه ) " + thursday,
-       {0, 1, 2, 3, 5, 6}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.handledDay);
-    MirrorsRig rig;
-    rig.mirrors.writeComboText(MirrorCombo::PeriodsPerDay, u"6");
-    for (int day = 0; day < kWeekDayCount; ++day) rig.options.setHolidayDay(day, 0);
-    for (int day : c.ticked) rig.options.setHolidayDay(day, 1);
-
-    rig.mirrors.dayOffHandling(c.handledDay);
-
-    EXPECT_EQ(rig.mirrors.Label36(), c.label36);
-    EXPECT_EQ(rig.mirrors.Label36ToolTip(), c.toolTip);
-    EXPECT_EQ(rig.mirrors.registerCaptions().Label117, c.label36);
-    const int count = static_cast<int>(c.daysOffAfter.size());
-    EXPECT_EQ(rig.shape.HolidayCount(), count);
-    EXPECT_EQ(rig.shape.WeeklyLessonLimit(), 6 * (7 - count));
-    for (int day = 0; day < kWeekDayCount; ++day) {
-      const bool off =
-          std::find(c.daysOffAfter.begin(), c.daysOffAfter.end(), day) != c.daysOffAfter.end();
-      EXPECT_EQ(rig.options.holidayDay(day) != 0, off) << day;
-    }
-    // The handled day's mirror follows its box; the grid is laid out again.
-    EXPECT_EQ(rig.mirrors.Chk()[static_cast<std::size_t>(c.handledDay)],
-              rig.options.holidayDay(c.handledDay));
-    EXPECT_EQ(rig.interval(TimerId::School1Timer2), 100);
-  }
-}
-
-// A read document: every box reaches its mirror before the handling runs
-// once, so the shape knows each day off, a greyed box included.
-TEST(DayOffHandlingTest, AReadDocumentsDaysOffAllReachTheShape) {
-  MirrorsRig rig;
-  options::SchoolOptionValues values;
-  values.holidayDays = {1, 0, 0, 0, 0, 2, 1};
-  rig.options.apply(values);
-
-  rig.mirrors.copyDaysOffFromOptionsWindow();
-
-  EXPECT_EQ(rig.mirrors.Label36(), u"3");
-  EXPECT_EQ(rig.shape.HolidayCount(), 3);
-  EXPECT_EQ(rig.mirrors.Chk(), (std::array<int, kWeekDayCount>{1, 0, 0, 0, 0, 2, 1}));
-  for (int day = 0; day < kWeekDayCount; ++day) {
-    EXPECT_EQ(rig.shape.dayOff(day), day == 0 || day == 5 || day == 6) << day;
-  }
-  // The boxes keep what the document holds.
-  EXPECT_EQ(rig.options.values().holidayDays, values.holidayDays);
 }
 
 }  // namespace

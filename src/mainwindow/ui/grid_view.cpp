@@ -19,6 +19,7 @@
 #include "grid/grid_scroll.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/class_week_blink.h"
+#include "mainwindow/day_labels.h"
 #include "mainwindow/status_colors.h"
 #include "mainwindow/tool_panel_layout.h"
 #include "mainwindow/ui/label_colors.h"
@@ -35,6 +36,9 @@ constexpr Color kDayHeaderBackColor = 0x5A4A2F;
 constexpr Color kDayHeaderTextColor = 0xFFFFFF;
 constexpr Color kSectionPanelBackColor = 0xE8D8B8;
 constexpr Color kGridLineColor = 0x808080;
+
+// The school hours stand this far in from the day header's left end.
+constexpr double kDayHoursInset = 120;
 
 constexpr int kWheelUnits = 12;
 
@@ -113,6 +117,13 @@ GridView::GridView(const TimetableGrid& grid, QWidget* parent)
 }
 
 GridView::~GridView() = default;
+
+void GridView::setDayLabels(const DayLabels& labels) {
+  m_dayLabels = &labels;
+  m_dayLabelsConnection =
+      labels.changed().connect([this](const DayLabelsChange&) { viewport()->update(); });
+  viewport()->update();
+}
 
 void GridView::connectModels() {
   setObjectName(QStringLiteral("GridView"));
@@ -295,8 +306,18 @@ void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
   painter.fillRect(caption, toQColor(kDayHeaderBackColor));
   painter.setPen(toQColor(kDayHeaderTextColor));
   painter.setFont(m_headingFont);
-  painter.drawText(caption, Qt::AlignCenter,
-                   shown(kDayHeaderCaptions[static_cast<std::size_t>(day)]));
+  if (m_dayLabels == nullptr) {
+    painter.drawText(caption, Qt::AlignCenter,
+                     shown(kDayHeaderCaptions[static_cast<std::size_t>(day)]));
+  } else {
+    painter.drawText(caption, Qt::AlignCenter, shown(m_dayLabels->Lab(day + 1)));
+    // The day's school hours at the header's far end, read left to right.
+    const QRect hours = caption.adjusted(pixelsOf(kDayHoursInset), 0, 0, 0);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(hours, Qt::AlignLeft | Qt::AlignVCenter,
+                     toQString(m_dayLabels->TimeSchool(day)));
+    painter.setLayoutDirection(Qt::RightToLeft);
+  }
   for (int s = 0; s < kSectionCount; ++s) {
     const int panel = kSectionCount * day + s;
     if (!m_layout->sectionPanel(panel).shown) continue;

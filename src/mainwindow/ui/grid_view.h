@@ -16,8 +16,9 @@ class TimetableGrid;
 }  // namespace kelvane::grid
 
 namespace kelvane::mainwindow {
+class DayLabels;
 class ClassWeekBlink;
-}
+}  // namespace kelvane::mainwindow
 
 namespace kelvane::mainwindow::ui {
 
@@ -51,6 +52,9 @@ class GridView : public QAbstractScrollArea {
   std::optional<grid::CellIndex> cellAt(QPoint viewportPoint) const;
   // Scrolls so that the cell's day and section are in view.
   void ensureCellVisible(grid::CellIndex index);
+  // The day headers `Lab` and the school hours `TimeSchool` over each day
+  // panel; the load's captions and no hours until given. Must outlive the view.
+  void setDayLabels(const DayLabels& labels);
   // Draws the lesson texts in the colours this blink gives them; it must
   // outlive the view. Until then every text is drawn in black.
   void showTextColors(const ClassWeekBlink& blink);
@@ -86,6 +90,7 @@ class GridView : public QAbstractScrollArea {
   std::unique_ptr<OwnLayout> m_own;
   const grid::GridLayout* m_layout = nullptr;
   grid::GridScroll* m_scroll = nullptr;
+  const DayLabels* m_dayLabels = nullptr;
   const ClassWeekBlink* m_textColors = nullptr;
   QWidget* m_scrollBarTopInset = nullptr;
   QWidget* m_scrollBarBottomInset = nullptr;
@@ -95,6 +100,7 @@ class GridView : public QAbstractScrollArea {
   bool m_showingScrollBar = false;
   ScopedConnection m_gridConnection;
   ScopedConnection m_layoutConnection;
+  ScopedConnection m_dayLabelsConnection;
   ScopedConnection m_textColorsConnection;
 };
 

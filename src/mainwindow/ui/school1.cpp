@@ -47,7 +47,10 @@ constexpr TwipsRect kHeader{0, kPanelTop, kRowListColumnWidth, kPanelHeight};
 constexpr TwipsRect kPicture10{kGridScrollBarLeft, kPanelTop, kWindowWidth - kGridScrollBarLeft,
                                kPanelHeight};
 constexpr int kPicture7Width = 2100;
-constexpr TwipsRect kCommand2{150, (kPanelHeight - 315) / 2, 1800, 315};
+// The register command over the options command.
+constexpr TwipsRect kCommand2{150, 30, 1800, 315};
+constexpr TwipsRect kLabel7{150, 375, 1800, 315};
+constexpr std::u16string_view kOptionsCommandCaption = u" ههلَبژاردن ";
 // The row list's column: the hand tools, the list, then the status panel
 // `Picture3` at the bottom.
 constexpr int kRowListTop = 1140;
@@ -105,6 +108,7 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   m_gridArea->setObjectName(QStringLiteral("GridArea"));
   m_gridView = new GridView(parts.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
   m_gridView->showTextColors(mainWindow.recount().classWeekBlink());
+  m_gridView->setDayLabels(mainWindow.dayLabels());
   m_cellEditor = new CellEditor(*m_gridView, parts.grid, parts.teacherRegister, parts.messageBoxes);
   new CellPickInput(*m_gridView, *m_cellEditor, mainWindow.cellPicking());
   buildRecountPanel();
@@ -222,6 +226,19 @@ void School1::buildToolPanel() {
   };
   registerCommand->hide();
   m_command2 = registerCommand;
+
+  auto* optionsCommand =
+      new ClickLabel(toQString(FontTextToUnicode(kOptionsCommandCaption)), m_picture7);
+  optionsCommand->setObjectName(QStringLiteral("Label7"));
+  optionsCommand->setGeometry(toPixels(kLabel7));
+  optionsCommand->setAlignment(Qt::AlignCenter);
+  optionsCommand->setFrameShape(QFrame::Panel);
+  optionsCommand->setFrameShadow(QFrame::Raised);
+  optionsCommand->onClick = [this] {
+    if (m_parts.openOptions) m_parts.openOptions();
+  };
+  optionsCommand->setVisible(static_cast<bool>(m_parts.openOptions));
+  m_label7 = optionsCommand;
 
   m_picture5 = new QWidget(m_picture10);
   m_picture5->setObjectName(QStringLiteral("Picture5"));

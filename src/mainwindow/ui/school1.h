@@ -45,6 +45,8 @@ struct MainWindowViewParts {
   MessageBoxes& messageBoxes;
   // The register command (`Command2`); shown once the start-up says so.
   std::function<void()> openRegister = {};
+  // The options command (`Label7`); returns when the options window closed.
+  std::function<void()> openOptions = {};
 };
 
 // The main window: a borderless frame whose title bar is drawn from labels,
@@ -97,6 +99,7 @@ class School1 : public QWidget {
   QWidget* m_picture10 = nullptr;  // the tool panel
   QWidget* m_picture7 = nullptr;   // its commands
   QLabel* m_command2 = nullptr;    // the register command
+  QLabel* m_label7 = nullptr;      // the options command
   QWidget* m_picture5 = nullptr;   // the heading line's frame
   QLabel* m_l1 = nullptr;          // the heading line
   QWidget* m_gridArea = nullptr;   // `Picture12` with `VScroll1`

@@ -23,6 +23,7 @@
 #include "common/scheduler.h"
 #include "common/text_files.h"
 #include "common/virtual_clock.h"
+#include "fakes/fake_file_dialog_port.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
 #include "fakes/fake_program_control.h"
@@ -40,6 +41,7 @@
 #include "mainwindow/ui/row_status_list_view.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
+#include "options/options_window_model.h"
 #include "options/school_options.h"
 #include "platform/qt_text.h"
 #include "register/register_form.h"
@@ -103,9 +105,16 @@ struct Program {
                                }};
   reg::RegisterSorter sorter{teacherRegister, registerForm, scheduler, grid};
   FixedSeedRandom random{3};
+  testing::FakeFileDialogPort fileDialogs;
+  // The options window's load reads the document into the main window.
   mainwindow::MainWindow mainWindow{{scheduler, settings, paths, today, messageBoxes, control},
                                     random,
-                                    {grid, teacherRegister, registerForm, options, place, saver}};
+                                    {grid, teacherRegister, registerForm, options, place, saver},
+                                    {[this] { optionsWindow.Form_Load(); }, {}}};
+  options::OptionsWindowModel optionsWindow{
+      {scheduler, settings, today, messageBoxes, fileDialogs},
+      {grid, teacherRegister, registerForm, options, place, saver},
+      mainWindow.optionsLink()};
   School1 window{MainWindowViewParts{mainWindow, place, grid, teacherRegister, messageBoxes}};
 };
 

@@ -478,8 +478,7 @@ void Form2Test::theTeacherTotalsAndTheAnnouncementReadFromTheRight() {
 // made for, instead of the offscreen platform's square default.
 int main(int argc, char** argv) {
   const std::filesystem::path config =
-      std::filesystem::temp_directory_path() /
-      ("kelvane_form2_test_screen-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
+      std::filesystem::temp_directory_path() / "kelvane_form2_test_screen.json";
   std::ofstream(config) << R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1366,)"
                            R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
   std::string platform = "offscreen:configfile=" + config.string();

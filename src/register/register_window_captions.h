@@ -4,8 +4,8 @@
 
 namespace kelvane::reg {
 
-// What the main window's option mirrors write into the register window's
-// labels: the periods per day, the teacher list's name and the days off.
+// Captions of the register window that the main window's option mirrors
+// write: the periods per day, the teacher list's name and the days off.
 struct RegisterWindowCaptions {
   std::u16string Label13;   // its first character is the periods per day
   std::u16string Label17;   // the teacher list's name
