@@ -45,9 +45,9 @@ ArrangementEngine::~ArrangementEngine() {
 }
 
 StartOutcome ArrangementEngine::StartArrangement() {
-  // A second command while a run is on would start a second life over the
-  // first one's timers.
-  if (m_life.live()) return StartOutcome::Stopped;
+  // A run's window stays until its end a second after the close; a second
+  // command before that would share the first run's timers.
+  if (m_life.live() || m_scheduler.isRunning(TimerId::Form0Timer1)) return StartOutcome::Stopped;
   return m_start.StartArrangement();
 }
 

@@ -81,6 +81,7 @@ void RunEnd::ShowRunResult(bool budgetUsed) {
 void RunEnd::closeRun() {
   m_context.life.close();
   for (const TimerId id : kRunTimers) m_context.stopTimer(id);
+  m_context.lessons.detach();
 }
 
 void RunEnd::CancelArrangement() {
@@ -117,7 +118,6 @@ void RunEnd::EndArrangementRun() {
   status += kEndedSecond;
   c.form0.setL7(status);
   c.form0.unload();
-  c.lessons.detach();
   c.startTimer(TimerId::School1Timer10, kArmRecountDelay);
   c.ports.host.handBackMainWindow();
   c.document.registerSorter.startPostArrangeSort();

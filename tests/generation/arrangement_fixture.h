@@ -140,4 +140,30 @@ class ArrangementFixture : public ::testing::Test {
   std::unique_ptr<generation::ArrangementEngine> m_engine;
 };
 
+// The pieces of a run without the engine around them, for the steps that
+// the timers reach only deep inside a run.
+class RunContextFixture : public ArrangementFixture {
+ protected:
+  // Follows the grid with the lesson model under the host's shape.
+  void attach() {
+    context.refreshShape();
+    lessons.attach(context.shape);
+    life.begin();
+  }
+
+  generation::ArrangementRun run;
+  generation::Form0 form0;
+  generation::LessonModel lessons{grid, teacherRegister, keys};
+  generation::RunLife life;
+  generation::ArrangementContext context{
+      generation::ArrangementPorts{scheduler, random, wallClock, messageBoxes, paths, host},
+      generation::ArrangementDocument{grid, codes, keys, table, teacherRegister, form, settings,
+                                      summary, sorter},
+      run,
+      form0,
+      lessons,
+      life,
+      {}};
+};
+
 }  // namespace kelvane::testing
