@@ -54,9 +54,9 @@ inline reg::AssignmentRow rowFor(std::u16string teacher, std::u16string subject,
 
 // Everything an arrangement run works with, on the virtual clock with a
 // fixed seed and fake ports; the confirmation is answered Yes.
-class ArrangementFixture : public ::testing::Test {
- protected:
-  ArrangementFixture() {
+class ArrangementWorld {
+ public:
+  ArrangementWorld() {
     std::filesystem::create_directories(paths.userDataFolder() / "Data");
     settings.load();
     messages.answers.assign(8, message_result::kYes);
@@ -104,6 +104,17 @@ class ArrangementFixture : public ::testing::Test {
     return driver.runUntilIdle(
         std::chrono::microseconds(static_cast<long long>(limitSeconds * 1e6)));
   }
+  // Runs the timers, one due time after the other, until done() holds or the
+  // limit passes; true when done() held.
+  template <typename Done>
+  bool runUntil(Done done, double limitSeconds = 100000) {
+    const Instant end =
+        driver.now() + std::chrono::microseconds(static_cast<long long>(limitSeconds * 1e6));
+    while (!done() && driver.nextWake() && *driver.nextWake() <= end) {
+      driver.advance(*driver.nextWake() - driver.now());
+    }
+    return done();
+  }
   // Runs until the progress window shows its result (the elapsed time).
   bool runUntilResult(double limitSeconds = 100000) {
     const Instant end =
@@ -139,6 +150,8 @@ class ArrangementFixture : public ::testing::Test {
  private:
   std::unique_ptr<generation::ArrangementEngine> m_engine;
 };
+
+class ArrangementFixture : public ::testing::Test, public ArrangementWorld {};
 
 // The pieces of a run without the engine around them, for the steps that
 // the timers reach only deep inside a run.
