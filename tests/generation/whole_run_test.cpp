@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arrangement_fixture.h"
+#include "grid_scan.h"
 #include "school_generator.h"
 
 namespace kelvane::testing {
@@ -16,13 +17,7 @@ using grid::CellIndex;
 // A school loaded into a world of its own and arranged to its result.
 struct ArrangedSchool : ArrangementWorld {
   ArrangedSchool(const tools::SchoolPlan& plan, int quality) {
-    const options::TimetableDocument document = tools::generateSchool(plan);
-    teacherRegister.replaceRows(document.rows);
-    teacherRegister.setDeclaredTotalText(document.declaredTotal);
-    teacherRegister.RecountEnteredTotal();
-    host.shapeShown.periodsPerDay = plan.periodsPerDay;
-    host.shapeShown.holidayCount = plan.daysOff;
-    host.shapeShown.sectionsShown = plan.sections;
+    load(tools::generateSchool(plan));
     settings.selectArrangeQuality(quality);
     started = engine().StartArrangement() == generation::StartOutcome::Started;
     finished = started && runUntilResult();
@@ -36,44 +31,6 @@ struct ArrangedSchool : ArrangementWorld {
 
   bool started = false;
   bool finished = false;
-};
-
-// What the grid holds, found without the engine: per row its lessons, per
-// day-period the teachers of the shown cells.
-struct PlainCheck {
-  PlainCheck(const grid::TimetableGrid& grid, const reg::TeacherRegister& teacherRegister,
-             const generation::ArrangementShape& shape) {
-    std::map<std::u16string, int> rows;
-    for (int r = teacherRegister.rowCount() - 1; r >= 0; --r) {
-      rows[teacherRegister.row(r).classSubjectKey()] = r;
-    }
-    placed.assign(static_cast<std::size_t>(teacherRegister.rowCount()), 0);
-    for (int dayPeriod = 0; dayPeriod < 42; ++dayPeriod) {
-      std::map<std::u16string, int> teachers;
-      for (int column = 0; column < grid::kCellsPerPeriod; ++column) {
-        const CellIndex cell(dayPeriod * grid::kCellsPerPeriod + column);
-        const std::u16string& text = grid.lessonText(cell);
-        const auto found = rows.find(
-            grid::cellClassKey(cell.column(), cell.section(), grid::GradeNaming::NineGrade) + text);
-        if (text.empty() || found == rows.end()) continue;
-        ++placed[static_cast<std::size_t>(found->second)];
-        if (shape.cellShown(cell) && ++teachers[teacherRegister.row(found->second).teacher] == 2) {
-          ++clashes;
-        }
-      }
-    }
-    for (int r = 0; r < teacherRegister.rowCount(); ++r) {
-      const int share = std::stoi(
-          std::string(teacherRegister.row(r).share.begin(), teacherRegister.row(r).share.end()));
-      if (placed[static_cast<std::size_t>(r)] > share) ++rowsOverShare;
-      total += placed[static_cast<std::size_t>(r)];
-    }
-  }
-
-  std::vector<int> placed;
-  int clashes = 0;
-  int rowsOverShare = 0;
-  int total = 0;
 };
 
 TEST(WholeRunTest, TheSameSchoolAndSeedGiveTheSameGrid) {
@@ -100,14 +57,15 @@ TEST_P(GeneratedSchoolTest, EndsWithAResultWithoutClashesOrRowsOverTheirShare) {
   ArrangedSchool school(GetParam().plan, GetParam().quality);
   ASSERT_TRUE(school.started);
   ASSERT_TRUE(school.finished);
-  const PlainCheck check(school.grid, school.teacherRegister, school.host.shapeShown);
-  EXPECT_EQ(check.clashes, 0);
-  EXPECT_EQ(check.rowsOverShare, 0);
-  EXPECT_EQ(check.total, school.host.placedTotal);
+  const tools::GridScan scan =
+      tools::scanGrid(school.grid, school.teacherRegister, school.host.shapeShown);
+  EXPECT_EQ(scan.clashingCells, 0);
+  EXPECT_EQ(scan.rowsOverShare, 0);
+  EXPECT_EQ(scan.placedTotal, school.host.placedTotal);
   EXPECT_EQ(school.host.lessonsLeft,
             std::stoi(std::string(school.teacherRegister.declaredTotalText().begin(),
                                   school.teacherRegister.declaredTotalText().end())) -
-                check.total);
+                scan.placedTotal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schools, GeneratedSchoolTest,
