@@ -29,20 +29,15 @@ constexpr TimerId kRunTimers[] = {
     TimerId::School1Timer22,
 };
 
-std::u16string decimal(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace
 
 void RunEnd::FinishArrangementStep() {
   ArrangementContext& c = m_context;
   if (!c.life.live()) return;
   const long long next = valueOfText(c.form0.L1()) + 1;
-  c.form0.setL1(decimal(next));
+  c.form0.setL1(decimalText(next));
   const long long shown = std::min(next, 100LL);
-  c.form0.setL1(decimal(shown) + u"%");
+  c.form0.setL1(decimalText(shown) + u"%");
   if (shown != 100) return;
   ShowRunResult(false);
   c.stopTimer(TimerId::School1Timer22);
@@ -59,7 +54,7 @@ void RunEnd::ShowRunResult(bool budgetUsed) {
       status += kNothingLeft;
     } else {
       status += kLeftLead;
-      status += u"[" + decimal(left) + u"]";
+      status += u"[" + decimalText(left) + u"]";
       status += kLeftTail;
     }
     form0.setL7(status);

@@ -33,11 +33,6 @@ constexpr int kPreparationInterval = 1000;
 constexpr std::u16string_view kLineBreak = u"\r\n";
 constexpr std::u16string_view kRrehYeh = u"\u0695\u06CE";
 
-std::u16string decimal(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 // The teacher and class messages: the name, its total as the caller writes
 // it and the limit.
 std::u16string limitMessage(std::u16string_view name, std::u16string_view total, int limit) {
@@ -51,7 +46,7 @@ std::u16string limitMessage(std::u16string_view name, std::u16string_view total,
   text += kLimitShares;
   text += kLineBreak;
   text += kLimitMustNot;
-  text += decimal(limit);
+  text += decimalText(limit);
   text += kLimitExceed;
   return text;
 }
@@ -149,7 +144,7 @@ bool StartCommand::checkTeachers(int limit, std::vector<std::u16string>& teacher
   for (reg::TeacherTotal total : reg::TeacherTotals(c.document.teacherRegister, limit)) {
     if (total.overLimit) {
       std::u16string padded = total.total < 10 ? u"0" : u"";
-      padded += decimal(total.total);
+      padded += decimalText(total.total);
       c.ports.messageBoxes.UnicodeMessageBox(limitMessage(total.name, padded, limit),
                                              MessageStyleBase, kLimitTitle);
       within = false;
@@ -173,7 +168,7 @@ bool StartCommand::checkClasses(int limit) {
     std::u16string name(std::u16string_view(item).substr(
         std::min<std::size_t>(grid::kClassDayCodeLength, item.size())));
     std::replace(name.begin(), name.end(), u'ؤ', u'\u06C6');
-    c.ports.messageBoxes.UnicodeMessageBox(limitMessage(name, decimal(total), limit),
+    c.ports.messageBoxes.UnicodeMessageBox(limitMessage(name, decimalText(total), limit),
                                            MessageStyleBase, kLimitTitle);
     return false;
   }

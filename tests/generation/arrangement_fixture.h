@@ -77,6 +77,21 @@ class ArrangementFixture : public ::testing::Test, public ArrangementWorld {};
 // the timers reach only deep inside a run.
 class RunContextFixture : public ArrangementFixture {
  protected:
+  // The class-day's periods get the texts in order; the periods after them
+  // are blocked.
+  void fill(grid::ClassDay classDay, const std::vector<std::u16string>& texts) {
+    for (int p = 0; p < grid::kPeriodCount; ++p) {
+      grid.setLessonText(classDay.cell(p), p < static_cast<int>(texts.size())
+                                               ? texts[static_cast<std::size_t>(p)]
+                                               : std::u16string(u"#####"));
+    }
+  }
+  std::vector<std::u16string> textsOf(grid::ClassDay classDay) const {
+    std::vector<std::u16string> texts;
+    for (int p = 0; p < grid::kPeriodCount; ++p) texts.push_back(grid.lessonText(classDay.cell(p)));
+    return texts;
+  }
+
   // Follows the grid with the lesson model under the host's shape.
   void attach() {
     context.refreshShape();

@@ -51,18 +51,6 @@ class OrderSearchTest : public RunContextFixture {
   static CellIndex cellAt(int day, int period, int column, int section = 0) {
     return CellIndex(day, period, section, grid::GradeColumn(column));
   }
-  void fill(ClassDay classDay, const std::vector<std::u16string>& texts) {
-    for (int p = 0; p < grid::kPeriodCount; ++p) {
-      grid.setLessonText(classDay.cell(p), p < static_cast<int>(texts.size())
-                                               ? texts[static_cast<std::size_t>(p)]
-                                               : std::u16string(u"#####"));
-    }
-  }
-  std::vector<std::u16string> textsOf(ClassDay classDay) const {
-    std::vector<std::u16string> texts;
-    for (int p = 0; p < grid::kPeriodCount; ++p) texts.push_back(grid.lessonText(classDay.cell(p)));
-    return texts;
-  }
 
   generation::ClassDayOrderSearch search{grid, lessons, table};
   RecordingHooks hooks;

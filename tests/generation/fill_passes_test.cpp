@@ -40,19 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FillPassTest : public RunContextFixture {
  protected:
-  void fill(ClassDay classDay, const std::vector<std::u16string>& texts) {
-    for (int p = 0; p < grid::kPeriodCount; ++p) {
-      grid.setLessonText(classDay.cell(p), p < static_cast<int>(texts.size())
-                                               ? texts[static_cast<std::size_t>(p)]
-                                               : std::u16string(u"#####"));
-    }
-  }
-  std::vector<std::u16string> textsOf(ClassDay classDay) const {
-    std::vector<std::u16string> texts;
-    for (int p = 0; p < grid::kPeriodCount; ++p) texts.push_back(grid.lessonText(classDay.cell(p)));
-    return texts;
-  }
-
   generation::EngineRecount recount{context};
   generation::RunSearches searches{context};
   generation::TargetedFill targeted{context, searches, recount};
