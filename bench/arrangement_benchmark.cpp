@@ -51,9 +51,15 @@ void runSchool(benchmark::State& state, const tools::SchoolPlan& plan) {
 void BM_Run18Classes(benchmark::State& state) { runSchool(state, {9, 2, 7, 1, false}); }
 void BM_Run54ClassesFull(benchmark::State& state) { runSchool(state, {9, 6, 7, 1, false}); }
 void BM_Run54ClassesSixthFree(benchmark::State& state) { runSchool(state, {9, 6, 7, 1, true}); }
+// Every teacher as full as every class-section: many lessons stay left and
+// the run uses its whole budget.
+void BM_Run54ClassesFullTeachersFull(benchmark::State& state) {
+  runSchool(state, {9, 6, 7, 1, false, 42});
+}
 BENCHMARK(BM_Run18Classes)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run54ClassesFull)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run54ClassesSixthFree)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run54ClassesFullTeachersFull)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // One order search over a class-day of seven lessons whose every order
 // clashes (two other class-sections clash in its day row), with the run's

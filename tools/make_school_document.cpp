@@ -1,7 +1,7 @@
 // Writes a made-up school as a timetable document with an empty grid:
 //
 //   make_school_document --out DOC [--grades 9] [--sections 6] [--periods 7]
-//                        [--days-off 1] [--sixth-free 0|1]
+//                        [--days-off 1] [--sixth-free 0|1] [--teacher-load 24]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,13 +27,15 @@ int main(int argc, char** argv) {
       plan.daysOff = value;
     } else if (name == "--sixth-free") {
       plan.sixthFree = value != 0;
+    } else if (name == "--teacher-load") {
+      plan.teacherLoad = value;
     }
   }
   if (out.empty() || plan.grades < 1 || plan.grades > 9 || plan.sections < 1 || plan.sections > 6 ||
-      plan.periodsPerDay < 3 || plan.periodsPerDay > 7 || plan.daysOff < 1 || plan.daysOff > 6) {
+      plan.periodsPerDay < 3 || plan.periodsPerDay > 7 || plan.daysOff < 1 || plan.daysOff > 6 || plan.teacherLoad < 1) {
     std::fprintf(stderr,
                  "usage: make_school_document --out DOC [--grades 1..9] [--sections 1..6] "
-                 "[--periods 3..7] [--days-off 1..6] [--sixth-free 0|1]\n");
+                 "[--periods 3..7] [--days-off 1..6] [--sixth-free 0|1] [--teacher-load N]\n");
     return 1;
   }
   const kelvane::Result<std::string> bytes =

@@ -10,8 +10,6 @@
 namespace kelvane::tools {
 namespace {
 
-constexpr int kTeacherLoad = 24;
-
 std::u16string decimal(long long value) {
   const std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());
@@ -56,7 +54,7 @@ options::TimetableDocument generateSchool(const SchoolPlan& plan) {
   int serial = 0;
   for (std::size_t subject = 0; subject < shares.size(); ++subject) {
     const int share = shares[subject];
-    const int perTeacher = std::max(1, kTeacherLoad / share);
+    const int perTeacher = std::max(1, plan.teacherLoad / share);
     for (std::size_t k = 0; k < classes.size(); ++k) {
       const auto [grade, section] = classes[k];
       std::u16string mask(grid::kClassSlotCount, u'0');

@@ -7,7 +7,7 @@
 
 // Whole schools made up for benchmarks and checks: every class-section
 // learns the same subjects with the same shares, each subject's classes are
-// shared out among teachers of about 24 lessons a week.
+// shared out among teachers of up to a given load a week.
 namespace kelvane::tools {
 
 struct SchoolPlan {
@@ -16,6 +16,7 @@ struct SchoolPlan {
   int periodsPerDay = 7;   // 3..7
   int daysOff = 1;         // Friday first, then Thursday, ...
   bool sixthFree = false;  // each class-section leaves about a sixth of its week free
+  int teacherLoad = 24;    // the most lessons a week any teacher is given
 };
 
 // The register rows in class order, the declared total and the options.

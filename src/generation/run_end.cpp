@@ -54,7 +54,9 @@ void RunEnd::ShowRunResult(bool budgetUsed) {
       status += kNothingLeft;
     } else {
       status += kLeftLead;
-      status += u"[" + decimalText(left) + u"]";
+      status += u'[';
+      status += decimalText(left);
+      status += u']';
       status += kLeftTail;
     }
     form0.setL7(status);
