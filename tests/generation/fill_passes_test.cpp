@@ -65,6 +65,26 @@ TEST_F(FillPassTest, TheCellCursorWrapsPastTheLastCellToZero) {
   EXPECT_EQ(host.freeEntryText, generation::kFreeEntryOfFill);
 }
 
+TEST_F(FillPassTest, ABlockTypedIntoPeriodThreeSurvivesAFillAttempt) {
+  setRows({rowFor(u"a", u"s1", 2, 0, 0), rowFor(u"b", u"s2", 1, 0, 0), rowFor(u"c", u"s3", 1, 0, 0),
+           rowFor(u"a", u"x", 1, 1, 0)});
+  attach();
+  form0.Form_Load();
+  const ClassDay classDay(0, 0, grid::GradeColumn(0));
+  fill(classDay, {u"", u"s2", u"s3", u"#####", u""});
+  // s1's teacher stands next door in period 0, where the fill puts s1 first,
+  // in a class-day that cannot move out of the way.
+  fill(ClassDay(0, 0, grid::GradeColumn(1)), {u"x"});
+  run.ProcessingOrder = {0, 1, 2, 3};
+  run.FillCellCursor = classDay.first().value();
+  targeted.TargetedFillPass();
+  const std::vector<std::u16string> after = textsOf(classDay);
+  EXPECT_EQ(after[3], u"#####");
+  EXPECT_NE(after[0], u"s1");
+  EXPECT_EQ(std::count(after.begin(), after.end(), u"s1"), 1);
+  EXPECT_EQ(std::count(after.begin(), after.end(), u"#####"), 3);
+}
+
 TEST_F(FillPassTest, TheEndOfThePassRemovesBothCellsOfAClashAndLessonsWithoutATeacher) {
   setRows(
       {rowFor(u"a", u"s1", 1, 0, 0), rowFor(u"a", u"s2", 1, 1, 0), rowFor(u"c", u"s3", 1, 2, 0)});
