@@ -66,6 +66,8 @@ std::u16string longWarning() {
   return text;
 }
 
+class StartArrangementTest : public ArrangementFixture {};
+
 class StartChecksTest : public ArrangementFixture,
                         public ::testing::WithParamInterface<CheckCase> {};
 
@@ -113,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::u16string(generation::kConfirmTitle), true, StartOutcome::Stopped}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
-TEST_F(ArrangementFixture, DeclaredHundredWithHundredAndOneOrNinetyNine) {
+TEST_F(StartArrangementTest, DeclaredHundredWithHundredAndOneOrNinetyNine) {
   std::vector<reg::AssignmentRow> rows = threeRows();
   rows[0].share = u"93";
   setRows(rows);
@@ -133,7 +135,7 @@ TEST_F(ArrangementFixture, DeclaredHundredWithHundredAndOneOrNinetyNine) {
   EXPECT_FALSE(messages.shown[1].cursorFile.empty());
 }
 
-TEST_F(ArrangementFixture, ATeacherOverTheWeeklyLimitStopsWithTheTeacherMessage) {
+TEST_F(StartArrangementTest, ATeacherOverTheWeeklyLimitStopsWithTheTeacherMessage) {
   host.shapeShown.periodsPerDay = 6;  // one day off: limit 36
   setRows({rowFor(u"سارا", u"كوردى", 12, 0, 0), rowFor(u"سارا", u"كوردى", 12, 0, 1),
            rowFor(u"سارا", u"كوردى", 13, 0, 2), rowFor(u"دارا", u"زانست", 3, 0, 2)});
@@ -150,7 +152,7 @@ TEST_F(ArrangementFixture, ATeacherOverTheWeeklyLimitStopsWithTheTeacherMessage)
   EXPECT_TRUE(summary.teacherLines()[0].ends_with(u"دارا"));
 }
 
-TEST_F(ArrangementFixture, AClassOverTheWeeklyLimitIsNamedWithTheKurdishWaw) {
+TEST_F(StartArrangementTest, AClassOverTheWeeklyLimitIsNamedWithTheKurdishWaw) {
   host.shapeShown.periodsPerDay = 6;
   setRows({rowFor(u"سارا", u"كوردى", 12, 4, 1), rowFor(u"ئاراس", u"بيركارى", 12, 4, 1),
            rowFor(u"دارا", u"زانست", 13, 4, 1)});
@@ -162,7 +164,7 @@ TEST_F(ArrangementFixture, AClassOverTheWeeklyLimitIsNamedWithTheKurdishWaw) {
   EXPECT_EQ(engine().run().OrderDirection, 0);
 }
 
-TEST_F(ArrangementFixture, ThirtySevenUnderSevenPeriodsPassesButItsTotalShowsRed) {
+TEST_F(StartArrangementTest, ThirtySevenUnderSevenPeriodsPassesButItsTotalShowsRed) {
   setRows({rowFor(u"سارا", u"كوردى", 12, 4, 1), rowFor(u"ئاراس", u"بيركارى", 12, 4, 1),
            rowFor(u"دارا", u"زانست", 13, 4, 1)});
   EXPECT_EQ(engine().StartArrangement(), StartOutcome::Started);
@@ -171,7 +173,7 @@ TEST_F(ArrangementFixture, ThirtySevenUnderSevenPeriodsPassesButItsTotalShowsRed
   EXPECT_EQ(summary.classTotal(grid::ClassSlot(slotOf(4, 2))).backColor, 0x000000u);
 }
 
-TEST_F(ArrangementFixture, AStartedRunSortsStoresAndShowsTheProgressWindow) {
+TEST_F(StartArrangementTest, AStartedRunSortsStoresAndShowsTheProgressWindow) {
   setRows(threeRows());
   form.tickSortOption(reg::SortOption::Option2);
   settings.selectArrangeQuality(2);
@@ -218,7 +220,7 @@ TEST(ProcessingOrderTest, WalksTheTeacherLinesInTurnsFromEitherEnd) {
   EXPECT_EQ(direction, 0);
 }
 
-TEST_F(ArrangementFixture, ConsecutiveRunsAlternateAndALimitMessageDoesNotFlip) {
+TEST_F(StartArrangementTest, ConsecutiveRunsAlternateAndALimitMessageDoesNotFlip) {
   setRows({rowFor(u"ئالان", u"كوردى", 6, 0, 0), rowFor(u"ئالان", u"زانست", 4, 0, 1),
            rowFor(u"بارزان", u"بيركارى", 3, 0, 2)});
   ASSERT_EQ(engine().StartArrangement(), StartOutcome::Started);
@@ -241,7 +243,7 @@ TEST_F(ArrangementFixture, ConsecutiveRunsAlternateAndALimitMessageDoesNotFlip) 
   EXPECT_EQ(engine().run().ProcessingOrder, (std::vector<int>{2, 0, 1}));
 }
 
-TEST_F(ArrangementFixture, ANameThatStartsAnotherNameKeepsEachTeachersRowsOnce) {
+TEST_F(StartArrangementTest, ANameThatStartsAnotherNameKeepsEachTeachersRowsOnce) {
   setRows({rowFor(u"Ali", u"x", 5, 0, 0), rowFor(u"Ali B", u"y", 3, 0, 1),
            rowFor(u"Ali", u"z", 12, 0, 2), rowFor(u"Ali1", u"w", 3, 0, 3)});
   ASSERT_EQ(engine().StartArrangement(), StartOutcome::Started);
