@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/observer.h"
+#include "common/print_layout_constants.h"
 #include "grid/cell_index.h"
 #include "grid/class_day_codes.h"
 #include "grid/permutation_table.h"
@@ -61,19 +62,6 @@ inline constexpr std::array<char16_t, 5> kKurdishLetters = {u'\u06B5', u'\u06C6'
                                                             u'\u06CE', u'\u06A4'};
 
 inline constexpr int kColumnSearchDirectionCount = 433;
-
-// Offsets and font sizes the print jobs lay their pages out with.
-struct PrintLayoutConstants {
-  int TeacherRowDrop = 60;
-  int TotalsBoxDrop = 90;
-  int TableTextDrop = 30;
-  int HeadRowDrop = 100;
-  int TableTitleDrop = 70;
-  double PrintBaseFontSize = 8.5;
-  int PrintTitleFontStep = 4;
-
-  friend bool operator==(const PrintLayoutConstants&, const PrintLayoutConstants&) = default;
-};
 
 struct TwipsRect {
   int left = 0;
