@@ -88,8 +88,16 @@ inline constexpr std::u16string_view kSubjects[] = {u"كوردى",  u"بيركا
 inline constexpr int kShares[] = {6, 5, 5, 4, 4, 4, 4, 4};
 inline constexpr int kLessonsPerClass = 36;
 
+inline constexpr std::u16string_view kFirstNames[] = {u"ئاراس",   u"دارا",   u"سارا",   u"ئازاد",
+                                                      u"شيلان",   u"هاوار",  u"نهسرين", u"كاوه",
+                                                      u"بهختيار", u"سهردار", u"ژيان",   u"هيَمن"};
+inline constexpr std::u16string_view kFatherNames[] = {u"عهلى",  u"ئهحمهد", u"مهحمود",
+                                                       u"كهريم", u"حهسهن",  u"رهشيد"};
+
+// One name for every subject and grade.
 inline std::u16string teacherName(int subject, int grade) {
-  return u"ماموستا " + decimalText(10 + 9 * subject + grade);
+  const int n = 9 * subject + grade;
+  return std::u16string(kFirstNames[n % 12]) + u" " + std::u16string(kFatherNames[n / 12]);
 }
 
 // The full nine-grade school of 54 class-sections: one teacher per subject
@@ -108,10 +116,10 @@ inline printing::PrintSnapshot fiftyFourClassSchool() {
       }
     }
   }
-  std::sort(snapshot.rows.begin(), snapshot.rows.end(),
-            [](const reg::AssignmentRow& a, const reg::AssignmentRow& b) {
-              return a.teacher < b.teacher;
-            });
+  std::stable_sort(snapshot.rows.begin(), snapshot.rows.end(),
+                   [](const reg::AssignmentRow& a, const reg::AssignmentRow& b) {
+                     return a.teacher < b.teacher;
+                   });
   for (int g = 0; g < grid::kColumnCount; ++g) {
     for (int s = 0; s < grid::kSectionCount; ++s) {
       int lesson = 0;
