@@ -53,13 +53,18 @@ void PrintJobs::ClassTablesJob() {
 }
 
 void PrintJobs::printOnPaper(PrintJobKind job, const PrintSnapshot& snapshot) {
-  // A document that could not be opened (the user chose no PDF file) prints
-  // nothing; the job still ends as every job does.
-  std::unique_ptr<PageDevice> device = m_ports.printers.openDocument(m_dialog.jobName());
+  const PrintChoices choices{m_dialog.Check1(), m_dialog.Check2()};
+  // With nothing to print no document is begun (a PDF printer would ask for
+  // a file to leave empty). A document that could not be opened (the user
+  // chose no PDF file) prints nothing; the job still ends as every job does.
+  std::unique_ptr<PageDevice> device;
+  if (choices.teacherList || choices.tables || ErrorCheck(snapshot).count > 0) {
+    device = m_ports.printers.openDocument(m_dialog.jobName());
+  }
   if (device) {
     device->setFontName(snapshot.mainWindow.fontName);
     device->setTextColor(kBlack);
-    PrintSections(*device, snapshot, job, {m_dialog.Check1(), m_dialog.Check2()});
+    PrintSections(*device, snapshot, job, choices);
   }
   m_ports.host.setClassWeekTotalsCaptions(classTotalCaptions(snapshot.rows));
 

@@ -138,6 +138,21 @@ TEST(PrintJobsTest, ACalledOffDocumentPrintsNothingAndEndsQuietly) {
   EXPECT_TRUE(rig.messages.shown.empty());
 }
 
+TEST(PrintJobsTest, NothingToPrintBeginsNoDocument) {
+  PrintingRig rig;
+  rig.open();  // nothing taught: no class-section picked, no error
+  rig.dialog.Check1_Click(false);
+  rig.dialog.Check2_MouseUp(false);
+  rig.jobs.DayTablesJob();
+  EXPECT_TRUE(rig.printers.jobNames.empty());
+  EXPECT_EQ(rig.host.calls, kPaperSteps);
+
+  fillSchool(rig);  // a clash: the error pages print alone
+  rig.jobs.DayTablesJob();
+  ASSERT_EQ(rig.printers.documents.size(), 1u);
+  EXPECT_TRUE(rig.printers.lastDocument().only(PageOperation::Kind::NewPage).empty());
+}
+
 TEST(PrintJobsTest, TheErrorCheckFillsTheErrorListNumberedAndPrintsNothing) {
   PrintingRig rig;
   fillSchool(rig);
