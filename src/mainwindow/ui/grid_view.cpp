@@ -16,6 +16,7 @@
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
 #include "grid/timetable_grid.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -40,19 +41,6 @@ constexpr double kPeriodHeaderFirstLeft = 4695, kHeaderRowTop = 285, kPeriodHead
 constexpr double kClassesLeft = 5505, kClassesWidth = 645;
 
 constexpr int kWheelUnits = 12;
-
-// Windows colour values are 0x00BBGGRR.
-QColor toQColor(Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
-
-QFont fontWithFallbacks(const QString& family, double points) {
-  QFont font;
-  font.setFamilies({family, QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
-  font.setPointSizeF(points);
-  return font;
-}
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
