@@ -10,6 +10,7 @@
 
 #include "common/paths.h"
 #include "common/text_files.h"
+#include "generation/grid_snapshot_file.h"
 #include "register/register_files.h"
 
 namespace kelvane::startup {
@@ -56,10 +57,6 @@ Status writeWhenMissing(const std::filesystem::path& path, std::string_view byte
 
 }  // namespace
 
-std::filesystem::path gridSnapshotFilePath(const Paths& paths, int tableNumber) {
-  return dataFolder(paths) / ("DataBase-" + std::to_string(tableNumber) + ".HTA");
-}
-
 Status createPrivateFolders(const std::filesystem::path& folder) {
   std::filesystem::path partial;
   for (const std::filesystem::path& part : folder) {
@@ -84,7 +81,7 @@ Status CreateDefaultDataFiles(const Paths& paths) {
         !written) {
       return written;
     }
-    if (Status written = writeWhenMissing(gridSnapshotFilePath(paths, n), snapshotBytes);
+    if (Status written = writeWhenMissing(generation::gridSnapshotPath(paths, n), snapshotBytes);
         !written) {
       return written;
     }
