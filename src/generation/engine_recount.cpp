@@ -6,6 +6,7 @@
 #include "generation/arrangement_context.h"
 #include "generation/lesson_model.h"
 #include "grid/colors.h"
+#include "grid/share_tooltip.h"
 #include "grid/timetable_grid.h"
 #include "register/teacher_register.h"
 
@@ -59,7 +60,7 @@ void EngineRecount::show(std::u16string_view freeEntryText) {
     const int teacher = lessons.teacher(cell);
     m_tooltip.clear();
     if (row >= 0 && lessons.share(row) != 0) {
-      m_tooltip.append(kShareTooltipLead).append(teacherRegister.row(row).share).append(u"  ");
+      grid::writeShareTooltip(m_tooltip, teacherRegister.row(row).share);
     }
     grid.setTeacherCaption(cell, teacher < 0 ? std::u16string_view()
                                              : std::u16string_view(lessons.teacherName(teacher)));

@@ -7,9 +7,6 @@ namespace kelvane::generation {
 
 struct ArrangementContext;
 
-// The tooltip of a cell whose row has a share: this, the share, two blanks.
-inline constexpr std::u16string_view kShareTooltipLead = u"  ژمارهى پشك :  ";
-
 // The engine's own recount, `RecountAndDropClashes`, and its copies in the
 // fill passes (`FillRecount`): it removes, one at a time and recounting
 // after each, every lesson in a teacher clash (the lowest cell first) and

@@ -5,6 +5,7 @@
 #include "arrangement_fixture.h"
 #include "generation/arrangement_texts.h"
 #include "grid/colors.h"
+#include "grid/share_tooltip.h"
 
 namespace kelvane::testing {
 namespace {
@@ -96,8 +97,7 @@ TEST_F(EngineRecountTest, ReportsTheCountsAndDerivesCaptionsAndTooltips) {
   EXPECT_EQ(grid.cell(cellAt(0, 2)).teacherCaption, u"");
   EXPECT_EQ(grid.cell(cellAt(0, 2)).textBoxColor, grid::LessonColor);
   EXPECT_EQ(grid.cell(cellAt(1, 2)).textBoxColor, grid::BlockedColor);
-  EXPECT_EQ(grid.cell(cellAt(0, 0)).tooltip,
-            std::u16string(generation::kShareTooltipLead) + u"5  ");
+  EXPECT_EQ(grid.cell(cellAt(0, 0)).tooltip, std::u16string(grid::kShareTooltipLead) + u"5  ");
   EXPECT_EQ(grid.lessonText(cellAt(0, 2)), u"nothing") << "a lesson without a row stays";
   EXPECT_EQ(host.selectedRow, -1) << "no surplus, no selection";
 }
