@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/print_layout_constants.h"
 #include "grid/cell_index.h"
 #include "grid/class_group.h"
 #include "options/school_options.h"
+#include "printing/print_layout_constants.h"
 #include "register/teacher_register.h"
 
 namespace kelvane::grid {

@@ -1,9 +1,10 @@
 #pragma once
 
-namespace kelvane {
+namespace kelvane::printing {
 
-// Offsets (twips) and font sizes the print jobs lay their pages out with; the
-// main window sets them when it loads.
+// Offsets (twips) and font sizes the print jobs lay their pages out with. The
+// defaults are the values the main window's load gives them, and nothing
+// changes them after; a print job's host passes them in its snapshot.
 struct PrintLayoutConstants {
   int TeacherRowDrop = 60;  // teacher-list rows (and later totals boxes of the class tables job)
   int TotalsBoxDrop = 90;   // texts of the class-section totals box
@@ -16,4 +17,4 @@ struct PrintLayoutConstants {
   friend bool operator==(const PrintLayoutConstants&, const PrintLayoutConstants&) = default;
 };
 
-}  // namespace kelvane
+}  // namespace kelvane::printing
