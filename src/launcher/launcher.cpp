@@ -99,8 +99,9 @@ void Launcher::makeShortcutOnFirstRun() {
 void Launcher::startMainProgram() {
   const auto program = readLauncherPointerFile(launcherPointerFilePath(m_context.executable));
   if (!program) return;
-  (void)m_ports.processes.startDetached(
-      *program, {m_context.commandLine + std::u16string(kMainProgramSuffix)});
+  std::u16string argument = m_context.commandLine;
+  argument += kMainProgramSuffix;
+  (void)m_ports.processes.startDetached(*program, {std::move(argument)});
 }
 
 }  // namespace kelvane::launcher
