@@ -4,17 +4,13 @@
 #include <iterator>
 #include <string>
 
+#include "common/text_value.h"
 #include "grid/cell_index.h"
 #include "grid/class_group.h"
 #include "register/assignment_entry.h"
 
 namespace kelvane::tools {
 namespace {
-
-std::u16string decimal(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 // Shares of one class-section's subjects that add up to total: a few large
 // subjects, then smaller ones (42 periods give 6, 5, 5, 5, 4, 4, 4, 3, 3, 3).
@@ -63,17 +59,17 @@ options::TimetableDocument generateSchool(const SchoolPlan& plan) {
       mask[static_cast<std::size_t>(
           grid::ClassSlot(grid::GradeColumn(grade), section).itemIndex())] = u'1';
       reg::AssignmentRow row;
-      row.teacher = u"ماموستا " + decimal(static_cast<long long>(subject + 1)) + u"-" +
-                    decimal(static_cast<long long>(k) / perTeacher + 1);
-      row.subject = u"بابهت " + decimal(static_cast<long long>(subject + 1));
-      row.share = decimal(share);
+      row.teacher = u"ماموستا " + decimalText(static_cast<long long>(subject + 1)) + u"-" +
+                    decimalText(static_cast<long long>(k) / perTeacher + 1);
+      row.subject = u"بابهت " + decimalText(static_cast<long long>(subject + 1));
+      row.share = decimalText(share);
       row.classText = reg::ClassText(mask, classGroup);
       row.classMask = mask;
       document.rows.push_back({++serial, std::move(row)});
     }
   }
   document.declaredTotal =
-      decimal(static_cast<long long>(classTotal) * static_cast<long long>(classes.size()));
+      decimalText(static_cast<long long>(classTotal) * static_cast<long long>(classes.size()));
   return document;
 }
 

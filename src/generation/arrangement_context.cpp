@@ -20,11 +20,6 @@ constexpr double kSecondsPerDay = 86400;
 
 }  // namespace
 
-std::u16string decimalText(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 std::u16string percentText(long long value) { return decimalText(value) + u" %"; }
 
 void ArrangementContext::refreshShape() {

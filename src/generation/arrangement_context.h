@@ -76,8 +76,6 @@ class RunLife {
   bool m_live = false;
 };
 
-// A whole number in decimal digits, "-" in front when negative.
-std::u16string decimalText(long long value);
 // A whole number followed by " %", as the progress texts show percentages.
 std::u16string percentText(long long value);
 

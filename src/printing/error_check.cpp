@@ -88,7 +88,7 @@ std::u16string errorPageText(const ErrorEntry& entry, const ErrorList& list,
       return u"ـ " + std::u16string(u"ههلَهى كوَى گشتى وانهكان:     [") +
              std::u16string(totals.declaredText) + u" كوَى گشتى قوتابخانه ]  - [" +
              std::u16string(totals.placedText) + u" كوَى گشتى داخيلكراو ]  =  " +
-             numberText(difference) + (difference < 0 ? u" زياد داخيل كراوه" : u" ماوهتهوه");
+             decimalText(difference) + (difference < 0 ? u" زياد داخيل كراوه" : u" ماوهتهوه");
     }
     case ErrorKind::ClassOverLimit:
       return u"ـ " + classTotalText(entry, list, snapshot);
@@ -103,14 +103,14 @@ std::u16string errorPageText(const ErrorEntry& entry, const ErrorList& list,
 
 std::u16string errorListText(const ErrorEntry& entry, int number, const ErrorList& list,
                              const PrintSnapshot& snapshot) {
-  const std::u16string prefix = u" ـ " + numberText(number) + u"  " + u"ـ ";
+  const std::u16string prefix = u" ـ " + decimalText(number) + u"  " + u"ـ ";
   switch (entry.kind) {
     case ErrorKind::Total: {
       const Totals totals = totalsOf(snapshot);
       const long long difference = totals.declared - totals.placed;
       return prefix + u"ههلَهى كوَى گشتى وانهكان : [" + std::u16string(totals.declaredText) +
              u" كوَى گشتى قوتابخانه ]  - [" + std::u16string(totals.placedText) +
-             u" كوَى گشتى داخيلكراو ] = " + numberText(difference) +
+             u" كوَى گشتى داخيلكراو ] = " + decimalText(difference) +
              (difference < 0 ? u" زياد داخيل كراوه " : u" ماوهتهوه ");
     }
     case ErrorKind::ClassOverLimit:
@@ -125,12 +125,12 @@ std::u16string errorListText(const ErrorEntry& entry, int number, const ErrorLis
 }
 
 std::u16string firstErrorPageTitle(int count) {
-  return u"كليَشهى ههلَهى وانهكان:  " + std::u16string(kTitleCountLead) + numberText(count) + u"]" +
+  return u"كليَشهى ههلَهى وانهكان:  " + std::u16string(kTitleCountLead) + decimalText(count) + u"]" +
          std::u16string(kTitleEnd);
 }
 
 std::u16string errorListTitle(int count) {
-  return u"كليَشهى ههلَهى وانهكان   " + std::u16string(kTitleCountLead) + numberText(count) + u"]" +
+  return u"كليَشهى ههلَهى وانهكان   " + std::u16string(kTitleCountLead) + decimalText(count) + u"]" +
          std::u16string(kTitleEnd);
 }
 

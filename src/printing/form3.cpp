@@ -73,7 +73,7 @@ void Form3::listPrinters() {
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     m_printerItems.push_back(u" " + names[i]);
-    m_printerIndexes.push_back(numberText(static_cast<long long>(i)));
+    m_printerIndexes.push_back(decimalText(static_cast<long long>(i)));
   }
   // Both lists in step, by the shown names' character codes.
   for (std::size_t i = 0; i < m_printerItems.size(); ++i) {
@@ -151,11 +151,11 @@ void Form3::warnAboutFirstUnevenRow(const PrintDialogOpening& opening,
   if (count > 0) {
     text = std::u16string(kLessonsLeftLead) + std::u16string(kLineEnds) + row.teacher +
            u"         وانهى  " + row.subject + u"    " + row.share + u"= پشكى ههيه" +
-           u"    وه    " + numberText(count) + u"= پشكى ماوهتهوه ";
+           u"    وه    " + decimalText(count) + u"= پشكى ماوهتهوه ";
   } else {
     text = std::u16string(kLessonsOverLead) + std::u16string(kLineEnds) + row.teacher +
            u"          وانهى " + row.subject + u"    " + row.share + u"= پشكى ههيه" +
-           u"    وه    " + numberText(-static_cast<long long>(count)) + u"= پشكى زياده ";
+           u"    وه    " + decimalText(-static_cast<long long>(count)) + u"= پشكى زياده ";
   }
   m_ports.messageBoxes.KurdishMessageBox(text, MessageStyleBase, kWarningTitle);
 }
@@ -165,7 +165,7 @@ void Form3::Timer16() {
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
     if (m_ports.layout.printPick(grid::ClassSlot(k)).ticked) ++picked;
   }
-  m_count = picked == 0 ? std::u16string(u"00") : numberText(picked);
+  m_count = picked == 0 ? std::u16string(u"00") : decimalText(picked);
   m_ports.scheduler.setInterval(TimerId::School1Timer16, 0);
   m_changed.notify(Form3Change::Count);
 }

@@ -61,7 +61,7 @@ ClassTotalCaptions classTotalCaptions(std::span<const reg::AssignmentRow> rows) 
   }
   ClassTotalCaptions captions;
   for (std::size_t k = 0; k < captions.size(); ++k) {
-    captions[k] = taught[k] ? numberText(totals[k]) : std::u16string(kNoClassTotal);
+    captions[k] = taught[k] ? decimalText(totals[k]) : std::u16string(kNoClassTotal);
   }
   return captions;
 }

@@ -2,11 +2,6 @@
 
 namespace kelvane::printing {
 
-std::u16string numberText(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 std::u16string_view lastCharacters(std::u16string_view text, std::size_t count) {
   return text.size() <= count ? text : text.substr(text.size() - count);
 }

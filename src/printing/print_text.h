@@ -6,9 +6,6 @@
 // Small text helpers the page layouts share.
 namespace kelvane::printing {
 
-// A whole number as the pages write it: no blanks, "-" in front when negative.
-std::u16string numberText(long long value);
-
 // The last `count` characters of the text, or all of it when shorter.
 std::u16string_view lastCharacters(std::u16string_view text, std::size_t count);
 

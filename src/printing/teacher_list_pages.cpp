@@ -229,9 +229,9 @@ class TeacherListPrinter {
     m_device.setTextColor(kBlack);
     m_device.setFontSize(titleSize());
     m_device.text(7700, y, u" [ " + m_snapshot.enteredTotal + u" ] " + u" ژمارهى ههموو پشكهكان ");
-    m_device.text(1000, y, u" [ " + numberText(classCount) + u" ] " + u" ژمارهى پـوَلهكان ");
+    m_device.text(1000, y, u" [ " + decimalText(classCount) + u" ] " + u" ژمارهى پـوَلهكان ");
     m_device.text(4300, y,
-                  u" [ " + numberText(m_snapshot.shape().periodsPerDay) + u" ] " +
+                  u" [ " + decimalText(m_snapshot.shape().periodsPerDay) + u" ] " +
                       u" ژمارهى وانه له يهك رِوَژدا ");
   }
 
@@ -262,7 +262,7 @@ class TeacherListPrinter {
     if (m_line != 0) --m_line;
     m_teacherSum += share;
     m_device.setTextColor(m_teacherSum > m_limit ? kRed : kBlack);
-    m_device.text(7600, lineTop(), numberText(m_teacherSum));
+    m_device.text(7600, lineTop(), decimalText(m_teacherSum));
     m_device.setTextColor(kBlack);
     m_device.box(100, 2000 + kLinePitch * m_line, 11444, 2010 + kLinePitch * m_line, kGrey);
     m_teacherSum = 0;
@@ -281,7 +281,7 @@ class TeacherListPrinter {
     // on into the next line.
     if (row.teacher.empty() || row.subject.empty()) return;
     if (m_teacherNumber != m_numberAtPreviousRow) {
-      m_device.text(11150, y, numberText(m_teacherNumber));
+      m_device.text(11150, y, decimalText(m_teacherNumber));
     }
     textRightAligned(m_device, 9300, y, row.subject);
     m_device.text(8100, y, row.share);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_value.h"
 #include "fakes/test_folder.h"
 #include "generation/arrangement_engine.h"
 #include "grid/cell_class_keys.h"
@@ -31,8 +32,7 @@ inline int slotOf(int gradeColumn, int section) {
 // A row taught to one class-section, its class text the section's key.
 inline reg::AssignmentRow rowFor(std::u16string teacher, std::u16string subject, int share,
                                  int gradeColumn, int section) {
-  const std::string digits = std::to_string(share);
-  return {std::move(teacher), std::move(subject), std::u16string(digits.begin(), digits.end()),
+  return {std::move(teacher), std::move(subject), decimalText(share),
           grid::cellClassKey(grid::GradeColumn(gradeColumn), section, grid::GradeNaming::NineGrade),
           slotMask(slotOf(gradeColumn, section))};
 }
@@ -57,8 +57,7 @@ class ArrangementWorld : private TestFolderHolder, public tools::HeadlessArrange
       total += std::stoll(std::string(row.share.begin(), row.share.end()));
     }
     teacherRegister.replaceRows(std::move(numbered));
-    const std::string digits = std::to_string(total);
-    teacherRegister.setDeclaredTotalText(std::u16string(digits.begin(), digits.end()));
+    teacherRegister.setDeclaredTotalText(decimalText(total));
     teacherRegister.RecountEnteredTotal();
   }
 

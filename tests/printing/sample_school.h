@@ -4,17 +4,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/text_value.h"
 #include "grid/grid_captions.h"
 #include "grid/grid_layout.h"
 #include "printing/print_snapshot.h"
 
 // Schools to print, built straight into snapshots.
 namespace kelvane::testing {
-
-inline std::u16string decimalText(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
 
 // A 72-character class mask with the given class slots (1..72) ticked.
 inline std::u16string classMask(std::initializer_list<int> ticked) {

@@ -16,7 +16,6 @@ namespace {
 
 using testing::classMask;
 using testing::classText;
-using testing::decimalText;
 using testing::PageOperation;
 using testing::RecordingPageDevice;
 
