@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launcher/desktop_shortcut.h"
+#include "startup/document_hand_over.h"
 
 namespace kelvane {
 class ProcessPort;
@@ -20,9 +21,11 @@ class SettingsStore;
 // shortcut on its first run, starts Kelvane and ends.
 namespace kelvane::launcher {
 
-inline constexpr std::string_view kApplication = "Movra";
-inline constexpr std::string_view kSection = "Settings";
-inline constexpr std::string_view kPathKey = "Movra Path";
+// The launcher's settings stand beside the hand-over it writes for the
+// start-up window to read, under the same names.
+inline constexpr std::string_view kApplication = startup::kHandOverApplication;
+inline constexpr std::string_view kSection = startup::kHandOverSection;
+inline constexpr std::string_view kPathKey = startup::kHandOverKey;
 inline constexpr std::string_view kPathNameKey = "Movra PathName";
 // Empty until the first run has made the desktop shortcut.
 inline constexpr std::string_view kFirstRunKey = "Movra";
