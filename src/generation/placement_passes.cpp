@@ -59,7 +59,9 @@ bool PlacementPasses::countdownReachedZero() {
   Form0& form0 = m_context.form0;
   if (form0.L6() == u"00") return true;
   const auto next = static_cast<int>(valueOfText(form0.L6()) - 1);
-  form0.setL6(u"0" + decimalText(next), m_context.timerRunning(TimerId::School1Timer9));
+  std::u16string caption = u"0";
+  caption += decimalText(next);
+  form0.setL6(caption, m_context.timerRunning(TimerId::School1Timer9));
   return false;
 }
 
