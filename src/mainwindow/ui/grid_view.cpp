@@ -22,6 +22,7 @@
 #include "mainwindow/status_colors.h"
 #include "mainwindow/tool_panel_layout.h"
 #include "mainwindow/ui/label_colors.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -37,13 +38,6 @@ constexpr Color kSectionPanelBackColor = 0xE8D8B8;
 constexpr Color kGridLineColor = 0x808080;
 
 constexpr int kWheelUnits = 12;
-
-QFont fontWithFallbacks(const QString& family, double points) {
-  QFont font;
-  font.setFamilies({family, QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
-  font.setPointSizeF(points);
-  return font;
-}
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
