@@ -19,7 +19,8 @@ class TestFolder {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    name += "-" + std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(::getpid());
     m_root = std::filesystem::path(::testing::TempDir()) / "kelvane" / name;
     std::filesystem::remove_all(m_root);
     std::filesystem::create_directories(m_root);
