@@ -10,6 +10,7 @@ KELVANE_BUILD_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-ui-core fonts-dejavu-core
+  poppler-utils
 )
 
 kelvane_install_packages() {

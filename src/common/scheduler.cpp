@@ -44,6 +44,7 @@ void Scheduler::setInterval(TimerId id, int milliseconds) {
   Timer& t = timer(id);
   t.interval = milliseconds > 0 ? milliseconds : 0;
   if (t.running()) t.due = afterMilliseconds(m_driver.now(), t.interval);
+  m_wakeCurrent = false;
   rearm();
 }
 
@@ -54,6 +55,7 @@ void Scheduler::setEnabled(TimerId id, bool enabled) {
   if (t.enabled == enabled) return;
   t.enabled = enabled;
   if (t.running()) t.due = afterMilliseconds(m_driver.now(), t.interval);
+  m_wakeCurrent = false;
   rearm();
 }
 
@@ -63,6 +65,7 @@ bool Scheduler::isRunning(TimerId id) const { return timer(id).running(); }
 
 void Scheduler::stopAll() {
   for (Timer& t : m_timers) t.interval = 0;
+  m_wakeCurrent = false;
   rearm();
 }
 
@@ -86,6 +89,8 @@ void Scheduler::pump(int passes) {
 // a handler slower than its own interval cannot keep the event loop from the
 // windows; whatever falls due meanwhile waits for the next wake.
 void Scheduler::runDue() {
+  // The driver has used up its request.
+  m_wakeCurrent = false;
   const Instant passStart = m_driver.now();
   for (;;) {
     Timer* next = nullptr;
@@ -104,21 +109,28 @@ void Scheduler::runTick(Timer& t) {
   // own interval overrides this with a wait counted from that moment.
   t.due = afterMilliseconds(m_driver.now(), t.interval);
   t.inHandler = true;
+  m_wakeCurrent = false;
   struct Leave {
+    Scheduler& scheduler;
     Timer& t;
-    ~Leave() { t.inHandler = false; }
-  } leave{t};
+    ~Leave() {
+      t.inHandler = false;
+      scheduler.m_wakeCurrent = false;
+    }
+  } leave{*this, t};
   // A copy, because the handler may replace itself.
   const std::function<void()> handler = t.handler;
   if (handler) handler();
 }
 
 void Scheduler::rearm() {
+  if (m_wakeCurrent) return;
   std::optional<Instant> next;
   for (const Timer& t : m_timers) {
     if (t.eligible() && (!next || t.due < *next)) next = t.due;
   }
   m_driver.wakeAt(next);
+  m_wakeCurrent = true;
 }
 
 }  // namespace kelvane

@@ -72,6 +72,9 @@ class Scheduler {
 
   SchedulerDriver& m_driver;
   std::array<Timer, kTimerCount> m_timers;
+  // Whether the driver's wake request still follows from the timers as they
+  // stand; a pump's passes then need not look at every timer again.
+  bool m_wakeCurrent = false;
 };
 
 }  // namespace kelvane

@@ -42,6 +42,7 @@ enum class TimerId {
   Form6Timer2,
   Form6Timer3,
   Form7Timer1,
+  Start1Timer1,
   Count
 };
 

@@ -14,6 +14,13 @@ void appendFourDigits(std::u16string& text, int number) {
   }
 }
 
+// The four-digit cell indexes of the class-day's periods, in period order.
+std::u16string cellCodes(const ClassDay& classDay) {
+  std::u16string codes;
+  for (int p = 0; p < kPeriodCount; ++p) appendFourDigits(codes, classDay.cell(p).value());
+  return codes;
+}
+
 // "پؤلى" grade [stream] "-هؤبهى " letter. The stream marks here are the list's
 // own spellings, not the printable grade names.
 std::u16string classSectionName(GradeColumn column, GradeNaming naming,
@@ -39,13 +46,8 @@ ClassDayCodes BuildClassDayCodes() {
       const bool placeholder = slot >= kSectionCount;
       const std::u16string_view letter = placeholder ? sectionLetter(5) : sectionLetter(slot);
       for (int day = 0; day < kDayCount; ++day) {
-        std::u16string prefix;
-        if (placeholder) {
-          prefix = slotLetter(slot);
-        } else {
-          const ClassDay classDay(day, slot, column);
-          for (int p = 0; p < kPeriodCount; ++p) appendFourDigits(prefix, classDay.cell(p).value());
-        }
+        const std::u16string prefix =
+            placeholder ? std::u16string(slotLetter(slot)) : cellCodes(ClassDay(day, slot, column));
         for (GradeNaming naming : {GradeNaming::NineGrade, GradeNaming::Secondary}) {
           const int listIndex = naming == GradeNaming::Secondary ? kDayCount + day : day;
           codes.m_lists[static_cast<std::size_t>(listIndex)].push_back(

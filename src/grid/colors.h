@@ -24,6 +24,14 @@ inline constexpr Color CandidateColor = 0xFFB89D;
 inline constexpr Color TeacherLabelColor = 0xC6EAE4;
 inline constexpr Color SelectedColor = 0xFFFF00;
 inline constexpr Color ClashColor = 0x0000FF;
+// The other phase of a blinking clash mark: one more than the label's own colour.
+inline constexpr Color ClashBlinkColor = TeacherLabelColor + 1;
+
+// Whether a teacher label's colour marks a clash or a lesson without a teacher,
+// in either phase of its blinking.
+constexpr bool isClashMark(Color labelColor) {
+  return labelColor == ClashColor || labelColor == ClashBlinkColor;
+}
 
 // Back colour of the grade-column headers; the secondary naming has its own.
 inline constexpr Color HeaderColor = 0xC0E0FF;

@@ -275,6 +275,13 @@ void GridLayout::setPrintPickTicked(ClassSlot slot, bool ticked) {
   m_changed.notify(GridLayoutChange::PrintPicks);
 }
 
+void GridLayout::setPrintPickEnabled(ClassSlot slot, bool enabled) {
+  PrintPick& pick = m_printPicks[static_cast<std::size_t>(slot.itemIndex())];
+  if (pick.enabled == enabled) return;
+  pick.enabled = enabled;
+  m_changed.notify(GridLayoutChange::PrintPicks);
+}
+
 bool GridLayout::cellShown(CellIndex cell) const {
   const int p = kSectionCount * cell.day() + cell.section();
   const int b = cell.column().value() / kGradeRowsPerBand;

@@ -152,6 +152,8 @@ class GridLayout {
   // The scroll value, held to 0..Max; false when it did not change.
   bool setScrollValue(int value);
   void setPrintPickTicked(ClassSlot slot, bool ticked);
+  // The print dialog offers a class-section only when its grade row is in use.
+  void setPrintPickEnabled(ClassSlot slot, bool enabled);
 
   const SectionPanel& sectionPanel(int index) const {
     return m_sectionPanels[static_cast<std::size_t>(index)];

@@ -4,13 +4,13 @@
 #include "common/random.h"
 #include "common/scheduler.h"
 #include "common/text_value.h"
+#include "grid/colors.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/header_dates.h"
 #include "mainwindow/picks.h"
 #include "mainwindow/recount.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/register_totals_blink.h"
-#include "mainwindow/status_colors.h"
 #include "mainwindow/status_totals.h"
 #include "mainwindow/window_state.h"
 #include "register/teacher_register.h"
@@ -47,8 +47,8 @@ void MainTick::blinkClashes() {
       break;
     }
   }
-  const grid::Color from = anyRed ? grid::ClashColor : ClashBlinkColor;
-  const grid::Color to = anyRed ? ClashBlinkColor : grid::ClashColor;
+  const grid::Color from = anyRed ? grid::ClashColor : grid::ClashBlinkColor;
+  const grid::Color to = anyRed ? grid::ClashBlinkColor : grid::ClashColor;
   for (int i = 0; i < grid::kCellCount; ++i) {
     const grid::CellIndex cell(i);
     if (grid.cell(cell).labelColor == from) grid.setLabelColor(cell, to);

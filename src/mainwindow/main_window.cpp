@@ -30,7 +30,7 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
                        m_recount.classWeekBlink(), ports.scheduler, ports.messageBoxes,
                        m_swapTool}),
       m_schoolRule({document.grid, m_setup.L2(), m_shape, m_recount.rowList(), m_recount.status(),
-                    ports.scheduler, ports.messageBoxes, m_swapTool}),
+                    ports.messageBoxes, m_swapTool}),
       m_optionsLink(m_mirrors, m_dayLabels, m_recount.rowList(), m_window, m_recountRequest,
                     m_rowListPicking, m_swapTool) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });

@@ -4,6 +4,7 @@
 
 #include "common/scheduler.h"
 #include "common/text_value.h"
+#include "grid/share_tooltip.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/picks.h"
 #include "mainwindow/recount_request.h"
@@ -145,7 +146,7 @@ void RecountGrid::writeCells() {
       const reg::AssignmentRow& owner = teacherRegister.row(row);
       caption = owner.teacher;
       if (valueOfText(owner.share) != 0) {
-        m_tooltip.append(kShareTooltipLead).append(owner.share).append(u"  ");
+        grid::writeShareTooltip(m_tooltip, owner.share);
       }
     }
     grid.setTeacherCaption(cell, caption);

@@ -28,9 +28,6 @@ class SchoolShape;
 class StatusTotals;
 class TextMeasurer;
 
-// The tooltip of a cell whose row has a share: this, the share, two blanks.
-inline constexpr std::u16string_view kShareTooltipLead = u"  ژمارهى پشك :  ";
-
 // Finds the register row that owns a lesson: the first row whose class-subject
 // key is exactly the cell's class key followed by the lesson text. The index
 // is built once per recount, so each cell costs one hash lookup.

@@ -1,7 +1,6 @@
 #include "mainwindow/school_rule_commands.h"
 
 #include "common/message_boxes.h"
-#include "common/scheduler.h"
 #include "grid/school_rule.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/row_status_list.h"
@@ -19,15 +18,6 @@ constexpr int kFixLessonsItems = 6;
 constexpr int kSchoolRuleChoiceItems = 2;
 
 }  // namespace
-
-SchoolRuleCommands::SchoolRuleCommands(const SchoolRuleTargets& targets) : m_targets(targets) {
-  targets.scheduler.setHandler(TimerId::School1Timer26, [this] { Timer26(); });
-}
-
-SchoolRuleCommands::~SchoolRuleCommands() {
-  m_targets.scheduler.setInterval(TimerId::School1Timer26, 0);
-  m_targets.scheduler.setHandler(TimerId::School1Timer26, {});
-}
 
 int SchoolRuleCommands::ask(std::u16string_view question, std::u16string_view title) {
   return m_targets.messageBoxes.UnicodeMessageBox(question,
@@ -68,9 +58,6 @@ void SchoolRuleCommands::Label3Click() {
   m_targets.status.setP12Visible(false);
 }
 
-void SchoolRuleCommands::Timer26() {
-  applySchoolRule(false);
-  m_targets.scheduler.setInterval(TimerId::School1Timer26, 0);
-}
+void SchoolRuleCommands::applyAfterRun() { applySchoolRule(false); }
 
 }  // namespace kelvane::mainwindow

@@ -4,7 +4,6 @@
 
 namespace kelvane {
 class MessageBoxes;
-class Scheduler;
 }  // namespace kelvane
 namespace kelvane::grid {
 class ClassDayCodes;
@@ -41,20 +40,18 @@ struct SchoolRuleTargets {
   const SchoolShape& shape;                  // PeriodsPerDay, HolidayCount
   const RowStatusList& rowList;
   StatusTotals& status;  // the please-wait box
-  Scheduler& scheduler;
   MessageBoxes& messageBoxes;
   SwapToolHooks& swapTool;
 };
 
 // The three callers of the blocking rule: fix lessons (`Label45`), clear all
-// (`Label3`) with its school-rule choice, and `Timer26` after an arrangement
-// run. Each run of the rule ticks the register window's summary switch before
-// and unticks it after, which runs the summary twice. Installs `Timer26` and
-// removes it when destroyed. Everything given must outlive it.
+// (`Label3`) with its school-rule choice, and the end of an arrangement run.
+// Each run of the rule ticks the register window's summary switch before and
+// unticks it after, which runs the summary twice. Everything given must
+// outlive it.
 class SchoolRuleCommands {
  public:
-  explicit SchoolRuleCommands(const SchoolRuleTargets& targets);
-  ~SchoolRuleCommands();
+  explicit SchoolRuleCommands(const SchoolRuleTargets& targets) : m_targets(targets) {}
   SchoolRuleCommands(const SchoolRuleCommands&) = delete;
   SchoolRuleCommands& operator=(const SchoolRuleCommands&) = delete;
 
@@ -63,7 +60,9 @@ class SchoolRuleCommands {
 
   void Label45Click();
   void Label3Click();
-  void Timer26();
+  // The rule without clearing, which the arrangement engine's `Timer26` asks
+  // of the main window half a second after a run's window is closed.
+  void applyAfterRun();
 
  private:
   void applySchoolRule(bool clear);

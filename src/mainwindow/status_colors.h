@@ -12,9 +12,6 @@ inline constexpr grid::Color WhiteColor = 0xFFFFFF;
 inline constexpr grid::Color BlackColor = 0x000000;
 inline constexpr grid::Color YellowColor = 0x00FFFF;
 inline constexpr grid::Color GreenColor = 0x00FF00;
-// Second phase of a blinking clash mark: one more than the label's own colour,
-// so a blinking label can be told from a normal one.
-inline constexpr grid::Color ClashBlinkColor = grid::TeacherLabelColor + 1;
 // The day numbers of the header blink between these and white, or green.
 inline constexpr grid::Color DayNumberBlinkColor = 0x80C0FF;
 // The system's window-text colour, as a cell's text colour normally is.

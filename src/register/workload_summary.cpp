@@ -151,6 +151,22 @@ void WorkloadSummary::setClassTotalBackColors(
   if (changed) m_changed.notify(SummaryChange::ClassTotalColors);
 }
 
+void WorkloadSummary::showArrangeClassTotals(const std::array<int, grid::kClassSlotCount>& totals) {
+  for (std::size_t k = 0; k < totals.size(); ++k) {
+    ClassTotalLabel& label = m_classTotals[k];
+    label.text = totals[k] == 0 ? std::u16string(u"00") : decimal(totals[k]);
+    label.backColor = totals[k] > kArrangeClassTotalMark ? OverLimitColor : ArrangeWithinColor;
+  }
+  m_changed.notify(SummaryChange::Panels);
+}
+
+void WorkloadSummary::showArrangeTeacherLines(std::vector<std::u16string> lines) {
+  std::sort(lines.begin(), lines.end());
+  m_teacherLines = std::move(lines);
+  m_selectedLine = -1;
+  m_changed.notify(SummaryChange::Panels);
+}
+
 void WorkloadSummary::setLocateTicked(bool ticked) {
   if (ticked == m_locateTicked) return;
   m_locateTicked = ticked;

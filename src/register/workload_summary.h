@@ -46,6 +46,8 @@ std::u16string teacherTotalLine(const TeacherTotal& total);
 std::u16string teacherOfLine(std::u16string_view line);
 
 inline constexpr grid::Color OverLimitColor = 0x0000FF;
+inline constexpr grid::Color ArrangeWithinColor = 0x000000;
+inline constexpr int kArrangeClassTotalMark = 36;
 inline constexpr grid::Color WithinLimitColor = 0xFEFEFE;
 // Back colour of the section-letter labels; a hidden box's letter takes it as
 // its fore colour and disappears.
@@ -100,6 +102,13 @@ class WorkloadSummary {
   // Kept sorted by text, as the list box keeps them.
   const std::vector<std::u16string>& teacherLines() const { return m_teacherLines; }
   const std::u16string& teacherCount() const { return m_teacherCount; }
+
+  // The arrange command's own totals: each class total without leading
+  // zeros ("00" where no row counts), red above 36 periods and black
+  // otherwise, whatever the weekly limit.
+  void showArrangeClassTotals(const std::array<int, grid::kClassSlotCount>& totals);
+  // The teacher lines the arrange command appended, kept sorted.
+  void showArrangeTeacherLines(std::vector<std::u16string> lines);
 
   // The locate switch (Form2.Check2) and a click on a line.
   bool locateTicked() const { return m_locateTicked; }

@@ -10,6 +10,8 @@
 
 #include "common/paths.h"
 #include "common/text_files.h"
+#include "generation/grid_snapshot_file.h"
+#include "grid/timetable_grid.h"
 #include "register/register_files.h"
 
 namespace kelvane::startup {
@@ -18,7 +20,6 @@ namespace {
 // FieldDelimiter in code page 1256.
 constexpr std::string_view kDelimiter = "\x9E\x9E";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr int kGridCellCount = 2268;
 
 std::filesystem::path dataFolder(const Paths& paths) { return paths.userDataFolder() / "Data"; }
 
@@ -28,14 +29,6 @@ std::string emptyRegisterFileBytes() {
   bytes += kDelimiter;
   bytes += "0";
   for (int i = 0; i < 6; ++i) bytes += kDelimiter;
-  bytes += kLineEnd;
-  return bytes;
-}
-
-std::string emptyGridSnapshotBytes() {
-  std::string bytes;
-  bytes.reserve(kGridCellCount * kDelimiter.size() + kLineEnd.size());
-  for (int i = 0; i < kGridCellCount; ++i) bytes += kDelimiter;
   bytes += kLineEnd;
   return bytes;
 }
@@ -56,10 +49,6 @@ Status writeWhenMissing(const std::filesystem::path& path, std::string_view byte
 
 }  // namespace
 
-std::filesystem::path gridSnapshotFilePath(const Paths& paths, int tableNumber) {
-  return dataFolder(paths) / ("DataBase-" + std::to_string(tableNumber) + ".HTA");
-}
-
 Status createPrivateFolders(const std::filesystem::path& folder) {
   std::filesystem::path partial;
   for (const std::filesystem::path& part : folder) {
@@ -78,13 +67,16 @@ Status createPrivateFolders(const std::filesystem::path& folder) {
 Status CreateDefaultDataFiles(const Paths& paths) {
   if (Status created = createPrivateFolders(dataFolder(paths)); !created) return created;
   const std::string registerBytes = emptyRegisterFileBytes();
-  const std::string snapshotBytes = emptyGridSnapshotBytes();
+  // An empty grid's snapshot, as an arrangement run writes one.
+  const Result<std::string> snapshotBytes = generation::gridSnapshotBytes(grid::TimetableGrid());
+  if (!snapshotBytes) return snapshotBytes.error();
   for (int n = 0; n < kDataFileSetCount; ++n) {
     if (Status written = writeWhenMissing(reg::registerFilePath(paths, n + 1), registerBytes);
         !written) {
       return written;
     }
-    if (Status written = writeWhenMissing(gridSnapshotFilePath(paths, n), snapshotBytes);
+    if (Status written =
+            writeWhenMissing(generation::gridSnapshotPath(paths, n), snapshotBytes.value());
         !written) {
       return written;
     }

@@ -14,9 +14,6 @@ namespace kelvane::startup {
 
 inline constexpr int kDataFileSetCount = 5;
 
-// Data/DataBase-<n>.HTA in the per-user folder, table n = 0..4.
-std::filesystem::path gridSnapshotFilePath(const Paths& paths, int tableNumber);
-
 // For n = 0..4, the RegisterFile ListData-<n+1>.HTA (an empty register) and
 // then the GridSnapshotFile DataBase-<n>.HTA (an empty grid), each written
 // whole and only when it does not exist; the Data folder is created when

@@ -85,7 +85,9 @@ class KelvaneProgramTest : public QObject {
   fs::path m_root;
 
  private slots:
-  void initTestCase() { m_root = fs::path(qPrintable(QDir::tempPath())) / "kelvane-program-test"; }
+  // Under this program's own home folder: a fixed folder in the shared
+  // temporary folder is cleared by any other copy of this test running.
+  void initTestCase() { m_root = fs::path(qPrintable(QDir::homePath())) / "kelvane-program-test"; }
   void cleanupTestCase() { fs::remove_all(m_root); }
 
   void startsWithAHandedOverDocument() {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/cp1256.h"
@@ -94,14 +95,32 @@ TEST(FieldFilter, StripsSeparatorsAndLineBreaks) {
   }
 }
 
+// The table's texts are views, so that it needs no strings built at run time
+// (g++ 12 at -O3 warns falsely about such strings in a long table).
+struct FieldCase {
+  std::u16string_view text;
+  int caret = 0;
+  int selectionStart = 0;
+  int selectionLength = 0;
+
+  TextFieldState state() const {
+    return {std::u16string(text), caret, selectionStart, selectionLength};
+  }
+};
+
+struct OutcomeCase {
+  TypingResult result = TypingResult::Nothing;
+  std::u16string_view refusedCharacters;
+};
+
 struct TypingCase {
   const char* what;
   KeyField kind;
-  TextFieldState before;
-  std::u16string typed;
+  FieldCase before;
+  std::u16string_view typed;
   std::optional<int> maxLength;
-  TextFieldState after;
-  TypingOutcome outcome;
+  FieldCase after;
+  OutcomeCase outcome;
 };
 
 void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.what; }
@@ -110,21 +129,21 @@ class TypeTextTest : public testing::TestWithParam<TypingCase> {};
 
 TEST_P(TypeTextTest, TypesIntoTheField) {
   const TypingCase& c = GetParam();
-  TextFieldState field = c.before;
+  TextFieldState field = c.before.state();
   const TypingOutcome outcome = typeText(field, c.typed, c.kind, c.maxLength);
   EXPECT_EQ(outcome.result, c.outcome.result);
   EXPECT_EQ(outcome.refusedCharacters, c.outcome.refusedCharacters);
-  EXPECT_EQ(field, c.after);
+  EXPECT_EQ(field, c.after.state());
 }
 
 constexpr auto kGrid = KeyField::GridCell;
 constexpr auto kName = KeyField::TeacherName;
 constexpr auto kSubject = KeyField::Subject;
 constexpr auto kHeading = KeyField::HeadingField;
-const TypingOutcome kTyped{TypingResult::Typed, {}};
-const TypingOutcome kNothing{TypingResult::Nothing, {}};
-const TypingOutcome kEnter{TypingResult::EnterPressed, {}};
-const TypingOutcome kTooLong{TypingResult::TooLong, {}};
+constexpr OutcomeCase kTyped{TypingResult::Typed, {}};
+constexpr OutcomeCase kNothing{TypingResult::Nothing, {}};
+constexpr OutcomeCase kEnter{TypingResult::EnterPressed, {}};
+constexpr OutcomeCase kTooLong{TypingResult::TooLong, {}};
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TypeTextTest,

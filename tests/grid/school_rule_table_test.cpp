@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "grid/class_day_codes.h"
 #include "grid/colors.h"
@@ -74,10 +76,19 @@ TEST_P(SchoolRuleTableTest, BlocksTheSameNumberInEveryClassSection) {
   EXPECT_EQ(blocked, kCellsPerPeriod * (kPeriodCount - GetParam().periodsPerDay) * workingDays);
 }
 
+TEST_P(SchoolRuleTableTest, RunningTwiceGivesTheSameGrid) {
+  const RuleCase rule = GetParam();
+  ApplySchoolRule(grid, codes, rule.periodsPerDay, rule.holidayCount, true);
+  const std::vector<GridCell> once(grid.cells().begin(), grid.cells().end());
+  ApplySchoolRule(grid, codes, rule.periodsPerDay, rule.holidayCount, true);
+  EXPECT_TRUE(std::equal(once.begin(), once.end(), grid.cells().begin()));
+}
+
 INSTANTIATE_TEST_SUITE_P(PeriodsAndDaysOff, SchoolRuleTableTest,
-                         ::testing::Values(RuleCase{4, 1}, RuleCase{4, 2}, RuleCase{4, 3},
-                                           RuleCase{6, 1}, RuleCase{6, 2}, RuleCase{6, 3},
-                                           RuleCase{7, 1}, RuleCase{7, 2}, RuleCase{7, 3}),
+                         ::testing::Values(RuleCase{3, 1}, RuleCase{4, 1}, RuleCase{4, 2},
+                                           RuleCase{4, 3}, RuleCase{5, 3}, RuleCase{6, 1},
+                                           RuleCase{6, 2}, RuleCase{6, 3}, RuleCase{7, 1},
+                                           RuleCase{7, 2}, RuleCase{7, 3}),
                          caseName);
 
 }  // namespace

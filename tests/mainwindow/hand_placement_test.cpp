@@ -158,7 +158,7 @@ TEST_F(HandPlacementTest, APlacedLessonIsCountedByTheNextRecountWhichMarksTheCla
   EXPECT_EQ(rowList().remaining(itemOf(kMaths)), 2);
   EXPECT_EQ(rowList().remaining(itemOf(u"كوردى")), 1);
   for (const CellIndex cell : {first, second}) {
-    EXPECT_TRUE(labelColor(cell) == grid::ClashColor || labelColor(cell) == ClashBlinkColor);
+    EXPECT_TRUE(grid::isClashMark(labelColor(cell)));
   }
   EXPECT_TRUE(boxes().empty());
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "grid/colors.h"
 #include "mainwindow/hijri_date.h"
 #include "recount_fixture.h"
 #include "register/workload_summary.h"
@@ -96,8 +97,8 @@ TEST_F(MainTickTest, ClashMarksBlinkWhileTheFlagIsOnAndStayRedWhileItIsNo) {
     advanceMs(500);
     colors.push_back(grid.cell(cellAt(0, 0, 1, 0)).labelColor);
   }
-  EXPECT_EQ(colors, (std::vector<grid::Color>{ClashBlinkColor, grid::ClashColor, ClashBlinkColor,
-                                              grid::ClashColor}));
+  EXPECT_EQ(colors, (std::vector<grid::Color>{grid::ClashBlinkColor, grid::ClashColor,
+                                              grid::ClashBlinkColor, grid::ClashColor}));
 
   recountRequest.setFlag(false);
   advanceMs(1500);

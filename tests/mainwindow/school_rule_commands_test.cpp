@@ -168,12 +168,10 @@ TEST_F(SchoolRuleCommandsTest, ClearAllDoesNothingWhileAClassDayIsRearranged) {
   expectGrid(Expect::Unchanged);
 }
 
-TEST_F(SchoolRuleCommandsTest, Timer26AddsTheRulesBlocksToTheOthersOnce) {
+TEST_F(SchoolRuleCommandsTest, AfterARunTheRulesBlocksJoinTheOthersUnasked) {
   loadWith(5);
-  m_state.scheduler.setInterval(TimerId::School1Timer26, 500);
-  advance(std::chrono::milliseconds(500));
+  commands().applyAfterRun();
   expectGrid(Expect::RuleAdded);
-  EXPECT_EQ(m_state.scheduler.interval(TimerId::School1Timer26), 0);
   EXPECT_TRUE(boxes().empty());
 }
 

@@ -171,7 +171,8 @@ TEST_F(StartUpSequenceTest, Timer3CountsDownOverFifteenTicks) {
 TEST_F(StartUpSequenceTest, ASecondCopyEndsSilentlyAfterConsumingTheHandOver) {
   const fs::path document = m_folder.path() / "doc.kel";
   std::ofstream(document) << "document";
-  m_settings.write("Movra", "Settings", "Movra Path", u"\"" + fromUtf8(document.string()) + u"\"");
+  const std::u16string quoted = u'"' + fromUtf8(document.string()) + u'"';
+  m_settings.write("Movra", "Settings", "Movra Path", quoted);
   std::optional<std::u16string> settingAtCheck;
   m_lock.onAttempt = [&] { settingAtCheck = m_settings.read("Movra", "Settings", "Movra Path"); };
   m_lock.heldElsewhere = true;

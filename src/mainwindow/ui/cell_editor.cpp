@@ -13,6 +13,7 @@
 #include "grid/timetable_grid.h"
 #include "mainwindow/cell_key.h"
 #include "mainwindow/ui/grid_view.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 #include "register/teacher_register.h"
 
@@ -20,11 +21,6 @@ namespace kelvane::mainwindow::ui {
 
 using namespace grid;
 namespace {
-
-QColor toQColor(Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
 
 // Focus selects the whole text, so typing replaces it; leaving drops the
 // selection.

@@ -23,6 +23,7 @@
 #include "mainwindow/status_colors.h"
 #include "mainwindow/tool_panel_layout.h"
 #include "mainwindow/ui/label_colors.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -41,13 +42,6 @@ constexpr Color kGridLineColor = 0x808080;
 constexpr double kDayHoursInset = 120;
 
 constexpr int kWheelUnits = 12;
-
-QFont fontWithFallbacks(const QString& family, double points) {
-  QFont font;
-  font.setFamilies({family, QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
-  font.setPointSizeF(points);
-  return font;
-}
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 

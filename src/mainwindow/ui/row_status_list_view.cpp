@@ -7,17 +7,13 @@
 #include "common/font_text.h"
 #include "common/twips.h"
 #include "mainwindow/main_window_recount.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
 
 using namespace grid;
 namespace {
-
-QColor toQColor(Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
 
 constexpr Color kInitialBackColor = 0xD7FFF7;
 

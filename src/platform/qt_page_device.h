@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "printing/page_device.h"
+
+class QPrinter;
+class QFontMetricsF;
+
+namespace kelvane {
+
+// A print document on a QPrinter: twips are mapped to the printer's device
+// pixels from the paper's top-left corner, texts are drawn with the Kurdish
+// letters of FontTextToUnicode and shaped and ordered by Qt as left-to-right
+// paragraphs, as the program's printers always laid them out: the Kurdish
+// runs read right to left, a number or bracket that opens a text stands at
+// its left. The font family falls back as on screen. Painting starts at the
+// first primitive, so a document with nothing drawn prints nothing.
+class QtPageDevice final : public printing::PageDevice {
+ public:
+  // The printer must be set up for A4 portrait on the full page.
+  explicit QtPageDevice(std::unique_ptr<QPrinter> printer);
+  ~QtPageDevice() override;
+  QtPageDevice(const QtPageDevice&) = delete;
+  QtPageDevice& operator=(const QtPageDevice&) = delete;
+
+  void setFontName(std::u16string_view name) override;
+  void setFontSize(double points) override;
+  void setBold(bool bold) override;
+  void setTextColor(printing::Color color) override;
+  void setOpaqueText(bool opaque) override;
+  void box(int x1, int y1, int x2, int y2, printing::Color color) override;
+  void text(int x, int y, std::u16string_view text) override;
+  int textWidth(std::u16string_view text) override;
+  void newPage() override;
+  Status endDocument() override;
+
+ private:
+  bool painting();
+  void fontChanged();
+  const QFontMetricsF& metrics();
+  double toDevice(int twips) const { return twips * m_pixelsPerTwip; }
+
+  std::unique_ptr<QPrinter> m_printer;
+  QPainter m_painter;
+  double m_pixelsPerTwip = 1;
+  QString m_family;
+  double m_points = 10;
+  bool m_bold = false;
+  QFont m_font;
+  std::unique_ptr<QFontMetricsF> m_metrics;
+  QColor m_textColor = Qt::black;
+  bool m_opaque = false;
+  bool m_begun = false;
+  bool m_ended = false;
+  std::optional<std::string> m_failure;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,163 @@
+#include "printing/day_tables.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "grid/grid_captions.h"
+#include "printing/page_device.h"
+#include "printing/print_captions.h"
+#include "printing/print_snapshot.h"
+#include "printing/print_text.h"
+
+namespace kelvane::printing {
+namespace {
+
+constexpr int kRowPitch = 260;
+constexpr int kLastRowOfPage = 57;  // rows 0..57: 58 to a page
+constexpr int kColumnPitch = 1365;
+constexpr int kHoursToNameBlanks = 68;
+
+constexpr Color kHeadingBandColor = 0x368F79;
+constexpr Color kContinuationBandColor = 0xABD1BE;
+
+constexpr std::u16string_view kClassColumnHead = u"پـوَل و هوَبـهكان";
+// Left edges of the head texts: the class column, then lessons 1..7.
+constexpr std::array<int, 1 + grid::kPeriodCount> kHeadTextLefts = {10100, 8890, 7540, 6170,
+                                                                    4810,  3440, 2080, 710};
+
+// One printed row: a picked class-section on one day.
+struct ClassRow {
+  std::u16string title;              // the grade name the title starts with
+  std::u16string_view sectionTitle;  // its last two characters are the letter
+  std::array<grid::CellIndex, grid::kPeriodCount> cells;
+};
+
+class DayTablesPrinter {
+ public:
+  DayTablesPrinter(PageDevice& device, const PrintSnapshot& snapshot)
+      : m_device(device), m_snapshot(snapshot), m_constants(snapshot.constants()) {}
+
+  void run() {
+    m_device.setFontSize(m_constants.PrintBaseFontSize);
+    m_device.setBold(m_snapshot.mainWindow.heading.bold);
+    m_device.setOpaqueText(false);
+    for (int day = m_snapshot.firstPrintedDay(); day < grid::kDayCount; ++day) {
+      printDayHeading(day);
+      for (const ClassRow& row : rowsOf(day)) printClassRow(row);
+      ++m_row;  // the next day's heading band stands in an empty row
+    }
+  }
+
+ private:
+  // The picked class-sections of a day: all grade rows of the first shown
+  // section, then of the next.
+  std::vector<ClassRow> rowsOf(int day) const {
+    const bool secondary = m_snapshot.naming() == grid::GradeNaming::Secondary;
+    std::vector<ClassRow> rows;
+    for (int s = 0; s < grid::kSectionCount; ++s) {
+      if (!m_snapshot.shape().sectionShown[static_cast<std::size_t>(s)]) continue;
+      for (int g = 0; g < grid::kColumnCount; ++g) {
+        const grid::GradeColumn column(g);
+        if (!m_snapshot.picked(grid::ClassSlot(column, s))) continue;
+        ClassRow row;
+        std::u16string_view name = grid::printableGradeName(column, m_snapshot.naming());
+        // The secondary names lose their last character; the title adds "ى".
+        if (secondary && !name.empty()) name.remove_suffix(1);
+        row.title = name;
+        row.sectionTitle = sectionTitle(s);
+        for (int p = 0; p < grid::kPeriodCount; ++p) {
+          row.cells[static_cast<std::size_t>(p)] = grid::CellIndex(day, p, s, column);
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+    return rows;
+  }
+
+  void printDayHeading(int day) {
+    const int S = kRowPitch * m_row;
+    m_device.box(180, 330 + S, 11370, 570 + S, kTeal);
+    m_device.box(200, 350 + S, 11350, 550 + S, kHeadingBandColor);
+    const options::SchoolHoursRow& hours = m_snapshot.schoolHours[static_cast<std::size_t>(day)];
+    const std::u16string heading =
+        hours[5] + u":" + hours[4] + u" " + hours[3] + u" - " + hours[2] + u":" + hours[1] + u" " +
+        hours[0] + std::u16string(kHoursToNameBlanks, u' ') + m_snapshot.dayCaption(day);
+    const int half = m_device.textWidth(heading) / 2;
+    const int y = 280 + S + m_constants.TableTitleDrop;
+    // White text over a black shadow.
+    m_device.setTextColor(kBlack);
+    m_device.text(6010 - half, y + 5, heading);
+    m_device.setTextColor(kWhite);
+    m_device.text(5990 - half, y, heading);
+    m_device.text(5995 - half, y, heading);
+    m_device.setTextColor(kBlack);
+    printHeadRow(S);
+    ++m_row;
+  }
+
+  void printHeadRow(int S) {
+    for (int c = 0; c <= grid::kPeriodCount; ++c) {
+      const int U = kColumnPitch * c;
+      m_device.box(180 + U, 575 + S, 11370, 825 + S, kTeal);
+      m_device.box(200 + U, 570 + S, U + 1780, 805 + S, kLightYellow);
+    }
+    const int y = 540 + S + m_constants.TableTextDrop;
+    m_device.text(kHeadTextLefts[0], y, kClassColumnHead);
+    for (int p = 0; p < grid::kPeriodCount; ++p) {
+      m_device.text(kHeadTextLefts[static_cast<std::size_t>(p) + 1], y,
+                    kLessonHeads[static_cast<std::size_t>(p)]);
+    }
+  }
+
+  void printClassRow(const ClassRow& row) {
+    if (m_row > kLastRowOfPage) {
+      m_device.newPage();
+      m_row = 0;
+      m_device.box(180, 330, 11370, 570, kTeal);
+      m_device.box(200, 350, 11350, 550, kContinuationBandColor);
+      printHeadRow(0);
+      m_row = 1;
+    }
+    const int S = kRowPitch * m_row;
+    for (int c = 0; c <= grid::kPeriodCount; ++c) {
+      const int U = kColumnPitch * c;
+      m_device.box(180 + U, 575 + S, 11370, 825 + S, kTeal);
+      m_device.box(200 + U, 570 + S, U + 1780, 805 + S,
+                   c == grid::kPeriodCount ? kPaleBlue : kWhite);
+    }
+    const int y = S + 550 + m_constants.TableTextDrop;
+    textRightAligned(
+        m_device, 11220, y,
+        row.title + u"ى [" + std::u16string(lastCharacters(row.sectionTitle, 2)) + u"]" + u"ـ");
+    for (int q = 1; q <= grid::kPeriodCount; ++q) {
+      const PrintCell& cell = m_snapshot.cell(row.cells[static_cast<std::size_t>(q) - 1]);
+      const std::u16string text = cell.lessonText + u"/" + cell.teacherCaption;
+      if (cell.clash) {
+        lightRedCell(q, S);
+        textCentred(m_device, 10570 - 1400 * q, y, text);
+        continue;
+      }
+      if (cell.teacherCaption.empty() && !cell.lessonText.empty()) lightRedCell(q, S);
+      if (text != u"/") textCentred(m_device, 10440 - kColumnPitch * q, y, text);
+    }
+    ++m_row;
+  }
+
+  void lightRedCell(int q, int S) {
+    m_device.box(9780 - kColumnPitch * q, 580 + S, 11060 - kColumnPitch * q, 800 + S, kLightRed);
+  }
+
+  PageDevice& m_device;
+  const PrintSnapshot& m_snapshot;
+  const PrintLayoutConstants& m_constants;
+  int m_row = 0;  // rows on the current page
+};
+
+}  // namespace
+
+void DayTables(PageDevice& device, const PrintSnapshot& snapshot) {
+  DayTablesPrinter(device, snapshot).run();
+}
+
+}  // namespace kelvane::printing

@@ -1,0 +1,69 @@
+#include "printing/print_snapshot.h"
+
+#include <algorithm>
+
+#include "common/text_value.h"
+#include "grid/grid_layout.h"
+#include "grid/timetable_grid.h"
+#include "mainwindow/school_shape.h"
+#include "printing/print_text.h"
+
+namespace kelvane::printing {
+
+grid::GradeNaming PrintSnapshot::naming() const { return shape().classGroup.naming(); }
+
+int PrintSnapshot::weeklyLessonLimit() const {
+  return mainwindow::WeeklyLessonLimit(shape().periodsPerDay, shape().holidayCount);
+}
+
+int PrintSnapshot::firstPrintedDay() const {
+  return std::clamp(shape().holidayCount - 1, 0, grid::kDayCount - 1);
+}
+
+PrintSnapshot takePrintSnapshot(const grid::TimetableGrid& grid,
+                                const reg::TeacherRegister& teacherRegister,
+                                const options::SchoolOptions& options,
+                                const grid::GridLayout& layout,
+                                const MainWindowPrintValues& mainWindow) {
+  PrintSnapshot snapshot;
+  snapshot.cells.reserve(grid::kCellCount);
+  for (const grid::GridCell& cell : grid.cells()) {
+    const bool blocked = cell.lessonText == grid::kBlockedText;
+    snapshot.cells.push_back({blocked ? std::u16string() : cell.lessonText, cell.teacherCaption,
+                              grid::isClashMark(cell.labelColor)});
+  }
+  snapshot.rows.reserve(static_cast<std::size_t>(teacherRegister.rowCount()));
+  for (int i = 0; i < teacherRegister.rowCount(); ++i) {
+    snapshot.rows.push_back(teacherRegister.row(i));
+  }
+  snapshot.declaredTotal = teacherRegister.declaredTotalText();
+  snapshot.enteredTotal = teacherRegister.enteredTotalText();
+  for (int k = 1; k <= grid::kClassSlotCount; ++k) {
+    snapshot.picks[static_cast<std::size_t>(k - 1)] = layout.printPick(grid::ClassSlot(k)).ticked;
+  }
+  snapshot.schoolName = options.headingField(options::HeadingField::SchoolName);
+  snapshot.schoolHours = options.values().schoolHours;
+  snapshot.mainWindow = mainWindow;
+  return snapshot;
+}
+
+ClassTotalCaptions classTotalCaptions(std::span<const reg::AssignmentRow> rows) {
+  std::array<long long, grid::kClassSlotCount> totals{};
+  std::array<bool, grid::kClassSlotCount> taught{};
+  for (const reg::AssignmentRow& row : rows) {
+    const long long share = valueOfText(row.share);
+    const std::size_t slots = std::min<std::size_t>(row.classMask.size(), totals.size());
+    for (std::size_t k = 0; k < slots; ++k) {
+      if (row.classMask[k] != u'1') continue;
+      totals[k] += share;
+      taught[k] = true;
+    }
+  }
+  ClassTotalCaptions captions;
+  for (std::size_t k = 0; k < captions.size(); ++k) {
+    captions[k] = taught[k] ? decimalText(totals[k]) : std::u16string(kNoClassTotal);
+  }
+  return captions;
+}
+
+}  // namespace kelvane::printing

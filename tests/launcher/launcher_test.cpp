@@ -1,0 +1,242 @@
+#include "launcher/launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/text_files.h"
+#include "common/utf8.h"
+#include "launcher/launcher_fixture.h"
+
+namespace kelvane::launcher {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string readText(const fs::path& path) {
+  const Result<std::string> bytes = readFileBytes(path);
+  return bytes ? bytes.value() : std::string();
+}
+
+class LauncherTest : public ::testing::Test {
+ protected:
+  LauncherFixture f;
+};
+
+TEST_F(LauncherTest, WorksOnceOneSecondAfterTheLoadAndEndsAfterTheWait) {
+  Launcher launcher({f.scheduler, f.settings, f.processes, f.control}, f.context(u"/srv/a.KUQ"));
+  launcher.start();
+  EXPECT_TRUE(launcher.state().visible);
+  EXPECT_EQ(launcher.state().caption, u"Tervalona");
+
+  f.clock.advance(999ms);
+  EXPECT_FALSE(f.setting("Movra Path"));
+  EXPECT_TRUE(f.processes.starts.empty());
+
+  Instant startedAt{};
+  f.processes.onStart = [&](const auto&) { startedAt = f.clock.now(); };
+  f.clock.runUntilIdle(60s);
+
+  EXPECT_EQ(startedAt, Instant(1s));
+  ASSERT_EQ(f.processes.starts.size(), 1u);
+  EXPECT_EQ(f.control.endCount, 1);
+  EXPECT_EQ(f.control.lastExitCode, 0);
+  EXPECT_EQ(f.control.endedAt, Instant(3500ms));
+  EXPECT_FALSE(f.scheduler.isRunning(TimerId::Start1Timer1));
+}
+
+TEST_F(LauncherTest, StoresTheCommandLineAndFolderBeforeStartingTheMainProgram) {
+  std::optional<std::u16string> handedOverAtStart;
+  f.processes.onStart = [&](const auto&) { handedOverAtStart = f.setting("Movra Path"); };
+
+  f.run(u"/srv/school.KUQ");
+
+  EXPECT_EQ(handedOverAtStart, u"/srv/school.KUQ");
+  EXPECT_EQ(f.setting("Movra PathName"), fromUtf8(f.launcherFolder.string()));
+}
+
+TEST_F(LauncherTest, MakesTheShortcutOnTheFirstRunOnlyUntilTheFirstRunMarkGoes) {
+  f.run();
+  std::u16string folderInCapitals = fromUtf8(f.launcherFolder.string());
+  for (char16_t& c : folderInCapitals) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  }
+  EXPECT_EQ(f.setting("Movra"), folderInCapitals);
+  EXPECT_EQ(readText(f.shortcutFile),
+            desktopEntryText(launcherShortcut(f.launcherFolder / "Tervalona", f.home / "Desktop")));
+
+  fs::remove(f.shortcutFile);
+  f.run();
+  EXPECT_FALSE(fs::exists(f.shortcutFile));
+
+  f.settings.remove("Movra", "Settings", "Movra");
+  f.run();
+  EXPECT_TRUE(fs::exists(f.shortcutFile));
+
+  fs::remove(f.shortcutFile);
+  f.settings.write("Movra", "Settings", "Movra", u"");
+  f.run();
+  EXPECT_TRUE(fs::exists(f.shortcutFile));
+
+  EXPECT_EQ(f.processes.starts.size(), 4u);
+}
+
+TEST_F(LauncherTest, WithoutADesktopFolderMakesNoShortcutAndStillStarts) {
+  fs::remove_all(f.home / "Desktop");
+
+  f.run();
+
+  EXPECT_FALSE(fs::exists(f.shortcutFile));
+  EXPECT_TRUE(f.setting("Movra"));
+  EXPECT_EQ(f.processes.starts.size(), 1u);
+}
+
+TEST_F(LauncherTest, AShortcutThatCannotBeWrittenIsSkippedSilently) {
+  // A folder in the shortcut's place cannot be replaced by a file, not even by root.
+  fs::create_directories(f.shortcutFile);
+
+  f.run();
+
+  EXPECT_TRUE(fs::is_directory(f.shortcutFile));
+  EXPECT_EQ(f.processes.starts.size(), 1u);
+  EXPECT_EQ(f.control.endCount, 1);
+}
+
+TEST_F(LauncherTest, AMainProgramThatFailsToStartStillEndsAfterTheWait) {
+  f.processes.startSucceeds = false;
+
+  f.run();
+
+  EXPECT_EQ(f.processes.starts.size(), 1u);
+  EXPECT_EQ(f.control.endedAt, Instant(3500ms));
+}
+
+struct ArgumentsCase {
+  const char* name;
+  std::u16string commandLine;
+  std::u16string argument;
+};
+
+class LauncherArgumentsTest : public ::testing::TestWithParam<ArgumentsCase> {
+ protected:
+  LauncherFixture f;
+};
+
+TEST_P(LauncherArgumentsTest, HandsOverTheCommandLineAsGivenAndAppendsTheSuffix) {
+  const ArgumentsCase& c = GetParam();
+
+  f.run(c.commandLine);
+
+  EXPECT_EQ(f.setting("Movra Path"), c.commandLine);
+  ASSERT_EQ(f.processes.starts.size(), 1u);
+  EXPECT_EQ(f.processes.starts[0].program, f.mainProgram);
+  EXPECT_EQ(f.processes.starts[0].arguments, std::vector<std::u16string>{c.argument});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LauncherArgumentsTest,
+    ::testing::Values(
+        ArgumentsCase{"NoCommandLine", u"", u"/admin"},
+        ArgumentsCase{"Path", u"/srv/school.KUQ", u"/srv/school.KUQ/admin"},
+        ArgumentsCase{"QuotedPath", u"\"/srv/my school.KUQ\"", u"\"/srv/my school.KUQ\"/admin"},
+        ArgumentsCase{"KurdishPath", u"/home/ڕێبوار/خشته 1.KUQ", u"/home/ڕێبوار/خشته 1.KUQ/admin"}),
+    [](const ::testing::TestParamInfo<ArgumentsCase>& info) { return info.param.name; });
+
+// What the pointer file holds; {program} stands for the executable main
+// program, {folder} for the launcher's folder.
+struct PointerCase {
+  const char* name;
+  std::optional<std::string> content;  // none: no pointer file
+  bool starts;
+};
+
+class LauncherPointerFileTest : public ::testing::TestWithParam<PointerCase> {
+ protected:
+  LauncherFixture f;
+};
+
+std::string expand(std::string text, const std::string& mark, const std::string& value) {
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+    text.replace(at, mark.size(), value);
+  }
+  return text;
+}
+
+TEST_P(LauncherPointerFileTest, StartsOnlyAnAbsolutePathToAnExecutableFile) {
+  const PointerCase& c = GetParam();
+  const fs::path plainFile = f.launcherFolder / "notes.txt";
+  writeFile(plainFile, "text\n");
+  fs::permissions(plainFile, fs::perms(0644));
+  fs::remove(f.pointerFile);
+  if (c.content) {
+    std::string content = expand(*c.content, "{program}", f.mainProgram.string());
+    content = expand(content, "{folder}", f.launcherFolder.string());
+    writeFile(f.pointerFile, content);
+  }
+
+  f.run(u"/srv/school.KUQ");
+
+  if (c.starts) {
+    ASSERT_EQ(f.processes.starts.size(), 1u);
+    EXPECT_EQ(f.processes.starts[0].program, f.mainProgram);
+  } else {
+    EXPECT_TRUE(f.processes.starts.empty());
+  }
+  // Nothing else changes: the hand-over is stored and the launcher ends after the wait.
+  EXPECT_EQ(f.setting("Movra Path"), u"/srv/school.KUQ");
+  EXPECT_EQ(f.control.endedAt, Instant(3500ms));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LauncherPointerFileTest,
+    ::testing::Values(PointerCase{"Executable", "{program}\n", true},
+                      PointerCase{"WithoutLineEnd", "{program}", true},
+                      PointerCase{"WindowsLineEnd", "{program}\r\nrest\r\n", true},
+                      PointerCase{"OnlyTheFirstLineCounts", "\n{program}\n", false},
+                      PointerCase{"Missing", std::nullopt, false}, PointerCase{"Empty", "", false},
+                      PointerCase{"RelativePath", "opt/kelvane/Kelvane\n", false},
+                      PointerCase{"Folder", "{folder}\n", false},
+                      PointerCase{"NotExecutable", "{folder}/notes.txt\n", false},
+                      PointerCase{"MissingProgram", "{program}-gone\n", false},
+                      PointerCase{"TrailingBlank", "{program} \n", false}),
+    [](const ::testing::TestParamInfo<PointerCase>& info) { return info.param.name; });
+
+class LauncherEndTest : public ::testing::TestWithParam<Instant> {};
+
+TEST_P(LauncherEndTest, EndsTwoAndAHalfSecondsAfterStartingTheMainProgram) {
+  LauncherFixture f;
+  f.clock.advance(GetParam());
+  std::optional<Instant> startedAt;
+  f.processes.onStart = [&](const auto&) { startedAt = f.clock.now(); };
+
+  f.run();
+
+  ASSERT_TRUE(startedAt);
+  EXPECT_EQ(f.control.endCount, 1);
+  EXPECT_EQ(f.control.endedAt, *startedAt + 2500ms);
+}
+
+// The wait runs on the monotonic clock, so a start just before midnight ends
+// on time like any other.
+INSTANTIATE_TEST_SUITE_P(Starts, LauncherEndTest,
+                         ::testing::Values(Instant(0), Instant(24h - 2s), Instant(24h - 1ms)));
+
+TEST(JoinCommandLineTest, JoinsTheArgumentsWithSingleBlanks) {
+  const struct {
+    std::vector<std::u16string> arguments;
+    std::u16string line;
+  } cases[] = {
+      {{}, u""},
+      {{u"/srv/my school.KUQ"}, u"/srv/my school.KUQ"},
+      {{u"/srv/a.KUQ", u"/srv/b.KUQ"}, u"/srv/a.KUQ /srv/b.KUQ"},
+      {{u"\"/srv/a.KUQ\""}, u"\"/srv/a.KUQ\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(joinCommandLine(c.arguments), c.line) << toUtf8(c.line);
+}
+
+}  // namespace
+}  // namespace kelvane::launcher

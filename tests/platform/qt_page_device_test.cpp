@@ -1,0 +1,187 @@
+#include <QDir>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <optional>
+
+#include "fakes/recording_page_device.h"
+#include "platform/qt_page_device.h"
+#include "platform/qt_printer_port.h"
+#include "platform/qt_text.h"
+#include "printing/print_sections.h"
+#include "printing/sample_school.h"
+
+using namespace kelvane;
+
+namespace {
+
+// The pages written go to the test's own home folder, where they stay for
+// looking at after the run.
+QString outputFolder() {
+  const QString folder = QDir::homePath() + u"/pages"_qs;
+  QDir().mkpath(folder);
+  return folder;
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct PdfFacts {
+  int pages = 0;
+  QString pageSize;
+};
+
+PdfFacts pdfFacts(const QString& file) {
+  const QString info = run(u"pdfinfo"_qs, {file});
+  PdfFacts facts;
+  const QRegularExpressionMatch pages =
+      QRegularExpression(u"^Pages:\\s+(\\d+)"_qs, QRegularExpression::MultilineOption).match(info);
+  if (pages.hasMatch()) facts.pages = pages.captured(1).toInt();
+  const QRegularExpressionMatch size =
+      QRegularExpression(u"^Page size:\\s+(.*)$"_qs, QRegularExpression::MultilineOption)
+          .match(info);
+  if (size.hasMatch()) facts.pageSize = size.captured(1).trimmed();
+  return facts;
+}
+
+// The share of dark pixels of every page, rendered small and grey.
+QList<double> inkPerPage(const QString& file, int pages) {
+  const QString prefix = file + u"-ink"_qs;
+  run(u"pdftoppm"_qs, {u"-r"_qs, u"20"_qs, u"-gray"_qs, file, prefix});
+  QList<double> ink;
+  const int digits = QString::number(pages).size();
+  for (int page = 1; page <= pages; ++page) {
+    const QImage image(prefix + u"-"_qs + QString::number(page).rightJustified(digits, u'0') +
+                       u".pgm"_qs);
+    if (image.isNull()) {
+      ink.append(-1);
+      continue;
+    }
+    qint64 dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 160) ++dark;
+      }
+    }
+    ink.append(static_cast<double>(dark) / (image.width() * image.height()));
+  }
+  return ink;
+}
+
+// Writes the school's pages of one job into a PDF through the printer port's
+// PDF printer and returns the page count the layout predicts.
+int printToPdf(const printing::PrintSnapshot& school, printing::PrintJobKind job,
+               const QString& file) {
+  QtPrinterPort port([file] { return std::optional(toPath(file)); });
+  port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
+  std::unique_ptr<printing::PageDevice> device = port.openDocument(u"ئازادى.PDF");
+  if (!device) return -1;
+  printing::PrintSections(*device, school, job, {true, true});
+  if (!device->endDocument()) return -1;
+
+  testing::RecordingPageDevice recorded;
+  printing::PrintSections(recorded, school, job, {true, true});
+  return recorded.pageCount();
+}
+
+}  // namespace
+
+class QtPageDeviceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (QStandardPaths::findExecutable(u"pdfinfo"_qs).isEmpty() ||
+        QStandardPaths::findExecutable(u"pdftoppm"_qs).isEmpty()) {
+      QFAIL("pdfinfo and pdftoppm (poppler-utils) are needed");
+    }
+  }
+
+  void fiftyFourClassSchool_data() {
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("pages");
+    // Teacher list 2 pages (72 lines), the tables, one page of errors.
+    QTest::newRow("DayTables") << static_cast<int>(printing::PrintJobKind::DayTables) << 2 + 6 + 1;
+    QTest::newRow("ClassTables") << static_cast<int>(printing::PrintJobKind::ClassTables)
+                                 << 2 + 7 + 1;
+  }
+
+  void fiftyFourClassSchool() {
+    QFETCH(int, job);
+    QFETCH(int, pages);
+    const QString file =
+        outputFolder() + u"/"_qs + QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_qs;
+    QFile::remove(file);
+    const int predicted =
+        printToPdf(testing::fiftyFourClassSchool(), static_cast<printing::PrintJobKind>(job), file);
+    QCOMPARE(predicted, pages);
+
+    const PdfFacts facts = pdfFacts(file);
+    QCOMPARE(facts.pages, predicted);
+    QVERIFY2(facts.pageSize.contains(u"(A4)"_qs), qPrintable(facts.pageSize));
+    QVERIFY2(facts.pageSize.startsWith(u"595"_qs), qPrintable(facts.pageSize));  // portrait
+    const QList<double> ink = inkPerPage(file, facts.pages);
+    for (int page = 0; page < ink.size(); ++page) {
+      QVERIFY2(ink[page] > 0.005, qPrintable(u"page %1 is blank"_qs.arg(page + 1)));
+    }
+    // One page of each section at a readable size, for looking at.
+    run(u"pdftoppm"_qs, {u"-r"_qs, u"110"_qs, u"-png"_qs, file, file + u"-page"_qs});
+  }
+
+  void measuresInTheCurrentFont() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(outputFolder() + u"/measure.pdf"_qs);
+    QtPageDevice device(std::move(printer));
+    device.setFontName(u"!00 Qe-Lin K");
+    device.setFontSize(10);
+    const int small = device.textWidth(u"ژمارهى پـوَلهكان");
+    device.setFontSize(20);
+    const int large = device.textWidth(u"ژمارهى پـوَلهكان");
+    QVERIFY(small > 300);
+    QVERIFY(qAbs(large - 2 * small) <= small / 10);
+    QCOMPARE(device.textWidth(u""), 0);
+    QVERIFY(device.endDocument().ok());
+  }
+
+  void aDocumentThatCannotBeWrittenReportsItsFailure() {
+    QtPrinterPort port([] { return std::optional(toPath(u"/no such folder/x.pdf"_qs)); });
+    port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
+    std::unique_ptr<printing::PageDevice> device = port.openDocument(u"x"_qs.toStdU16String());
+    QVERIFY(device != nullptr);
+    device->box(100, 100, 200, 200, 0);
+    device->text(100, 100, u"كوردى");
+    device->newPage();
+    QVERIFY(!device->endDocument().ok());
+  }
+
+  void thePdfPrinterEndsTheListAndCanBeCalledOff() {
+    QtPrinterPort port([] { return std::optional<std::filesystem::path>(); });
+    const std::vector<std::u16string> names = port.printerNames();
+    QVERIFY(!names.empty());
+    QCOMPARE(toQString(names.back()), toQString(kPdfPrinterName));
+    QVERIFY(port.currentPrinter().has_value());
+    port.setCurrentPrinter(static_cast<int>(names.size()) - 1);
+    QVERIFY(port.openDocument(u"x") == nullptr);
+  }
+
+  void nothingDrawnWritesNoFile() {
+    const QString file = outputFolder() + u"/empty.pdf"_qs;
+    QFile::remove(file);
+    QtPrinterPort port([file] { return std::optional(toPath(file)); });
+    port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
+    std::unique_ptr<printing::PageDevice> device = port.openDocument(u"x");
+    QVERIFY(device->endDocument().ok());
+    QVERIFY(!QFile::exists(file));
+  }
+};
+
+QTEST_MAIN(QtPageDeviceTest)
+#include "qt_page_device_test.moc"

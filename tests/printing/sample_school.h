@@ -1,0 +1,143 @@
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "common/text_value.h"
+#include "grid/grid_captions.h"
+#include "grid/grid_layout.h"
+#include "printing/print_snapshot.h"
+
+// Schools to print, built straight into snapshots.
+namespace kelvane::testing {
+
+// A 72-character class mask with the given class slots (1..72) ticked.
+inline std::u16string classMask(std::initializer_list<int> ticked) {
+  std::u16string mask(grid::kClassSlotCount, u'0');
+  for (const int slot : ticked) mask[static_cast<std::size_t>(slot - 1)] = u'1';
+  return mask;
+}
+
+// The register's class text of one class-section: "  [grade]letter".
+inline std::u16string classText(int grade, int section) {
+  return u"  [" + decimalText(grade) + u"]" + std::u16string(grid::sectionKeyLetter(section));
+}
+
+// The main window of a school with Friday off and seven periods a day.
+inline printing::MainWindowPrintValues mainWindowValues(int classGroup, int sections) {
+  printing::MainWindowPrintValues values;
+  values.shape.classGroup = grid::ClassGroup(classGroup);
+  values.shape.sectionsPerGrade = sections;
+  values.shape.periodsPerDay = 7;
+  values.shape.holidayCount = 1;
+  for (int s = 0; s < sections; ++s) values.shape.sectionShown[static_cast<std::size_t>(s)] = true;
+  values.fontName = std::u16string(grid::kHeadingFontName);
+  values.heading = {
+      u"قوتابخانهى: ئازادى       ناونيشان: ههولير       تهلهفون: 0750       "
+      u"بهروار: 1\\ 9\\ 2024 م",
+      14, true};
+  values.placedTotal = u"0";
+  values.totalsLine = u" گشت وانهكان 0 - 0 = 0 ";
+  values.gradeList = u"1,2,3,4,5,6,7,8,9";
+  values.periodsCaption = u"7 وانه ";
+  for (int d = 0; d < grid::kDayCount; ++d) {
+    values.dayCaptions[static_cast<std::size_t>(d)] =
+        grid::kDayHeaderCaptions[static_cast<std::size_t>(d)];
+  }
+  return values;
+}
+
+// A school with an empty grid and register; no class-section picked.
+inline printing::PrintSnapshot emptySchool(int classGroup = 1, int sections = 6) {
+  printing::PrintSnapshot snapshot;
+  snapshot.cells.resize(grid::kCellCount);
+  snapshot.declaredTotal = u"000";
+  snapshot.enteredTotal = u"0";
+  snapshot.schoolName = u"ئازادى";
+  snapshot.schoolHours.fill(options::defaultSchoolHoursRow());
+  snapshot.mainWindow = mainWindowValues(classGroup, sections);
+  return snapshot;
+}
+
+// Picks every class-section of the school's grade rows and sections.
+inline void pickAll(printing::PrintSnapshot& snapshot) {
+  for (int g = 0; g < grid::kColumnCount; ++g) {
+    if (!snapshot.shape().classGroup.hasGradeRow(g)) continue;
+    for (int s = 0; s < snapshot.shape().sectionsPerGrade; ++s) {
+      snapshot
+          .picks[static_cast<std::size_t>(grid::ClassSlot(grid::GradeColumn(g), s).itemIndex())] =
+          true;
+    }
+  }
+}
+
+inline void setCell(printing::PrintSnapshot& snapshot, grid::CellIndex cell, std::u16string lesson,
+                    std::u16string teacher, bool clash = false) {
+  snapshot.cells[static_cast<std::size_t>(cell.value())] = {std::move(lesson), std::move(teacher),
+                                                            clash};
+}
+
+// Subjects and weekly shares of every class of the full school: 36 lessons.
+inline constexpr std::u16string_view kSubjects[] = {u"كوردى",  u"بيركارى", u"ئينگليزى", u"زانست",
+                                                    u"عهرهبى", u"ميَژوو",   u"وهرزش",    u"هونهر"};
+inline constexpr int kShares[] = {6, 5, 5, 4, 4, 4, 4, 4};
+inline constexpr int kLessonsPerClass = 36;
+
+inline constexpr std::u16string_view kFirstNames[] = {u"ئاراس",   u"دارا",   u"سارا",   u"ئازاد",
+                                                      u"شيلان",   u"هاوار",  u"نهسرين", u"كاوه",
+                                                      u"بهختيار", u"سهردار", u"ژيان",   u"هيَمن"};
+inline constexpr std::u16string_view kFatherNames[] = {u"عهلى",  u"ئهحمهد", u"مهحمود",
+                                                       u"كهريم", u"حهسهن",  u"رهشيد"};
+
+// One name for every subject and grade.
+inline std::u16string teacherName(int subject, int grade) {
+  const int n = 9 * subject + grade;
+  return std::u16string(kFirstNames[n % 12]) + u" " + std::u16string(kFatherNames[n / 12]);
+}
+
+// The full nine-grade school of 54 class-sections: one teacher per subject
+// and grade teaches all six sections of the grade; every class has its 36
+// lessons in the first six periods of each day, the seventh is blocked.
+// Three clashes and one lesson without a teacher give the error pages.
+inline printing::PrintSnapshot fiftyFourClassSchool() {
+  printing::PrintSnapshot snapshot = emptySchool(1, 6);
+  for (int g = 0; g < grid::kColumnCount; ++g) {
+    for (int j = 0; j < 8; ++j) {
+      for (int s = 0; s < grid::kSectionCount; ++s) {
+        const grid::ClassSlot slot(grid::GradeColumn(g), s);
+        snapshot.rows.push_back({teacherName(j, g), std::u16string(kSubjects[j]),
+                                 decimalText(kShares[j]), classText(g + 1, s),
+                                 classMask({slot.value()})});
+      }
+    }
+  }
+  std::stable_sort(snapshot.rows.begin(), snapshot.rows.end(),
+                   [](const reg::AssignmentRow& a, const reg::AssignmentRow& b) {
+                     return a.teacher < b.teacher;
+                   });
+  for (int g = 0; g < grid::kColumnCount; ++g) {
+    for (int s = 0; s < grid::kSectionCount; ++s) {
+      int lesson = 0;
+      for (int j = 0; j < 8; ++j) {
+        for (int n = 0; n < kShares[j]; ++n, ++lesson) {
+          // Each section starts the week one subject later than the one before.
+          const int slotIndex = (lesson + 6 * s) % kLessonsPerClass;
+          const grid::CellIndex cell(slotIndex / 6, slotIndex % 6, s, grid::GradeColumn(g));
+          setCell(snapshot, cell, std::u16string(kSubjects[j]), teacherName(j, g));
+        }
+      }
+    }
+  }
+  const int total = grid::kColumnCount * grid::kSectionCount * kLessonsPerClass;
+  snapshot.declaredTotal = decimalText(total);
+  snapshot.enteredTotal = decimalText(total);
+  snapshot.mainWindow.placedTotal = decimalText(total);
+  for (const int i : {0, 9, 2000}) snapshot.cells[static_cast<std::size_t>(i)].clash = true;
+  snapshot.cells[100].teacherCaption.clear();
+  snapshot.cells[100].clash = true;
+  pickAll(snapshot);
+  return snapshot;
+}
+
+}  // namespace kelvane::testing
