@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -24,6 +25,7 @@ constexpr std::u16string_view kFooterFontName = u"Tahoma-Movra";
 constexpr double kFooterFontPoints = 8.25;
 constexpr double kTitleFontPoints = 20.25;
 constexpr double kSchoolLineFontPoints = 14.25;
+constexpr double kSmallestTitlePoints = 8;
 
 // Places in twips, as the window is laid out.
 struct Place {
@@ -117,9 +119,6 @@ void Err1::build() {
   m_la->setGeometry(toPixels(kLa));
   m_la->setAlignment(Qt::AlignCenter);
   m_la->setFrameShape(QFrame::Box);
-  QFont titleFont = fontWithFallbacks(toQString(grid::kHeadingFontName), kTitleFontPoints);
-  titleFont.setBold(true);
-  m_la->setFont(titleFont);
   setColors(*m_la, Qt::white, kTitleTextColor);
 
   m_label1 = makeLabel("Label1", this);
@@ -197,7 +196,18 @@ void Err1::build() {
 }
 
 void Err1::showTexts() {
-  m_la->setText(shown(m_model.La()));
+  // The title keeps its size where it fits and is drawn smaller where the
+  // standing-in font is wider than the letter-shape font.
+  const QString title = shown(m_model.La());
+  QFont titleFont = fontWithFallbacks(toQString(grid::kHeadingFontName), kTitleFontPoints);
+  titleFont.setBold(true);
+  const int room = m_la->width() - 2 * m_la->frameWidth() - 4;
+  while (titleFont.pointSizeF() > kSmallestTitlePoints &&
+         QFontMetrics(titleFont).horizontalAdvance(title) > room) {
+    titleFont.setPointSizeF(titleFont.pointSizeF() - 0.5);
+  }
+  m_la->setFont(titleFont);
+  m_la->setText(title);
   QString entries = shown(m_model.L());
   entries.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (entries.endsWith(QLatin1Char('\n'))) entries.chop(1);

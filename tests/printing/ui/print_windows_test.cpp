@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <QtTest>
@@ -151,7 +152,7 @@ class PrintWindowsTest : public QObject {
     printing::Err1 model;
     printing::ui::Err1 window(model);
     printing::ErrorReport report;
-    report.title = u"كليَشهى ههلَهى وانهكان [2] ههلَهيه ";
+    report.title = u"كليَشهى ههلَهى وانهكان   (ژمارهى ههلَهكان) له ناو گشت خشتهكان [2] ههلَهيه ";
     report.entries = u" ـ 1  ـ يهكهم\r\n ـ 2  ـ دووهم\r\n";
     report.school = u" قوتابخانهى: ئازادى";
     report.facts = {u"a", u"b", u"c", u"d"};
@@ -160,6 +161,9 @@ class PrintWindowsTest : public QObject {
     QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
     QCOMPARE(window.L()->text(), shown(u" ـ 1  ـ يهكهم") + u'\n' + shown(u" ـ 2  ـ دووهم"));
     QCOMPARE(window.La()->text(), shown(report.title));
+    // However wide the font that stands in, the title is drawn whole.
+    QVERIFY(QFontMetrics(window.La()->font()).horizontalAdvance(window.La()->text()) <
+            window.La()->width());
     QCOMPARE(window.Label1()->text(), shown(report.school));
     QCOMPARE(window.footer(3)->text(), QStringLiteral("d"));
     QCOMPARE(window.C1()->currentText(), QStringLiteral("14"));
