@@ -22,7 +22,7 @@ void printJob(benchmark::State& state, printing::PrintJobKind job) {
   const printing::PrintSnapshot school = testing::fiftyFourClassSchool();
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("school.pdf"));
-  QtPrinterPort port([file] { return std::optional(toPath(file)); });
+  QtPrinterPort port([file](std::u16string_view) { return std::optional(toPath(file)); });
   port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
   for (auto _ : state) {
     std::unique_ptr<printing::PageDevice> device = port.openDocument(u"school");

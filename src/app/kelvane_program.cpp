@@ -6,7 +6,14 @@
 #include "common/paths.h"
 #include "common/twips.h"
 #include "mainwindow/ui/school1.h"
+#include "options/heading_text.h"
 #include "options/ui/form7.h"
+#include "printing/form3.h"
+#include "printing/main_window_print_host.h"
+#include "printing/print_command.h"
+#include "printing/print_jobs.h"
+#include "printing/ui/err1.h"
+#include "printing/ui/form3.h"
 #include "register/ui/form2.h"
 #include "startup/ui/failure_pages.h"
 #include "startup/ui/form6.h"
@@ -56,6 +63,18 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
         m_registerWindow->setCaptions(m_mainWindow.mirrors().registerCaptions());
       });
 
+  m_printHost = std::make_unique<printing::MainWindowPrintHost>(printing::MainWindowPrintHostParts{
+      m_mainWindow, m_grid, m_register, m_options, m_messageBoxes, m_registerWindow->summary()});
+  m_printDialog = std::make_unique<printing::Form3>(
+      printing::Form3Ports{ports.printers, m_mainWindow.layout(), m_options, m_messageBoxes,
+                           m_scheduler, *m_printHost},
+      std::u16string(options::kProductTitle));
+  m_printJobs = std::make_unique<printing::PrintJobs>(
+      printing::PrintJobPorts{m_scheduler, ports.printers, m_messageBoxes, *m_printHost},
+      *m_printDialog, m_errorList);
+  m_printCommand = std::make_unique<printing::PrintCommand>(printing::PrintCommandParts{
+      m_mainWindow, m_grid, m_register, m_registerForm, m_sorter, ports.settings, *m_printDialog});
+
   startup::StartUpHooks hooks;
   hooks.loadMainWindow = [this] { loadMainWindow(); };
   hooks.showMainWindow = [this] {
@@ -74,6 +93,8 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
 }
 
 KelvaneProgram::~KelvaneProgram() {
+  m_err1.reset();
+  m_form3.reset();
   // The register window's model goes first; the main window's tick and its
   // blocking rule outlive it.
   m_mainWindow.recount().registerTotals().setSummary(nullptr);
@@ -91,12 +112,23 @@ void KelvaneProgram::loadMainWindow() {
   m_form7 = std::make_unique<options::ui::Form7>(m_optionsWindow, m_messageBoxes);
   m_school1 = std::make_unique<mainwindow::ui::School1>(mainwindow::ui::MainWindowViewParts{
       m_mainWindow, m_place, m_grid, m_register, m_messageBoxes,
-      [this] { m_form2->openRegister(); }, [this] { m_form7->openFromMainWindow(); }});
+      [this] { m_form2->openRegister(); }, [this] { m_form7->openFromMainWindow(); },
+      [this] { openPrintDialog(); }});
+  m_err1 = std::make_unique<printing::ui::Err1>(m_errorList, m_school1.get());
   m_mainWindow.layoutTimers().startDesignIntervals();
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                         : QSize(1280, 800);
   m_mainWindow.setup().Form_Load(screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel,
                                  [this](int amount) { m_startUp->addProgress(amount); });
+}
+
+void KelvaneProgram::openPrintDialog() {
+  m_printCommand->Command1_MouseUp();
+  if (!m_form3) {
+    m_form3 = std::make_unique<printing::ui::Form3>(*m_printDialog, m_mainWindow.layout(),
+                                                    m_school1.get());
+  }
+  m_form3->runModal();
 }
 
 }  // namespace kelvane

@@ -13,6 +13,7 @@
 #include "options/options_window_model.h"
 #include "options/school_options.h"
 #include "platform/qt_program_control.h"
+#include "printing/err1.h"
 #include "register/register_form.h"
 #include "register/register_settings.h"
 #include "register/register_sorter.h"
@@ -43,6 +44,17 @@ class Form7;
 namespace startup::ui {
 class Form6;
 }
+namespace printing {
+class Form3;
+class MainWindowPrintHost;
+class PrintCommand;
+class PrintJobs;
+class PrinterPort;
+namespace ui {
+class Err1;
+class Form3;
+}  // namespace ui
+}  // namespace printing
 
 // What the program is given from outside: the Qt implementations in main(),
 // fakes or temporary folders in tests.
@@ -56,6 +68,8 @@ struct ProgramPorts {
   const DisplayProbe& display;
   SingleInstanceLock& instanceLock;
   FileDialogPort& fileDialogs;
+  // The system's printers and the PDF printer.
+  printing::PrinterPort& printers;
 };
 
 // The application object: owns the document state (grid, register, options,
@@ -83,9 +97,13 @@ class KelvaneProgram {
   reg::ui::Form2* registerWindow() const { return m_form2.get(); }
   reg::RegisterWindowModel& registerWindowModel() { return *m_registerWindow; }
   options::ui::Form7* optionsWindow() const { return m_form7.get(); }
+  // Made at the first print command, then kept.
+  printing::ui::Form3* printDialog() const { return m_form3.get(); }
+  printing::ui::Err1* errorListWindow() const { return m_err1.get(); }
 
  private:
   void loadMainWindow();
+  void openPrintDialog();
 
   const ProgramPorts m_ports;
   Scheduler m_scheduler;
@@ -110,10 +128,19 @@ class KelvaneProgram {
   ScopedConnection m_registerShownConnection;
   ScopedConnection m_registerCaptionsConnection;
 
+  std::unique_ptr<printing::MainWindowPrintHost> m_printHost;
+  std::unique_ptr<printing::Form3> m_printDialog;
+  printing::Err1 m_errorList;
+  std::unique_ptr<printing::PrintJobs> m_printJobs;
+  std::unique_ptr<printing::PrintCommand> m_printCommand;
+
   std::unique_ptr<startup::ui::Form6> m_form6;
   std::unique_ptr<mainwindow::ui::School1> m_school1;
   std::unique_ptr<reg::ui::Form2> m_form2;
   std::unique_ptr<options::ui::Form7> m_form7;
+  // Windows over the main window, gone before it.
+  std::unique_ptr<printing::ui::Form3> m_form3;
+  std::unique_ptr<printing::ui::Err1> m_err1;
 };
 
 }  // namespace kelvane

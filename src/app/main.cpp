@@ -7,9 +7,11 @@
 #include "platform/qt_font_loader.h"
 #include "platform/qt_message_port.h"
 #include "platform/qt_paths.h"
+#include "platform/qt_printer_port.h"
 #include "platform/qt_scheduler_driver.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_single_instance_lock.h"
+#include "printing/pdf_file_request.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -25,9 +27,12 @@ int main(int argc, char** argv) {
   kelvane::QtDisplayProbe display;
   kelvane::QtSingleInstanceLock instanceLock(paths);
   kelvane::QtFileDialogPort fileDialogs;
+  kelvane::QtPrinterPort printers([&fileDialogs](std::u16string_view jobName) {
+    return fileDialogs.show(kelvane::printing::pdfFileRequest(jobName));
+  });
 
-  kelvane::KelvaneProgram program(
-      {driver, settings, paths, messages, clock, fonts, display, instanceLock, fileDialogs});
+  kelvane::KelvaneProgram program({driver, settings, paths, messages, clock, fonts, display,
+                                   instanceLock, fileDialogs, printers});
   program.start();
   if (program.control().ending()) return program.control().exitCode();
   return QApplication::exec();

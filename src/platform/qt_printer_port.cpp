@@ -1,5 +1,6 @@
 #include "platform/qt_printer_port.h"
 
+#include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -62,7 +63,7 @@ void QtPrinterPort::showSetup() {
   } else {
     printer.setPrinterName(toQString(m_names[static_cast<std::size_t>(*m_current)]));
   }
-  QPrintDialog dialog(&printer, m_dialogParent);
+  QPrintDialog dialog(&printer, m_dialogParent ? m_dialogParent : QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return;
   // The dialog may have chosen another printer.
   m_names = printerNames();
@@ -77,7 +78,7 @@ std::unique_ptr<printing::PageDevice> QtPrinterPort::openDocument(std::u16string
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   if (currentIsPdf()) {
     const std::optional<std::filesystem::path> file =
-        m_choosePdfFile ? m_choosePdfFile() : std::nullopt;
+        m_choosePdfFile ? m_choosePdfFile(jobName) : std::nullopt;
     if (!file) return nullptr;
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pathToQString(*file));

@@ -20,10 +20,13 @@ inline constexpr std::u16string_view kPdfPrinterName = u"Print to PDF";
 // printer. A document on the PDF printer asks for its file first.
 class QtPrinterPort final : public printing::PrinterPort {
  public:
-  // Asks where to write a PDF; nullopt when the user calls it off.
-  using PdfFileChooser = std::function<std::optional<std::filesystem::path>()>;
+  // Asks where to write the PDF of the named job; nullopt when the user
+  // calls it off.
+  using PdfFileChooser =
+      std::function<std::optional<std::filesystem::path>(std::u16string_view jobName)>;
 
-  // The set-up dialog is shown over dialogParent (may be null).
+  // The set-up dialog is shown over dialogParent, or over the active window
+  // when it is null.
   explicit QtPrinterPort(PdfFileChooser choosePdfFile, QWidget* dialogParent = nullptr);
 
   std::vector<std::u16string> printerNames() const override;

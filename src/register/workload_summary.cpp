@@ -160,6 +160,12 @@ void WorkloadSummary::showArrangeClassTotals(const std::array<int, grid::kClassS
   m_changed.notify(SummaryChange::Panels);
 }
 
+void WorkloadSummary::showPrintedClassTotals(
+    const std::array<std::u16string, grid::kClassSlotCount>& captions) {
+  for (std::size_t k = 0; k < captions.size(); ++k) m_classTotals[k].text = captions[k];
+  m_changed.notify(SummaryChange::Panels);
+}
+
 void WorkloadSummary::showArrangeTeacherLines(std::vector<std::u16string> lines) {
   std::sort(lines.begin(), lines.end());
   m_teacherLines = std::move(lines);

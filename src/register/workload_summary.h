@@ -107,6 +107,9 @@ class WorkloadSummary {
   // zeros ("00" where no row counts), red above 36 periods and black
   // otherwise, whatever the weekly limit.
   void showArrangeClassTotals(const std::array<int, grid::kClassSlotCount>& totals);
+  // A print job's totals: the captions alone, "--" for a class-section
+  // without register rows; the colours stay as they are.
+  void showPrintedClassTotals(const std::array<std::u16string, grid::kClassSlotCount>& captions);
   // The teacher lines the arrange command appended, kept sorted.
   void showArrangeTeacherLines(std::vector<std::u16string> lines);
 

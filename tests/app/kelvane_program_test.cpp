@@ -16,6 +16,7 @@
 #include "fakes/fake_file_dialog_port.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
+#include "fakes/fake_printer_port.h"
 #include "fakes/fake_settings_store.h"
 #include "fakes/fake_startup_ports.h"
 #include "mainwindow/ui/school1.h"
@@ -23,6 +24,9 @@
 #include "options/ui/form7.h"
 #include "options/ui/framed_button.h"
 #include "platform/qt_text.h"
+#include "printing/err1.h"
+#include "printing/ui/err1.h"
+#include "printing/ui/form3.h"
 #include "register/register_window_model.h"
 #include "register/ui/form2.h"
 #include "register/workload_summary.h"
@@ -56,7 +60,8 @@ struct ProgramFixture {
   }
 
   ProgramPorts ports() {
-    return {clock, settings, paths, messages, dateClock, fonts, display, instanceLock, fileDialogs};
+    return {clock, settings, paths,        messages,    dateClock,
+            fonts, display,  instanceLock, fileDialogs, printers};
   }
 
   // Writes the document and names it to the program as the launcher does.
@@ -74,6 +79,7 @@ struct ProgramFixture {
   testing::FakeDisplayProbe display;
   testing::FakeSingleInstanceLock instanceLock;
   testing::FakeFileDialogPort fileDialogs;
+  testing::FakePrinterPort printers;
 };
 
 }  // namespace
@@ -176,6 +182,59 @@ class KelvaneProgramTest : public QObject {
     };
     QCOMPARE(caption("Label13"), QStringLiteral("6 وانه "));
     QCOMPARE(caption("Label117"), QStringLiteral("1"));
+  }
+
+  void thePrintCommandOpensTheDialogAndAJobLeavesTheGridAsItWas() {
+    ProgramFixture fixture(m_root);
+    fixture.printers.names = {u"HP LaserJet", u"Print to PDF"};
+    fixture.printers.current = 1;
+    options::TimetableDocument document = options::emptyTimetableDocument();
+    std::u16string mask(72, u'0');
+    mask[0] = u'1';
+    document.declaredTotal = u"2";
+    document.rows.push_back({1, {u"ئازاد", u"كوردى", u"2", u"  [1]أ", mask}});
+    document.cellTexts.assign(grid::kCellCount, u"");
+    document.cellTexts[static_cast<std::size_t>(
+        grid::CellIndex(1, 0, 0, grid::GradeColumn(0)).value())] = u"كوردى";
+    document.cellTexts[static_cast<std::size_t>(
+        grid::CellIndex(2, 6, 0, grid::GradeColumn(0)).value())] = u"#####";
+    fixture.handOver(document, m_root / "school.KUQ");
+    KelvaneProgram program(fixture.ports());
+    program.start();
+    fixture.clock.advance(7s);
+    QVERIFY(program.mainWindow()->isEnabled());
+    const std::vector<grid::GridCell> before(program.grid().cells().begin(),
+                                             program.grid().cells().end());
+
+    auto* command = program.mainWindow()->findChild<QLabel*>(QStringLiteral("Command1"));
+    QVERIFY(command && command->isVisible());
+    bool dialogShown = false;
+    // Runs inside the dialog's modal loop: the dialog prints.
+    QTimer::singleShot(0, program.mainWindow(), [&] {
+      printing::ui::Form3* dialog = program.printDialog();
+      dialogShown = dialog && dialog->isVisible() && dialog->isModal();
+      if (dialog) QTest::mouseClick(dialog->Command0(), Qt::LeftButton);
+    });
+    QTest::mouseClick(command, Qt::LeftButton);
+    QVERIFY(dialogShown);
+    QVERIFY(!program.printDialog()->isVisible());
+
+    fixture.clock.advance(1ms);
+    QCOMPARE(fixture.printers.documents.size(), std::size_t{1});
+    QVERIFY(fixture.printers.lastDocument().pageCount() >= 2);  // the teacher list, the day tables
+    const std::vector<grid::GridCell> after(program.grid().cells().begin(),
+                                            program.grid().cells().end());
+    QVERIFY(after == before);
+
+    // The errors command shows the list without printing.
+    QTimer::singleShot(0, program.mainWindow(), [&] {
+      QTest::mouseClick(program.printDialog()->Command1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(command, Qt::LeftButton);
+    fixture.clock.advance(100ms);
+    QCOMPARE(fixture.printers.documents.size(), std::size_t{1});
+    QVERIFY(program.errorListWindow()->isVisible());
+    QVERIFY(program.errorListWindow()->L()->text().startsWith(QStringLiteral(" ـ 1  ـ ")));
   }
 
   void theRegisterWindowsTotalsBlinkOnTheMainWindowsTick() {

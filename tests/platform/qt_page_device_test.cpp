@@ -79,7 +79,7 @@ QList<double> inkPerPage(const QString& file, int pages) {
 // PDF printer and returns the page count the layout predicts.
 int printToPdf(const printing::PrintSnapshot& school, printing::PrintJobKind job,
                const QString& file) {
-  QtPrinterPort port([file] { return std::optional(toPath(file)); });
+  QtPrinterPort port([file](std::u16string_view) { return std::optional(toPath(file)); });
   port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
   std::unique_ptr<printing::PageDevice> device = port.openDocument(u"ئازادى.PDF");
   if (!device) return -1;
@@ -152,7 +152,8 @@ class QtPageDeviceTest : public QObject {
   }
 
   void aDocumentThatCannotBeWrittenReportsItsFailure() {
-    QtPrinterPort port([] { return std::optional(toPath(u"/no such folder/x.pdf"_qs)); });
+    QtPrinterPort port(
+        [](std::u16string_view) { return std::optional(toPath(u"/no such folder/x.pdf"_qs)); });
     port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
     std::unique_ptr<printing::PageDevice> device = port.openDocument(u"x"_qs.toStdU16String());
     QVERIFY(device != nullptr);
@@ -163,7 +164,7 @@ class QtPageDeviceTest : public QObject {
   }
 
   void thePdfPrinterEndsTheListAndCanBeCalledOff() {
-    QtPrinterPort port([] { return std::optional<std::filesystem::path>(); });
+    QtPrinterPort port([](std::u16string_view) { return std::optional<std::filesystem::path>(); });
     const std::vector<std::u16string> names = port.printerNames();
     QVERIFY(!names.empty());
     QCOMPARE(toQString(names.back()), toQString(kPdfPrinterName));
@@ -175,7 +176,7 @@ class QtPageDeviceTest : public QObject {
   void nothingDrawnWritesNoFile() {
     const QString file = outputFolder() + u"/empty.pdf"_qs;
     QFile::remove(file);
-    QtPrinterPort port([file] { return std::optional(toPath(file)); });
+    QtPrinterPort port([file](std::u16string_view) { return std::optional(toPath(file)); });
     port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
     std::unique_ptr<printing::PageDevice> device = port.openDocument(u"x");
     QVERIFY(device->endDocument().ok());

@@ -46,11 +46,13 @@ constexpr int kPanelHeight = 720;
 constexpr TwipsRect kHeader{0, kPanelTop, kRowListColumnWidth, kPanelHeight};
 constexpr TwipsRect kPicture10{kGridScrollBarLeft, kPanelTop, kWindowWidth - kGridScrollBarLeft,
                                kPanelHeight};
-constexpr int kPicture7Width = 2100;
-// The register command over the options command.
-constexpr TwipsRect kCommand2{150, 30, 1800, 315};
-constexpr TwipsRect kLabel7{150, 375, 1800, 315};
+constexpr int kPicture7Width = 3900;
+// The register command over the options command, the print command beside them.
+constexpr TwipsRect kCommand2{1950, 30, 1800, 315};
+constexpr TwipsRect kLabel7{1950, 375, 1800, 315};
+constexpr TwipsRect kCommand1{150, 30, 1800, 315};
 constexpr std::u16string_view kOptionsCommandCaption = u" ههلَبژاردن ";
+constexpr std::u16string_view kPrintCommandCaption = u" چاپكردن ";
 // The row list's column: the hand tools, the list, then the status panel
 // `Picture3` at the bottom.
 constexpr int kRowListTop = 1140;
@@ -239,6 +241,19 @@ void School1::buildToolPanel() {
   };
   optionsCommand->setVisible(static_cast<bool>(m_parts.openOptions));
   m_label7 = optionsCommand;
+
+  auto* printCommand =
+      new ClickLabel(toQString(FontTextToUnicode(kPrintCommandCaption)), m_picture7);
+  printCommand->setObjectName(QStringLiteral("Command1"));
+  printCommand->setGeometry(toPixels(kCommand1));
+  printCommand->setAlignment(Qt::AlignCenter);
+  printCommand->setFrameShape(QFrame::Panel);
+  printCommand->setFrameShadow(QFrame::Raised);
+  printCommand->onClick = [this] {
+    if (m_parts.openPrint) m_parts.openPrint();
+  };
+  printCommand->setVisible(static_cast<bool>(m_parts.openPrint));
+  m_command1 = printCommand;
 
   m_picture5 = new QWidget(m_picture10);
   m_picture5->setObjectName(QStringLiteral("Picture5"));

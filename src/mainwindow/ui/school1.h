@@ -47,6 +47,8 @@ struct MainWindowViewParts {
   std::function<void()> openRegister = {};
   // The options command (`Label7`); returns when the options window closed.
   std::function<void()> openOptions = {};
+  // The print command (`Command1`); returns when the print dialog closed.
+  std::function<void()> openPrint = {};
 };
 
 // The main window: a borderless frame whose title bar is drawn from labels,
@@ -100,6 +102,7 @@ class School1 : public QWidget {
   QWidget* m_picture7 = nullptr;   // its commands
   QLabel* m_command2 = nullptr;    // the register command
   QLabel* m_label7 = nullptr;      // the options command
+  QLabel* m_command1 = nullptr;    // the print command
   QWidget* m_picture5 = nullptr;   // the heading line's frame
   QLabel* m_l1 = nullptr;          // the heading line
   QWidget* m_gridArea = nullptr;   // `Picture12` with `VScroll1`

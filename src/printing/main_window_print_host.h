@@ -1,0 +1,62 @@
+#pragma once
+
+#include "printing/print_host.h"
+
+namespace kelvane {
+class MessageBoxes;
+}
+namespace kelvane::grid {
+class TimetableGrid;
+}
+namespace kelvane::mainwindow {
+class MainWindow;
+}
+namespace kelvane::options {
+class SchoolOptions;
+}
+namespace kelvane::reg {
+class TeacherRegister;
+class WorkloadSummary;
+}  // namespace kelvane::reg
+
+namespace kelvane::printing {
+
+// What the main window host reads and writes. Nothing here is owned; all of
+// it must outlive the host.
+struct MainWindowPrintHostParts {
+  mainwindow::MainWindow& mainWindow;
+  const grid::TimetableGrid& grid;
+  const reg::TeacherRegister& teacherRegister;
+  const options::SchoolOptions& options;
+  // Holds the application title.
+  MessageBoxes& messageBoxes;
+  // The register window's class-section totals, which every job rewrites.
+  reg::WorkloadSummary& summary;
+};
+
+// The print dialog's and the print jobs' way into the program's main window:
+// the snapshot a job prints from, with the main window's own values (the
+// shape, the grid's font, the heading line, the status texts, the day
+// captions), and the steps a job takes on the main window's models.
+class MainWindowPrintHost final : public PrintHost {
+ public:
+  explicit MainWindowPrintHost(const MainWindowPrintHostParts& parts) : m_parts(parts) {}
+
+  // The main window's values as a job prints them.
+  MainWindowPrintValues mainWindowValues() const;
+
+  PrintSnapshot takeSnapshot() override;
+  void setLoadState(std::u16string_view state) override;
+  void setApplicationTitle(std::u16string_view title) override;
+  void restoreApplicationTitle() override;
+  void hideBusyIndicator() override;
+  void selectRowStatusListRow(int item) override;
+  void reselectRowStatusList() override;
+  void setClassWeekTotalsCaptions(const ClassTotalCaptions& captions) override;
+  void returnToMainWindow() override;
+
+ private:
+  MainWindowPrintHostParts m_parts;
+};
+
+}  // namespace kelvane::printing

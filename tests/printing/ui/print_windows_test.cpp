@@ -1,0 +1,192 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/font_text.h"
+#include "options/ui/framed_button.h"
+#include "platform/qt_text.h"
+#include "printing/printing_rig.h"
+#include "printing/ui/err1.h"
+#include "printing/ui/form3.h"
+
+using namespace kelvane;
+using kelvane::testing::PrintingRig;
+
+namespace {
+
+grid::ClassSlot slotOf(int grade, int section) {
+  return grid::ClassSlot(grid::GradeColumn(grade), section);
+}
+
+QString shown(std::u16string_view stored) { return toQString(FontTextToUnicode(stored)); }
+
+}  // namespace
+
+class PrintWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m_rig = std::make_unique<PrintingRig>(3);
+    m_window = std::make_unique<printing::ui::Form3>(m_rig->dialog, m_rig->layout);
+  }
+  void cleanup() {
+    m_window.reset();
+    m_rig.reset();
+  }
+
+  void theDialogDrawsTheRowsAndBoxesOfTheModel() {
+    // Nobody teaches yet, so nothing is pre-picked: grade 1 is picked
+    // whole, then one of its sections is dropped again.
+    m_rig->open(1, 3);
+    m_rig->dialog.C1_Click(0, true);
+    m_rig->dialog.C_Click(slotOf(0, 1), false);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->layoutDirection(), Qt::RightToLeft);
+
+    QCOMPARE(m_window->C1(0)->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(m_window->C1(1)->checkState(), Qt::Unchecked);
+    QVERIFY(m_window->C1(1)->isEnabled());
+    QVERIFY(m_window->C(slotOf(0, 0))->isChecked());
+    QVERIFY(!m_window->C(slotOf(0, 1))->isChecked());
+    // Three sections: the boxes of the other five are not offered.
+    QVERIFY(m_window->C(slotOf(0, 2))->isVisible());
+    QVERIFY(!m_window->C(slotOf(0, 3))->isVisible());
+    QCOMPARE(m_window->C1(0)->text(), shown(u"پوَلى يهكهم"));
+    QCOMPARE(m_window->C(slotOf(0, 0))->text(), QStringLiteral("أ"));
+    QVERIFY(m_window->Check1()->isChecked());
+    QVERIFY(m_window->Check2()->isChecked());
+    QVERIFY(!m_window->Check4()->isChecked());
+    m_rig->runTimers();
+    QCOMPARE(m_window->Label1()->text(), QStringLiteral("2"));
+  }
+
+  void theSecondaryRowsShowTheirTracks() {
+    m_rig->open(8, 3);
+    m_window->show();
+    QCOMPARE(m_window->C1(3)->text(), shown(u"پوَلى 10"));
+    QCOMPARE(m_window->C1(6)->text(), shown(u"پوَلى 10"));
+    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("Image5_0"))->isVisible());
+    m_rig->open(1, 3);
+    QVERIFY(!m_window->findChild<QLabel*>(QStringLiteral("Image5_0"))->isVisible());
+  }
+
+  void clicksOnTheBoxesReachTheModel() {
+    m_rig->open(1, 3);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_rig->dialog.C1_Click(2, true);
+    QCheckBox* box = m_window->C(slotOf(2, 0));
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QVERIFY(!m_rig->picked(2, 0));
+    QCOMPARE(m_rig->dialog.rowPick(2), printing::RowPick::Some);
+    QCOMPARE(m_window->C1(2)->checkState(), Qt::PartiallyChecked);
+
+    // A grey row's box ticks the whole row.
+    QCheckBox* row = m_window->C1(2);
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 8, row->height() / 2));
+    QCOMPARE(m_rig->dialog.rowPick(2), printing::RowPick::All);
+    QVERIFY(m_rig->picked(2, 0));
+
+    QCheckBox* single = m_window->Check4();
+    QTest::mouseClick(single, Qt::LeftButton, {},
+                      QPoint(single->width() - 8, single->height() / 2));
+    QVERIFY(m_rig->dialog.Check4());
+    QVERIFY(!m_rig->dialog.Check1());
+    QVERIFY(!m_window->Check1()->isChecked());
+  }
+
+  void theCommandsReachTheModel() {
+    m_rig->open(1, 3);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTest::mouseClick(m_window->Command2(), Qt::LeftButton);
+    QCOMPARE(m_rig->printers.setupShown, 1);
+
+    QTest::mouseClick(m_window->Command0(), Qt::LeftButton);
+    QVERIFY(!m_rig->dialog.shown());
+    QVERIFY(m_rig->scheduler.interval(TimerId::School1Timer14) > 0);
+    m_rig->runTimers();
+    QCOMPARE(m_rig->printers.documents.size(), std::size_t{1});
+
+    m_rig->open(1, 3);
+    QTest::mouseClick(m_window->Command1(), Qt::LeftButton);
+    QVERIFY(m_rig->dialog.ErrorCheckRequest);
+    QCOMPARE(m_rig->scheduler.interval(TimerId::School1Timer4), 100);
+  }
+
+  void enterWithoutAPrinterTellsSo() {
+    m_rig->printers.names.clear();
+    m_rig->printers.current.reset();
+    m_rig->dialog.Form_Load();
+    m_rig->open(1, 3);
+    m_window->show();
+    QCOMPARE(m_window->Combo1()->currentText(), shown(printing::kNoPrinterItem));
+    QTest::keyClick(m_window->Combo1(), Qt::Key_Return);
+    QCOMPARE(m_rig->messages.shown.size(), std::size_t{1});
+    QCOMPARE(m_rig->messages.shown[0].text, std::u16string(printing::kNoPrinterMessage));
+    QVERIFY(m_rig->dialog.shown());
+    QTest::keyClick(m_window->Combo1(), Qt::Key_Escape);
+    QVERIFY(!m_rig->dialog.shown());
+  }
+
+  void theOpeningWarnsOfTheFirstUnevenRowOnly() {
+    m_rig->teacherRegister.appendRow(
+        {u"ئارام", u"كوردى", u"3", u"  [1]أ", std::u16string(72, u'0')});
+    m_rig->teacherRegister.appendRow(
+        {u"هيوا", u"بيركارى", u"2", u"  [1]ب", std::u16string(72, u'0')});
+    printing::PrintDialogOpening opening = m_rig->opening(1, 3);
+    opening.remainingCounts = {2, -1};
+    m_rig->dialog.open(opening, m_rig->grid, m_rig->teacherRegister);
+    QCOMPARE(m_rig->messages.shown.size(), std::size_t{1});
+    QVERIFY(m_rig->messages.shown[0].text.find(u"ئارام") != std::u16string::npos);
+  }
+
+  void theErrorListDrawsItsNumberedText() {
+    printing::Err1 model;
+    printing::ui::Err1 window(model);
+    printing::ErrorReport report;
+    report.title = u"كليَشهى ههلَهى وانهكان   (ژمارهى ههلَهكان) له ناو گشت خشتهكان [2] ههلَهيه ";
+    report.entries = u" ـ 1  ـ يهكهم\r\n ـ 2  ـ دووهم\r\n";
+    report.school = u" قوتابخانهى: ئازادى";
+    report.facts = {u"a", u"b", u"c", u"d"};
+    model.showReport(report, u"!00 Qe-Lin K");
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(window.L()->text(), shown(u" ـ 1  ـ يهكهم") + u'\n' + shown(u" ـ 2  ـ دووهم"));
+    QCOMPARE(window.La()->text(), shown(report.title));
+    // However wide the font that stands in, the title is drawn whole.
+    QVERIFY(QFontMetrics(window.La()->font()).horizontalAdvance(window.La()->text()) <
+            window.La()->width());
+    QCOMPARE(window.Label1()->text(), shown(report.school));
+    QCOMPARE(window.footer(3)->text(), QStringLiteral("d"));
+    QCOMPARE(window.C1()->currentText(), QStringLiteral("14"));
+
+    window.C1()->setCurrentIndex(4);
+    emit window.C1()->activated(4);
+    QCOMPARE(model.listFontSize(), 20);
+    QCOMPARE(window.L()->font().pointSize(), 20);
+
+    const int top = window.L()->y();
+    window.VScroll1()->setValue(1000);
+    QCOMPARE(model.scrollValue(), 1000);
+    QVERIFY(window.L()->y() < top);
+
+    QTest::mouseClick(window.Label2(), Qt::LeftButton);
+    QVERIFY(!model.loaded());
+    QVERIFY(!window.isVisible());
+  }
+
+ private:
+  std::unique_ptr<PrintingRig> m_rig;
+  std::unique_ptr<printing::ui::Form3> m_window;
+};
+
+QTEST_MAIN(PrintWindowsTest)
+#include "print_windows_test.moc"
