@@ -25,6 +25,7 @@ ChromeLabelView::ChromeLabelView(ChromeLooks& looks, ChromeLabel label, const QS
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignCenter);
   setMouseTracking(true);
+  setCursor(Qt::PointingHandCursor);
   setAutoFillBackground(m_ownBack);
   m_connection = looks.changed().connect([this](ChromeChange change) {
     if (change == ChromeChange::Looks) showLook();
