@@ -75,7 +75,6 @@ void ChromeLabelView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   m_pressedHere = true;
   m_looks.mouseDown(m_label);
-  if (onPress) onPress();
 }
 
 void ChromeLabelView::mouseReleaseEvent(QMouseEvent* event) {

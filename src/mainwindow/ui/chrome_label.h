@@ -25,8 +25,6 @@ class ChromeLabelView : public QLabel {
   std::function<void()> onRelease;
   // Runs on a release inside the label.
   std::function<void()> onClick;
-  // Runs on a press, after the looks have taken it.
-  std::function<void()> onPress;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
