@@ -38,6 +38,7 @@ enum class TimerId {
   Form2Timer6,
   Form2Timer7,
   Form2Timer8,
+  Form5Timer1,
   Form6Timer1,
   Form6Timer2,
   Form6Timer3,

@@ -230,6 +230,30 @@ void GridLayout::colourGradeHeaders() {
   m_changed.notify(GridLayoutChange::Headers);
 }
 
+void GridLayout::highlightGradeHeader(int sectionPanel, GradeColumn column) {
+  bool changed = false;
+  for (int k = 0; k < kSectionPanelCount; ++k) {
+    for (int c = 0; c < kColumnCount; ++c) {
+      GradeHeader& header = m_headers[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
+      Color back = header.backColor;
+      Color fore = header.foreColor;
+      if (k == sectionPanel && c == column.value()) {
+        back = HeaderHighlightColor;
+        fore = kHeaderHighlightForeColor;
+      } else if (c != column.value() || back == HeaderHighlightColor) {
+        // Of the hovered column, only a header still highlighted is put back.
+        back = c < 6 ? grid::HeaderColor : m_headerColor;
+        fore = kHeaderForeColor;
+      }
+      if (header.backColor == back && header.foreColor == fore) continue;
+      header.backColor = back;
+      header.foreColor = fore;
+      changed = true;
+    }
+  }
+  if (changed) m_changed.notify(GridLayoutChange::Headers);
+}
+
 void GridLayout::setSectionRows(int rows) { m_sectionRows = rows; }
 
 void GridLayout::applyScrollTable(int holidayCount) {

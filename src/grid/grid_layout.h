@@ -50,6 +50,8 @@ inline constexpr double T3 = 3611.525;
 inline constexpr double kNineGradeHeaderPoints = 13.5;
 inline constexpr double kSecondaryHeaderPoints = 12.0;
 inline constexpr Color kHeaderForeColor = 0x000000;
+inline constexpr Color HeaderHighlightColor = 0xC00000;
+inline constexpr Color kHeaderHighlightForeColor = 0xC0E0FF;
 
 // The text the layout puts after the number of tables.
 inline constexpr std::u16string_view kTableCountSuffix = u" : ژمارهى خشتهكان ";
@@ -143,6 +145,10 @@ class GridLayout {
   void applySecondaryHeaders();
   // Back and fore colours of every header from HeaderColor.
   void colourGradeHeaders();
+  // The mouse passed over a header: it alone of the whole grid shows
+  // HeaderHighlightColor, until another one is passed over or the headers are
+  // coloured again.
+  void highlightGradeHeader(int sectionPanel, GradeColumn column);
   void setSectionRows(int rows);
   // Max, LargeChange, DayPanelHeight and DayPanelBase; nothing before the
   // first SectionRows.

@@ -71,6 +71,7 @@ std::string desktopEntryText(const DesktopShortcut& shortcut) {
   text += line("Name", toUtf8(shortcut.name));
   text += line("Comment", toUtf8(shortcut.description));
   text += line("Exec", commandWord(shortcut.target.string()));
+  if (!shortcut.hotkey.empty()) text += line("X-KDE-Shortcuts", shortcut.hotkey);
   text += line("Icon", shortcut.icon.string());
   text += line("Path", shortcut.workingFolder.string());
   text += line("Terminal", "false");

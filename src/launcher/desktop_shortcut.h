@@ -17,6 +17,10 @@ struct DesktopShortcut {
   std::filesystem::path file;  // in the desktop folder, ending ".desktop"
   std::u16string name;
   std::filesystem::path target;  // the program the entry starts
+  // The keys that start it, as Qt and KDE write them ("Ctrl+Alt+T"). Desktop
+  // entries have no standard key for a hotkey; KDE's global shortcuts read
+  // this one (`X-KDE-Shortcuts`) from the entries it knows of.
+  std::string hotkey;
   std::filesystem::path icon;
   std::u16string description;
   std::filesystem::path workingFolder;

@@ -57,12 +57,15 @@ struct LauncherContext {
   std::filesystem::path configFolder;  // where user-dirs.dirs is looked for
 };
 
+// The keys that start the launcher from its desktop shortcut.
+inline constexpr std::string_view kShortcutHotkey = "Ctrl+Alt+T";
+
 // The command line as one text: the arguments joined by single blanks.
 std::u16string joinCommandLine(const std::vector<std::u16string>& arguments);
 
 // The launcher's shortcut in the given desktop folder: named after the
-// launcher's executable, starting it in its own folder, with the icon that
-// ships beside it.
+// launcher's executable, starting it in its own folder with its hotkey, with
+// the icon that ships beside it.
 DesktopShortcut launcherShortcut(const std::filesystem::path& executable,
                                  const std::filesystem::path& desktopFolder);
 

@@ -6,6 +6,10 @@
 
 namespace kelvane::mainwindow {
 
+int HeaderDates::Image1Left() const {
+  return static_cast<int>(-kDayPictureWidth * (valueOfText(m_la[4]) - 1));
+}
+
 void HeaderDates::showToday(const LocalDateTime& today) {
   m_la = {formatTwoDigits(today.day),
           formatTwoDigits(today.month),

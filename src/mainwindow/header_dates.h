@@ -15,6 +15,11 @@ namespace kelvane::mainwindow {
 
 enum class HeaderDatesChange { Texts, Colors };
 
+// `Image1` in `Picture8`: a strip of one picture per day of the Hijri month,
+// side by side, of which the frame shows one.
+inline constexpr int kDayPictureWidth = 510;
+inline constexpr int kDayPictureCount = 30;
+
 // The date labels of the main window's header: `La1`..`La3` today's day,
 // month and year, `La4`..`La6` the Hijri month, day and year, and the blink of
 // the day numbers `La1` and `La5`. Owned by the main window's core.
@@ -24,6 +29,9 @@ class HeaderDates {
   const std::array<std::u16string, 6>& La() const { return m_la; }
   grid::Color La1ForeColor() const { return m_la1ForeColor; }
   grid::Color La5ForeColor() const { return m_la5ForeColor; }
+  // Where the strip of day pictures stands in its frame, in twips, so that the
+  // picture of the Hijri day `La5` shows.
+  int Image1Left() const;
 
   // The load: today's day and month with a "0" in front of a single digit,
   // the year; the Hijri labels empty.

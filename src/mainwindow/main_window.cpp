@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "options/document_saver.h"
+
 namespace kelvane::mainwindow {
 
 MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
@@ -32,7 +34,10 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
       m_schoolRule({document.grid, m_setup.L2(), m_shape, m_recount.rowList(), m_recount.status(),
                     ports.messageBoxes, m_swapTool}),
       m_optionsLink(m_mirrors, m_dayLabels, m_recount.rowList(), m_window, m_recountRequest,
-                    m_rowListPicking, m_swapTool) {
+                    m_rowListPicking, m_swapTool),
+      m_chrome({m_instructionBox, m_swapTool, ports.scheduler,
+                [&saver = document.saver] { saver.SaveRequest(); }}),
+      m_aboutBox(ports.scheduler) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
   m_recount.registerTotals().setForm(&document.registerForm);
 }

@@ -4,7 +4,9 @@
 
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
+#include "mainwindow/about_box.h"
 #include "mainwindow/cell_picking.h"
+#include "mainwindow/chrome_looks.h"
 #include "mainwindow/day_labels.h"
 #include "mainwindow/exit_command.h"
 #include "mainwindow/grid_layout_timers.h"
@@ -43,9 +45,9 @@ struct OptionsWindowHooks {
 // recount request, the picks, the day labels), the grid's layout with its
 // scroll model and timers, the recount with the row list and the status, the
 // set-up, cell picking, the row list's picking, hand placement, the blocking
-// commands, the exit, and the link through which the options window writes
-// into them. `School1` draws it; the swap tool plugs into `swapTool()`.
-// Everything given must outlive it.
+// commands, the exit, the chrome's looks, the about box, and the link
+// through which the options window writes into them. `School1` draws it; the swap tool plugs into
+// `swapTool()`. Everything given must outlive it.
 class MainWindow {
  public:
   // The random numbers are the main tick's, which reseeds them.
@@ -89,6 +91,11 @@ class MainWindow {
   const RowListPicking& rowListPicking() const { return m_rowListPicking; }
   HandPlacement& handPlacement() { return m_handPlacement; }
   SchoolRuleCommands& schoolRule() { return m_schoolRule; }
+  // The hover colours and pressed looks of the chrome, and the about box.
+  ChromeLooks& chrome() { return m_chrome; }
+  const ChromeLooks& chrome() const { return m_chrome; }
+  AboutBox& aboutBox() { return m_aboutBox; }
+  const AboutBox& aboutBox() const { return m_aboutBox; }
 
  private:
   SchoolShape m_shape;
@@ -112,6 +119,8 @@ class MainWindow {
   HandPlacement m_handPlacement;
   SchoolRuleCommands m_schoolRule;
   OptionsWindowLink m_optionsLink;
+  ChromeLooks m_chrome;
+  AboutBox m_aboutBox;
 };
 
 }  // namespace kelvane::mainwindow

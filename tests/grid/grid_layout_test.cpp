@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/fake_register_class_boxes.h"
@@ -205,6 +206,53 @@ TEST(GridLayoutTest, SecondaryHeadersAndColours) {
     EXPECT_EQ(header.fontPoints, 13.5);
     EXPECT_EQ(header.backColor, 0xC0E0FFu);
   }
+}
+
+// How many headers of the whole grid show the highlight.
+int highlightedHeaders(const GridLayout& layout) {
+  int count = 0;
+  for (int p = 0; p < kSectionPanelCount; ++p) {
+    for (int c = 0; c < kColumnCount; ++c) {
+      if (layout.gradeHeader(p, GradeColumn(c)).backColor == HeaderHighlightColor) ++count;
+    }
+  }
+  return count;
+}
+
+TEST(GridLayoutTest, OnlyTheHeaderLastPassedOverIsHighlighted) {
+  GridLayout layout;
+  layout.colourGradeHeaders();
+  layout.highlightGradeHeader(7, GradeColumn(2));
+  EXPECT_EQ(layout.gradeHeader(7, GradeColumn(2)).backColor, HeaderHighlightColor);
+  EXPECT_EQ(layout.gradeHeader(7, GradeColumn(2)).foreColor, kHeaderHighlightForeColor);
+
+  for (const auto& [panel, column] : {std::pair{7, 5}, {30, 5}, {30, 0}}) {
+    layout.highlightGradeHeader(panel, GradeColumn(column));
+    EXPECT_EQ(highlightedHeaders(layout), 1);
+    EXPECT_EQ(layout.gradeHeader(panel, GradeColumn(column)).backColor, HeaderHighlightColor);
+  }
+  EXPECT_EQ(layout.gradeHeader(7, GradeColumn(2)).backColor, HeaderColor);
+  EXPECT_EQ(layout.gradeHeader(7, GradeColumn(2)).foreColor, kHeaderForeColor);
+
+  // Colouring the headers again, as a new layout does, clears it.
+  layout.colourGradeHeaders();
+  EXPECT_EQ(highlightedHeaders(layout), 0);
+}
+
+TEST(GridLayoutTest, ASecondaryBandTwoHeaderGoesBackToItsOwnColour) {
+  GridLayout layout;
+  layout.applySecondaryHeaders();
+  layout.colourGradeHeaders();
+  int changes = 0;
+  const ScopedConnection connection =
+      layout.changed().connect([&](GridLayoutChange) { ++changes; });
+  layout.highlightGradeHeader(0, GradeColumn(7));
+  layout.highlightGradeHeader(1, GradeColumn(7));
+  EXPECT_EQ(layout.gradeHeader(0, GradeColumn(7)).backColor, SecondaryHeaderColor);
+  EXPECT_EQ(layout.gradeHeader(0, GradeColumn(2)).backColor, HeaderColor);
+  // Passing over the same header again changes nothing.
+  layout.highlightGradeHeader(1, GradeColumn(7));
+  EXPECT_EQ(changes, 2);
 }
 
 struct ScrollCase {

@@ -25,6 +25,7 @@ TEST(LauncherShortcutTest, StartsTheLauncherInItsFolderWithItsIconAndName) {
   EXPECT_EQ(shortcut, (DesktopShortcut{.file = "/home/rebwar/Desktop/Tervalona.desktop",
                                        .name = u"Tervalona",
                                        .target = "/opt/kelvane/bin/Tervalona",
+                                       .hotkey = "Ctrl+Alt+T",
                                        .icon = "/opt/kelvane/bin/Tervalona.svg",
                                        .description = u"Tervalona",
                                        .workingFolder = "/opt/kelvane/bin"}));
@@ -34,6 +35,7 @@ TEST(LauncherShortcutTest, StartsTheLauncherInItsFolderWithItsIconAndName) {
             "Name=Tervalona\n"
             "Comment=Tervalona\n"
             "Exec=/opt/kelvane/bin/Tervalona\n"
+            "X-KDE-Shortcuts=Ctrl+Alt+T\n"
             "Icon=/opt/kelvane/bin/Tervalona.svg\n"
             "Path=/opt/kelvane/bin\n"
             "Terminal=false\n");

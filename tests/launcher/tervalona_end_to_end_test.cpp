@@ -53,7 +53,9 @@ class TervalonaEndToEndTest : public QObject {
     QFile shortcut(home() + u"/Desktop/Tervalona.desktop"_qs);
     QVERIFY(shortcut.open(QIODevice::ReadOnly));
     const QString target = QFileInfo(QStringLiteral(TERVALONA)).canonicalFilePath();
-    QVERIFY(shortcut.readAll().contains("\nExec=" + QFile::encodeName(target) + "\n"));
+    const QByteArray entry = shortcut.readAll();
+    QVERIFY(entry.contains("\nExec=" + QFile::encodeName(target) + "\n"));
+    QVERIFY(entry.contains("\nX-KDE-Shortcuts=Ctrl+Alt+T\n"));
     QVERIFY(shortcut.permissions().testFlag(QFileDevice::ExeUser));
 
     // Kelvane takes the document over, clears the hand-over and writes the

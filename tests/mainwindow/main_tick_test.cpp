@@ -243,11 +243,13 @@ TEST_F(MainTickTest, DatesAreRewrittenWhenTheDayChanges) {
   advanceMs(500);
   EXPECT_EQ(dates.La(),
             (std::array<std::u16string, 6>{u"11", u"03", u"2024", u"09", u"01", u"1445"}));
+  EXPECT_EQ(dates.Image1Left(), 0);
 
   wallClock.set(LocalDateTime{2024, 4, 9, 0, 0, 1, 0});
   advanceMs(500);
   EXPECT_EQ(dates.La(),
             (std::array<std::u16string, 6>{u"09", u"04", u"2024", u"09", u"30", u"1445"}));
+  EXPECT_EQ(dates.Image1Left(), -14790);
 }
 
 TEST(HijriDateTest, ArithmeticCalendar) {

@@ -188,6 +188,17 @@ TEST_F(RowListPickingTest, TheMarkerBreathesWhileTheFreePeriodEntryIsPicked) {
   EXPECT_EQ(rowListPicking().Label30(), u" [1] أ ");
 }
 
+TEST_F(RowListPickingTest, TheMarkerResumesFromItsWidthWhenTheFreePeriodEntryIsPickedAgain) {
+  pickItem(0);
+  for (int k = 0; k < 4; ++k) advance(std::chrono::milliseconds(kMarkerInterval));
+  ASSERT_EQ(rowListPicking().Label30(), u"[   ]");
+  pickItem(itemOf(kMaths));
+  advance(std::chrono::milliseconds(5 * kMarkerInterval));
+  pickItem(0);
+  advance(std::chrono::milliseconds(kMarkerInterval));
+  EXPECT_EQ(rowListPicking().Label30(), u"[    ]");
+}
+
 TEST_F(RowListPickingTest, AListOfOneItemLosesItsSelection) {
   rowList().clear();
   rowList().ensureCount(1);

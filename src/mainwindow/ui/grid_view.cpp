@@ -228,6 +228,35 @@ std::optional<CellIndex> GridView::cellAt(QPoint viewportPoint) const {
   return std::nullopt;
 }
 
+std::optional<GridView::GradeHeaderPlace> GridView::gradeHeaderAt(QPoint viewportPoint) const {
+  for (int panel = 0; panel < kSectionPanelCount; ++panel) {
+    if (!m_layout->sectionPanel(panel).shown) continue;
+    for (int c = 0; c < kColumnCount; ++c) {
+      const GradeColumn column(c);
+      if (!m_layout->bandPanel(kBandCount * panel + c / kGradeRowsPerBand).shown) continue;
+      if (gradeHeaderRect(panel, column).contains(viewportPoint))
+        return GradeHeaderPlace{panel, column};
+    }
+  }
+  return std::nullopt;
+}
+
+QRect GridView::gradeHeaderRect(int sectionPanel, GradeColumn column) const {
+  return toViewport(grid::gradeHeaderRect(*m_layout, sectionPanel, column));
+}
+
+GridView::Spot GridView::spotAt(QPoint viewportPoint) const {
+  if (cellAt(viewportPoint)) return Spot::Cell;
+  if (gradeHeaderAt(viewportPoint)) return Spot::GradeHeader;
+  for (int day = 0; day < kDayCount; ++day) {
+    if (toViewport(dayCaptionRect(*m_layout, day)).contains(viewportPoint)) return Spot::DayHeader;
+  }
+  for (int day = 0; day < kDayCount; ++day) {
+    if (toViewport(dayPanelRect(*m_layout, day)).contains(viewportPoint)) return Spot::DayPanel;
+  }
+  return Spot::None;
+}
+
 void GridView::ensureCellVisible(CellIndex index) {
   const int value = m_layout->VScroll1().value;
   // Where the cell would stand with the sheet at the top.
@@ -358,7 +387,7 @@ void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& cl
   for (int row = 0; row < kGradeRowsPerBand; ++row) {
     const GradeColumn column(kGradeRowsPerBand * band + row);
     const GradeHeader& header = m_layout->gradeHeader(panel, column);
-    const QRect headerRect = toViewport(gradeHeaderRect(*m_layout, panel, column));
+    const QRect headerRect = gradeHeaderRect(panel, column);
     painter.fillRect(headerRect, toQColor(header.backColor));
     painter.setPen(toQColor(kGridLineColor));
     painter.drawRect(headerRect.adjusted(0, 0, -1, -1));

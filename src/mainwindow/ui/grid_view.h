@@ -50,6 +50,18 @@ class GridView : public QAbstractScrollArea {
   QRect teacherLabelRect(grid::CellIndex index) const;
   // The shown cell whose text box or teacher label holds the point.
   std::optional<grid::CellIndex> cellAt(QPoint viewportPoint) const;
+  // The shown grade header `Saf`(column + 1) of a section panel that holds the point.
+  struct GradeHeaderPlace {
+    int sectionPanel = 0;
+    grid::GradeColumn column;
+  };
+  std::optional<GradeHeaderPlace> gradeHeaderAt(QPoint viewportPoint) const;
+  // Where a grade header stands in the viewport, shown or not.
+  QRect gradeHeaderRect(int sectionPanel, grid::GradeColumn column) const;
+  // What of the grid is under a point, as the mouse's areas tell them apart:
+  // a cell, a grade header, a day's header `Lab`, the rest of a day panel `PI`.
+  enum class Spot { None, Cell, GradeHeader, DayHeader, DayPanel };
+  Spot spotAt(QPoint viewportPoint) const;
   // Scrolls so that the cell's day and section are in view.
   void ensureCellVisible(grid::CellIndex index);
   // The day headers `Lab` and the school hours `TimeSchool` over each day

@@ -4,11 +4,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/font_text.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/ui/chrome_label.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -44,12 +44,12 @@ QLabel* fieldLabel(QWidget* parent, const char* name) {
   return label;
 }
 
-QPushButton* commandButton(QWidget* parent, const char* name, std::u16string_view caption) {
-  auto* button = new QPushButton(shown(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setFixedHeight(kButtonHeight);
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
+ChromeLabelView* commandLabel(ChromeLooks& looks, ChromeLabel label, QWidget* parent,
+                              const char* name, std::u16string_view caption) {
+  auto* command = new ChromeLabelView(looks, label, shown(caption), parent);
+  command->setObjectName(QString::fromLatin1(name));
+  command->setFixedHeight(kButtonHeight);
+  return command;
 }
 
 }  // namespace
@@ -104,21 +104,19 @@ HandPlacementPanel::HandPlacementPanel(MainWindow& mainWindow, QWidget* parent)
   connect(m_check1, &QCheckBox::toggled, this,
           [this](bool ticked) { m_mainWindow.rowListPicking().setCheck1(ticked); });
 
-  m_label16 = commandButton(this, "Label16", kLabel16Caption);
+  ChromeLooks& looks = mainWindow.chrome();
+  m_label16 = commandLabel(looks, ChromeLabel::Label16, this, "Label16", kLabel16Caption);
   layout->addWidget(m_label16);
-  connect(m_label16, &QPushButton::clicked, this,
-          [this] { m_mainWindow.handPlacement().Label16Click(); });
+  m_label16->onClick = [this] { m_mainWindow.handPlacement().Label16Click(); };
 
   auto* commands = new QHBoxLayout;
-  m_label45 = commandButton(this, "Label45", kLabel45Caption);
-  m_label3 = commandButton(this, "Label3", kLabel3Caption);
+  m_label45 = commandLabel(looks, ChromeLabel::Label45, this, "Label45", kLabel45Caption);
+  m_label3 = commandLabel(looks, ChromeLabel::Label3, this, "Label3", kLabel3Caption);
   commands->addWidget(m_label45);
   commands->addWidget(m_label3);
   layout->addLayout(commands);
-  connect(m_label45, &QPushButton::clicked, this,
-          [this] { m_mainWindow.schoolRule().Label45Click(); });
-  connect(m_label3, &QPushButton::clicked, this,
-          [this] { m_mainWindow.schoolRule().Label3Click(); });
+  m_label45->onClick = [this] { m_mainWindow.schoolRule().Label45Click(); };
+  m_label3->onClick = [this] { m_mainWindow.schoolRule().Label3Click(); };
   layout->addStretch();
 
   m_pickingConnection =

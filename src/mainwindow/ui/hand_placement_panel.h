@@ -8,13 +8,14 @@
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
 
 namespace kelvane::mainwindow {
 class MainWindow;
 }
 
 namespace kelvane::mainwindow::ui {
+
+class ChromeLabelView;
 
 // The hand tools beside the row list: the picked cell's status `Label15`,
 // the picked row's teacher, subject and share (`La`) with its class
@@ -40,9 +41,9 @@ class HandPlacementPanel : public QWidget {
   QLabel* m_label30 = nullptr;
   QLabel* m_label35 = nullptr;
   QCheckBox* m_check1 = nullptr;
-  QPushButton* m_label16 = nullptr;
-  QPushButton* m_label45 = nullptr;
-  QPushButton* m_label3 = nullptr;
+  ChromeLabelView* m_label16 = nullptr;
+  ChromeLabelView* m_label45 = nullptr;
+  ChromeLabelView* m_label3 = nullptr;
   ScopedConnection m_pickingConnection;
   ScopedConnection m_rowListConnection;
 };

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/header_dates.h"
+#include "mainwindow/ui/day_picture_view.h"
 #include "mainwindow/ui/label_colors.h"
 #include "platform/qt_text.h"
 
@@ -27,9 +28,15 @@ HeaderDatesView::HeaderDatesView(const HeaderDates& dates, const QString& captio
   setPalette(palette);
   setAutoFillBackground(true);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 1, 4, 1);
+  // The dates, and at their left the day's picture.
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(4, 1, 4, 1);
+  outer->setSpacing(4);
+  auto* layout = new QVBoxLayout;
   layout->setSpacing(0);
+  outer->addLayout(layout, 1);
+  m_picture8 = new DayPictureView(dates, this);
+  outer->addWidget(m_picture8, 0, Qt::AlignVCenter);
   m_label4 = plainLabel(QStringLiteral("Label4"), this);
   m_label4->setText(caption);
   m_label4->setAlignment(Qt::AlignCenter);

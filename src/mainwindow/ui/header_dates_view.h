@@ -14,10 +14,13 @@ class HeaderDates;
 
 namespace kelvane::mainwindow::ui {
 
+class DayPictureView;
+
 // The main window's header: the window caption `Label4` over today's date,
 // `La1`..`La3` (day, month, year) and the Hijri `La5`, `La4`, `La6` (day,
 // month, year), right to left. The day numbers `La1` and `La5` blink in the
-// colours the tick gives them. The dates must outlive the view.
+// colours the tick gives them; at their left the picture of the Hijri day
+// (`Picture8`). The dates must outlive the view.
 class HeaderDatesView : public QWidget {
   Q_OBJECT
  public:
@@ -25,6 +28,7 @@ class HeaderDatesView : public QWidget {
 
   // `La`(n) for n = 1..6.
   QLabel* La(int n) const { return m_la[static_cast<std::size_t>(n - 1)]; }
+  DayPictureView* Picture8() const { return m_picture8; }
 
  private:
   void showTexts();
@@ -33,6 +37,7 @@ class HeaderDatesView : public QWidget {
   const HeaderDates& m_dates;
   QLabel* m_label4 = nullptr;
   std::array<QLabel*, 6> m_la{};
+  DayPictureView* m_picture8 = nullptr;
   ScopedConnection m_connection;
 };
 

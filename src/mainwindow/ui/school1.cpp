@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/ui/cell_editor.h"
 #include "mainwindow/ui/cell_pick_input.h"
+#include "mainwindow/ui/chrome_label.h"
+#include "mainwindow/ui/form5.h"
 #include "mainwindow/ui/grid_view.h"
 #include "mainwindow/ui/hand_placement_panel.h"
 #include "mainwindow/ui/header_dates_view.h"
@@ -51,6 +55,11 @@ constexpr int kPicture7Width = 3900;
 constexpr TwipsRect kCommand2{1950, 30, 1800, 315};
 constexpr TwipsRect kLabel7{1950, 375, 1800, 315};
 constexpr TwipsRect kCommand1{150, 30, 1800, 315};
+// The about tab between the tool panel's switch and the document caption,
+// and its menu under it, over the tool panel.
+constexpr TwipsRect kLab1{1410, 45, 1050, 285};
+constexpr TwipsRect kPicture9{1410, 345, 2700, 630};
+constexpr int kMenuEntryHeight = 300;
 constexpr std::u16string_view kOptionsCommandCaption = u" ههلَبژاردن ";
 constexpr std::u16string_view kPrintCommandCaption = u" چاپكردن ";
 // The row list's column: the hand tools, the list, then the status panel
@@ -117,8 +126,11 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   m_optionCaptions =
       new OptionCaptionsView(mainWindow.mirrors(), mainWindow.recount().status(), this);
   m_optionCaptions->setGeometry(toPixels(kOptionCaptions));
+  buildAboutMenu();
   m_p12->raise();
   m_pp->raise();
+  m_picture9->raise();
+  watchMouseAreas();
 
   m_statusConnection = mainWindow.recount().status().changed().connect([this](StatusChange change) {
     showStatus();
@@ -147,6 +159,13 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
         m_rowList->setToolTip(
             toQString(FontTextToUnicode(m_parts.mainWindow.rowListPicking().ToolTipText())));
       });
+  m_chromeConnection = mainWindow.chrome().changed().connect([this](ChromeChange change) {
+    if (change == ChromeChange::Picture9) showAboutMenu();
+  });
+  mainWindow.chrome().setWindowActions(
+      {.showAboutBox = [this] { showAboutBox(); },
+       .openWebPage = [] { QDesktopServices::openUrl(QUrl(toQString(kWebPageAddress))); }});
+  showAboutMenu();
   showToolPanel();
   showStatus();
   showHeadingLine();
@@ -156,7 +175,125 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   showInstructionBox();
 }
 
-School1::~School1() = default;
+School1::~School1() { m_parts.mainWindow.chrome().setWindowActions({}); }
+
+void School1::buildAboutMenu() {
+  ChromeLooks& looks = m_parts.mainWindow.chrome();
+  m_picture9 = new QWidget(this);
+  m_picture9->setObjectName(QStringLiteral("Picture9"));
+  m_picture9->setGeometry(toPixels(kPicture9));
+  m_picture9->setAutoFillBackground(true);
+  QPalette palette = m_picture9->palette();
+  palette.setColor(QPalette::Window, toQColor(kChromeDarkOlive));
+  m_picture9->setPalette(palette);
+  const int entry = pixels(kMenuEntryHeight);
+  const int margin = (m_picture9->height() - 2 * entry) / 3;
+  auto* aboutEntry =
+      new ChromeLabelView(looks, ChromeLabel::Label25, toQString(kLabel25Caption), m_picture9);
+  aboutEntry->setObjectName(QStringLiteral("Label25"));
+  aboutEntry->setGeometry(margin, margin, m_picture9->width() - 2 * margin, entry);
+  aboutEntry->onClick = [this] { m_parts.mainWindow.chrome().Label25Click(); };
+  auto* webEntry =
+      new ChromeLabelView(looks, ChromeLabel::Label24, toQString(kWebPageAddress), m_picture9);
+  webEntry->setObjectName(QStringLiteral("Label24"));
+  webEntry->setGeometry(margin, 2 * margin + entry, m_picture9->width() - 2 * margin, entry);
+  webEntry->onClick = [this] { m_parts.mainWindow.chrome().Label24Click(); };
+}
+
+void School1::showAboutMenu() {
+  m_picture9->setVisible(m_parts.mainWindow.chrome().Picture9Visible());
+}
+
+void School1::showAboutBox() {
+  AboutBox& box = m_parts.mainWindow.aboutBox();
+  box.Form_Load(m_parts.mainWindow.window().geometry().window);
+  Form5 form5(box, this);
+  form5.exec();
+}
+
+// The areas whose mouse-moves put the chrome at rest: School1 takes the moves
+// over its own background, these widgets theirs.
+void School1::watchMouseAreas() {
+  setMouseTracking(true);
+  m_areas = {{m_label2, ChromeArea::Label2},
+             {m_picture10, ChromeArea::Picture10},
+             {m_picture7, ChromeArea::Picture7},
+             {m_rowList->viewport(), ChromeArea::List1},
+             {m_pp, ChromeArea::PP},
+             {m_picture9, ChromeArea::Picture9}};
+  if (auto* status = m_handTools->findChild<QLabel*>(QStringLiteral("Label15")))
+    m_areas.push_back({status, ChromeArea::Label15});
+  for (const auto& [widget, area] : m_areas) {
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+  }
+  m_gridView->viewport()->setMouseTracking(true);
+  m_gridView->viewport()->installEventFilter(this);
+}
+
+bool School1::eventFilter(QObject* watched, QEvent* event) {
+  ChromeLooks& chrome = m_parts.mainWindow.chrome();
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress)
+    return QWidget::eventFilter(watched, event);
+  const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+  if (watched == m_gridView->viewport()) {
+    if (type == QEvent::MouseMove) {
+      gridMouseMove(point);
+    } else {
+      gridMousePress(point);
+    }
+  } else if (type == QEvent::MouseMove) {
+    for (const auto& [widget, area] : m_areas) {
+      if (widget == watched) chrome.areaMouseMove(area);
+    }
+  } else if (watched == m_pp) {
+    chrome.Edit1Event();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void School1::gridMouseMove(QPoint point) {
+  MainWindow& mainWindow = m_parts.mainWindow;
+  switch (m_gridView->spotAt(point)) {
+    case GridView::Spot::Cell:
+      mainWindow.chrome().areaMouseMove(ChromeArea::T);
+      break;
+    case GridView::Spot::GradeHeader: {
+      const auto header = m_gridView->gradeHeaderAt(point);
+      mainWindow.layout().highlightGradeHeader(header->sectionPanel, header->column);
+      break;
+    }
+    case GridView::Spot::DayHeader:
+      mainWindow.chrome().areaMouseMove(ChromeArea::Lab);
+      break;
+    case GridView::Spot::DayPanel:
+      mainWindow.chrome().areaMouseMove(ChromeArea::PI);
+      break;
+    case GridView::Spot::None:
+      break;
+  }
+}
+
+void School1::gridMousePress(QPoint point) {
+  switch (m_gridView->spotAt(point)) {
+    case GridView::Spot::GradeHeader:
+      m_parts.mainWindow.swapTool().hidePopup();
+      break;
+    case GridView::Spot::DayPanel:
+      m_parts.mainWindow.chrome().PIClick();
+      break;
+    default:
+      break;
+  }
+}
+
+void School1::mouseMoveEvent(QMouseEvent* event) {
+  // Only the window's own background; moves over its children come here too.
+  if (childAt(event->position().toPoint()) == nullptr)
+    m_parts.mainWindow.chrome().areaMouseMove(ChromeArea::Window);
+  QWidget::mouseMoveEvent(event);
+}
 
 void School1::showRegisterCommand() {
   if (m_parts.openRegister) m_command2->show();
@@ -185,17 +322,22 @@ void School1::buildFrame() {
   };
   m_label2 = caption;
 
-  auto* minimise = new ClickLabel(QStringLiteral("0"), this);
+  ChromeLooks& looks = m_parts.mainWindow.chrome();
+  auto* minimise = new ChromeLabelView(looks, ChromeLabel::Label19, QStringLiteral("0"), this);
   minimise->setObjectName(QStringLiteral("Label19"));
-  minimise->setAlignment(Qt::AlignCenter);
   minimise->onClick = [this] { showMinimized(); };
   m_label19 = minimise;
 
-  auto* exit = new ClickLabel(QStringLiteral("X"), this);
+  auto* exit = new ChromeLabelView(looks, ChromeLabel::Label14, QStringLiteral("X"), this);
   exit->setObjectName(QStringLiteral("Label14"));
-  exit->setAlignment(Qt::AlignCenter);
   exit->onClick = [this] { m_parts.mainWindow.exitCommand().Label14Click(); };
   m_label14 = exit;
+
+  auto* about = new ChromeLabelView(looks, ChromeLabel::Lab_1, toQString(kLab1Caption), this);
+  about->setObjectName(QStringLiteral("Lab_1"));
+  about->setGeometry(toPixels(kLab1));
+  about->setToolTip(toQString(kLab1ToolTip));
+  about->onClick = [this] { m_parts.mainWindow.chrome().Lab_1Click(); };
 
   m_check2 = new QCheckBox(this);
   m_check2->setObjectName(QStringLiteral("Check2"));
@@ -217,38 +359,32 @@ void School1::buildToolPanel() {
   m_picture7 = new QWidget(m_picture10);
   m_picture7->setObjectName(QStringLiteral("Picture7"));
   m_picture7->setGeometry(panel.width() - commandsWidth, 0, commandsWidth, panel.height());
-  auto* registerCommand = new ClickLabel(QStringLiteral(u"ناوىماموستايان "), m_picture7);
+  ChromeLooks& looks = m_parts.mainWindow.chrome();
+  // The commands run on the release, wherever the mouse is then.
+  auto* registerCommand =
+      new ChromeLabelView(looks, ChromeLabel::Command2, toQString(kCommand2Caption), m_picture7);
   registerCommand->setObjectName(QStringLiteral("Command2"));
   registerCommand->setGeometry(toPixels(kCommand2));
-  registerCommand->setAlignment(Qt::AlignCenter);
-  registerCommand->setFrameShape(QFrame::Panel);
-  registerCommand->setFrameShadow(QFrame::Raised);
-  registerCommand->onClick = [this] {
+  registerCommand->onRelease = [this] {
     if (m_parts.openRegister) m_parts.openRegister();
   };
   registerCommand->hide();
   m_command2 = registerCommand;
 
-  auto* optionsCommand =
-      new ClickLabel(toQString(FontTextToUnicode(kOptionsCommandCaption)), m_picture7);
+  auto* optionsCommand = new ChromeLabelView(
+      looks, ChromeLabel::Label7, toQString(FontTextToUnicode(kOptionsCommandCaption)), m_picture7);
   optionsCommand->setObjectName(QStringLiteral("Label7"));
   optionsCommand->setGeometry(toPixels(kLabel7));
-  optionsCommand->setAlignment(Qt::AlignCenter);
-  optionsCommand->setFrameShape(QFrame::Panel);
-  optionsCommand->setFrameShadow(QFrame::Raised);
-  optionsCommand->onClick = [this] {
+  optionsCommand->onRelease = [this] {
     if (m_parts.openOptions) m_parts.openOptions();
   };
   optionsCommand->setVisible(static_cast<bool>(m_parts.openOptions));
   m_label7 = optionsCommand;
 
-  auto* printCommand =
-      new ClickLabel(toQString(FontTextToUnicode(kPrintCommandCaption)), m_picture7);
+  auto* printCommand = new ChromeLabelView(
+      looks, ChromeLabel::Command1, toQString(FontTextToUnicode(kPrintCommandCaption)), m_picture7);
   printCommand->setObjectName(QStringLiteral("Command1"));
   printCommand->setGeometry(toPixels(kCommand1));
-  printCommand->setAlignment(Qt::AlignCenter);
-  printCommand->setFrameShape(QFrame::Panel);
-  printCommand->setFrameShadow(QFrame::Raised);
   printCommand->onClick = [this] {
     if (m_parts.openPrint) m_parts.openPrint();
   };

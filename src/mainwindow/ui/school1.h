@@ -3,8 +3,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "common/observer.h"
+#include "mainwindow/chrome_looks.h"
 
 class QCheckBox;
 class QLabel;
@@ -59,7 +62,10 @@ struct MainWindowViewParts {
 // grid's viewport), the row list with `Label35`, the totals labels, the
 // option captions under the grid and the please-wait box; the grid's cells
 // take typing. `Label14` runs the exit command; closing the window another
-// way takes the close path of the same command.
+// way takes the close path of the same command. The chrome's labels and the
+// areas around them forward the mouse to the core's `ChromeLooks`; the about
+// tab `Lab_1` opens the menu `Picture9`, whose entries open the about box
+// `Form5` and the web page.
 class School1 : public QWidget {
   Q_OBJECT
  public:
@@ -76,6 +82,8 @@ class School1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -83,6 +91,12 @@ class School1 : public QWidget {
   void buildFrame();
   void buildToolPanel();
   void buildRecountPanel();
+  void buildAboutMenu();
+  void watchMouseAreas();
+  void gridMouseMove(QPoint point);
+  void gridMousePress(QPoint point);
+  void showAboutMenu();
+  void showAboutBox();
   void showWindowState();
   void showGeometry();
   void showToolPanel();
@@ -116,7 +130,9 @@ class School1 : public QWidget {
   OptionCaptionsView* m_optionCaptions = nullptr;
   QLabel* m_p12 = nullptr;  // the please-wait box
   HandPlacementPanel* m_handTools = nullptr;
-  QLabel* m_pp = nullptr;  // the instruction box
+  QLabel* m_pp = nullptr;         // the instruction box
+  QWidget* m_picture9 = nullptr;  // the about menu
+  std::vector<std::pair<QWidget*, ChromeArea>> m_areas;
   bool m_applyingGeometry = false;
   ScopedConnection m_windowConnection;
   ScopedConnection m_mirrorsConnection;
@@ -124,6 +140,7 @@ class School1 : public QWidget {
   ScopedConnection m_statusConnection;
   ScopedConnection m_instructionConnection;
   ScopedConnection m_rowListToolTipConnection;
+  ScopedConnection m_chromeConnection;
 };
 
 }  // namespace kelvane::mainwindow::ui

@@ -33,6 +33,7 @@
 #include "grid/grid_captions.h"
 #include "grid/permutation_table.h"
 #include "grid/timetable_grid.h"
+#include "main_window_program.h"
 #include "mainwindow/hand_placement.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/ui/cell_editor.h"
@@ -52,71 +53,10 @@ using namespace kelvane;
 using namespace kelvane::mainwindow::ui;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+using kelvane::mainwindow::ui::testing::Program;
+using kelvane::mainwindow::ui::testing::writeText;
 
 namespace {
-
-void writeText(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// The objects the program builds around its main window, on virtual time.
-struct Program {
-  explicit Program(const fs::path& root, const std::vector<reg::AssignmentRow>& rows = {})
-      : paths(root) {
-    writeText(paths.programFolder() / "Data" / "Tabedit.swf",
-              grid::permutationTableFileText(grid::generatePermutationTable()));
-    for (const reg::AssignmentRow& row : rows) teacherRegister.appendRow(row);
-    // A document of the empty program, under a name.
-    place.setCurrentDocumentPath(root / "school.KUQ");
-    writeText(
-        place.currentDocumentPath(),
-        options::serialize(options::captureDocument({grid, teacherRegister, options})).value());
-  }
-
-  bool load() {
-    mainWindow.layoutTimers().startDesignIntervals();
-    return mainWindow.setup().Form_Load(1920 * 15, 1080 * 15);
-  }
-
-  VirtualClock clock;
-  Scheduler scheduler{clock};
-  testing::FakePaths paths;
-  testing::FakeMessagePort messagePort;
-  MessageBoxes messageBoxes{messagePort};
-  testing::FakeSettingsStore settings;
-  FixedClock today{{2024, 3, 5}};
-  testing::FakeProgramControl control{&scheduler};
-  grid::TimetableGrid grid;
-  reg::TeacherRegister teacherRegister;
-  reg::RegisterForm registerForm{teacherRegister};
-  options::SchoolOptions options;
-  options::DocumentPlace place{paths.scratchDocumentPath()};
-  int writes = 0;
-  bool failWrites = false;
-  options::DocumentSaver saver{scheduler,
-                               place,
-                               {grid, teacherRegister, options},
-                               messageBoxes,
-                               [this](const fs::path& path, std::string_view bytes) -> Status {
-                                 ++writes;
-                                 if (failWrites) return Error{"disk full"};
-                                 return writeFileAtomically(path, bytes);
-                               }};
-  reg::RegisterSorter sorter{teacherRegister, registerForm, scheduler, grid};
-  FixedSeedRandom random{3};
-  testing::FakeFileDialogPort fileDialogs;
-  // The options window's load reads the document into the main window.
-  mainwindow::MainWindow mainWindow{{scheduler, settings, paths, today, messageBoxes, control},
-                                    random,
-                                    {grid, teacherRegister, registerForm, options, place, saver},
-                                    {[this] { optionsWindow.Form_Load(); }, {}}};
-  options::OptionsWindowModel optionsWindow{
-      {scheduler, settings, today, messageBoxes, fileDialogs},
-      {grid, teacherRegister, registerForm, options, place, saver},
-      mainWindow.optionsLink()};
-  School1 window{MainWindowViewParts{mainWindow, place, grid, teacherRegister, messageBoxes}};
-};
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
@@ -235,7 +175,7 @@ class School1Test : public QObject {
     QVERIFY(instructions && instructions->isVisible());
     QVERIFY(!window.rowStatusList()->toolTip().isEmpty());
 
-    auto* insert = window.findChild<QPushButton*>(QStringLiteral("Label16"));
+    auto* insert = window.findChild<QLabel*>(QStringLiteral("Label16"));
     QVERIFY(insert);
     QTest::mouseClick(insert, Qt::LeftButton);
     QCOMPARE(m_program->messagePort.shown.size(), std::size_t{1});

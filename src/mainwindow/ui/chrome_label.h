@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLabel>
+
+#include <functional>
+
+#include "common/observer.h"
+#include "mainwindow/chrome_looks.h"
+
+namespace kelvane::mainwindow::ui {
+
+// A label of the main window's chrome. It draws its look from `ChromeLooks`
+// — the text colour, the back colour for the labels that have one of their
+// own, the four frame lines of a framed command, a sunken border while
+// pressed, the caption moved while pressed — and forwards the mouse to it.
+// The looks must outlive the label.
+class ChromeLabelView : public QLabel {
+  Q_OBJECT
+ public:
+  ChromeLabelView(ChromeLooks& looks, ChromeLabel label, const QString& caption, QWidget* parent);
+
+  ChromeLabel label() const { return m_label; }
+  // The command: runs on the release of a press on the label, wherever the
+  // mouse is then, as the label's own mouse-up.
+  std::function<void()> onRelease;
+  // Runs on a release inside the label.
+  std::function<void()> onClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void showLook();
+
+  ChromeLooks& m_looks;
+  ChromeLabel m_label;
+  bool m_ownBack = false;
+  bool m_pressedHere = false;
+  ScopedConnection m_connection;
+};
+
+}  // namespace kelvane::mainwindow::ui

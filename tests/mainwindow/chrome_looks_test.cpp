@@ -1,0 +1,205 @@
+#include "mainwindow/chrome_looks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "common/scheduler.h"
+#include "common/virtual_clock.h"
+#include "hand_tools_fixture.h"
+#include "mainwindow/instruction_box.h"
+
+namespace kelvane::mainwindow {
+namespace {
+
+using L = ChromeLabel;
+using testing::RecordingSwapTool;
+
+class ChromeLooksTest : public ::testing::Test {
+ protected:
+  ChromeLooksTest() {
+    box.setShown(true);
+    chrome.setWindowActions(
+        {.showAboutBox = [this] { ++aboutBoxes; }, .openWebPage = [this] { ++webPages; }});
+  }
+
+  VirtualClock clock;
+  Scheduler scheduler{clock};
+  InstructionBox box;
+  RecordingSwapTool swapTool;
+  int saveRequests = 0;
+  int aboutBoxes = 0;
+  int webPages = 0;
+  ChromeLooks chrome{
+      {.instructionBox = box, .swapTool = swapTool, .scheduler = scheduler, .saveRequest = [this] {
+         ++saveRequests;
+       }}};
+};
+
+const FrameColors kRaised{kChromeWhite, kChromeWhite, kChromeDarkGrey, kChromeDarkGrey};
+const FrameColors kSunken{kChromeDarkGrey, kChromeDarkGrey, kChromeWhite, kChromeWhite};
+
+TEST_F(ChromeLooksTest, PressingAndReleasingAFramedCommandSinksAndRaisesItsFrame) {
+  for (const L label : {L::Command1, L::Command2, L::Label3, L::Label45, L::Label7}) {
+    EXPECT_EQ(chrome.frame(label), kRaised);
+    chrome.mouseDown(label);
+    EXPECT_EQ(chrome.frame(label), kSunken);
+    chrome.mouseUp(label);
+    EXPECT_EQ(chrome.frame(label), kRaised);
+    EXPECT_FALSE(chrome.look(label).captionMoved);
+  }
+  EXPECT_EQ(chrome.frame(L::Label10),
+            (FrameColors{kChromeLightGrey, kChromeLightGrey, kChromeDarkGrey, kChromeBlack}));
+  chrome.mouseDown(L::Label10);
+  EXPECT_EQ(chrome.frame(L::Label10),
+            (FrameColors{kChromeDarkGrey, kChromeDarkGrey, kChromeLightGrey, kChromeLightGrey}));
+}
+
+TEST_F(ChromeLooksTest, TheCommandsMoveTheirCaptionButTheBlockingCommandsDoNot) {
+  chrome.mouseDown(L::Command2);
+  chrome.mouseDown(L::Label3);
+  EXPECT_TRUE(chrome.look(L::Command2).captionMoved);
+  EXPECT_FALSE(chrome.look(L::Label3).captionMoved);
+}
+
+TEST_F(ChromeLooksTest, PressingPrintAsksForASaveAtOnceWhereverTheMouseIsReleased) {
+  chrome.mouseDown(L::Command1);
+  EXPECT_EQ(saveRequests, 1);
+  chrome.areaMouseMove(ChromeArea::Picture10);
+  EXPECT_EQ(saveRequests, 1);
+  EXPECT_EQ(swapTool.popupHidden, 1);
+}
+
+TEST_F(ChromeLooksTest, PressingACommandClosesTheAboutMenu) {
+  chrome.Lab_1Click();
+  ASSERT_TRUE(chrome.Picture9Visible());
+  chrome.mouseDown(L::Label3);
+  EXPECT_TRUE(chrome.Picture9Visible());
+  chrome.mouseDown(L::Label7);
+  EXPECT_FALSE(chrome.Picture9Visible());
+}
+
+TEST_F(ChromeLooksTest, TheExitLabelKeepsItsHoverColourWhilePressed) {
+  chrome.mouseDown(L::Label14);
+  EXPECT_TRUE(chrome.look(L::Label14).pressed);
+  EXPECT_EQ(chrome.look(L::Label14).fore, kChromeLightOrange);
+  chrome.mouseUp(L::Label14);
+  EXPECT_FALSE(chrome.look(L::Label14).pressed);
+  EXPECT_EQ(chrome.look(L::Label14).fore, kChromeLightOrange);
+}
+
+TEST_F(ChromeLooksTest, InsertShowsItsPressedLookUntilReleased) {
+  chrome.mouseDown(L::Label16);
+  EXPECT_TRUE(chrome.look(L::Label16).pressed);
+  chrome.mouseUp(L::Label16);
+  EXPECT_FALSE(chrome.look(L::Label16).pressed);
+}
+
+TEST_F(ChromeLooksTest, ReleasingTheCancelLabelStopsTheRearrangement) {
+  scheduler.setInterval(TimerId::School1Timer13, 10);
+  chrome.mouseDown(L::Label41);
+  EXPECT_TRUE(scheduler.isRunning(TimerId::School1Timer13));
+  chrome.mouseUp(L::Label41);
+  EXPECT_FALSE(scheduler.isRunning(TimerId::School1Timer13));
+}
+
+struct HoverCase {
+  const char* name;
+  L label;
+  grid::Color fore;
+};
+
+class ChromeHoverTest : public ChromeLooksTest, public ::testing::WithParamInterface<HoverCase> {};
+
+TEST_P(ChromeHoverTest, MovingOverALabelGivesItsHoverColourAndTheWindowTakesItBack) {
+  const HoverCase& c = GetParam();
+  chrome.mouseMove(c.label);
+  EXPECT_EQ(chrome.look(c.label).fore, c.fore);
+  chrome.areaMouseMove(ChromeArea::Window);
+  EXPECT_EQ(chrome.look(c.label).fore, c.label == L::Label45 ? c.fore : kChromeBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, ChromeHoverTest,
+                         ::testing::Values(HoverCase{"Print", L::Command1, kChromeDarkRed},
+                                           HoverCase{"Register", L::Command2, kChromeDarkRed},
+                                           HoverCase{"ClearAll", L::Label3, kChromeDarkRed},
+                                           HoverCase{"Options", L::Label7, kChromeDarkRed},
+                                           HoverCase{"Swap", L::Label10, kChromeOrange},
+                                           HoverCase{"Insert", L::Label16, kChromeOrange},
+                                           HoverCase{"FixLessons", L::Label45, kChromeLightOrange},
+                                           HoverCase{"Exit", L::Label14, kChromeLightOrange},
+                                           HoverCase{"Minimise", L::Label19, kChromeLightOrange}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ChromeLooksTest, TheAreasPutTheLabelsAtRestInTheirOwnColours) {
+  chrome.areaMouseMove(ChromeArea::List1);
+  EXPECT_EQ(chrome.look(L::Label16).fore, kChromeWhite);
+  EXPECT_FALSE(box.shown());
+
+  chrome.areaMouseMove(ChromeArea::Window);
+  chrome.areaMouseMove(ChromeArea::Picture7);
+  EXPECT_EQ(chrome.look(L::Label16).fore, kChromeBlack);
+  EXPECT_EQ(chrome.look(L::Label45).fore, kChromeWhite);
+
+  chrome.areaMouseMove(ChromeArea::Label15);
+  EXPECT_EQ(chrome.look(L::Command2).fore, kChromePink);
+  EXPECT_EQ(chrome.look(L::Label14).fore, kChromeWhite);
+  EXPECT_EQ(chrome.look(L::Label3).fore, kChromeWhite);
+}
+
+TEST_F(ChromeLooksTest, TheGridHidesTheInstructionBoxButTheRowListAreaDoesNot) {
+  chrome.areaMouseMove(ChromeArea::LL);
+  EXPECT_TRUE(box.shown());
+  chrome.areaMouseMove(ChromeArea::T);
+  EXPECT_FALSE(box.shown());
+}
+
+TEST_F(ChromeLooksTest, TheAboutTabOpensAndClosesItsMenu) {
+  chrome.mouseMove(L::Lab_1);
+  EXPECT_EQ(chrome.look(L::Lab_1).back, kLab1HoverColor);
+  chrome.areaMouseMove(ChromeArea::Lab);
+  EXPECT_EQ(chrome.look(L::Lab_1).back, kChromeYellowGreen);
+
+  chrome.Lab_1Click();
+  EXPECT_TRUE(chrome.Picture9Visible());
+  chrome.mouseMove(L::Label24);
+  EXPECT_EQ(chrome.look(L::Label24).back, kChromeGreyBrown);
+  EXPECT_EQ(chrome.look(L::Label25).back, kChromeDarkOlive);
+  chrome.mouseMove(L::Label25);
+  EXPECT_EQ(chrome.look(L::Label24).back, kChromeDarkOlive);
+  EXPECT_EQ(chrome.look(L::Label25).back, kChromeGreyBrown);
+
+  chrome.Lab_1Click();
+  EXPECT_FALSE(chrome.Picture9Visible());
+  EXPECT_EQ(chrome.look(L::Label25).back, kChromeDarkOlive);
+
+  chrome.Lab_1Click();
+  chrome.PIClick();
+  EXPECT_FALSE(chrome.Picture9Visible());
+}
+
+TEST_F(ChromeLooksTest, TheMenuEntriesOpenTheAboutBoxAndTheWebPage) {
+  chrome.Lab_1Click();
+  chrome.Label25Click();
+  EXPECT_EQ(aboutBoxes, 1);
+  EXPECT_FALSE(chrome.Picture9Visible());
+
+  chrome.Lab_1Click();
+  chrome.Label24Click();
+  EXPECT_EQ(webPages, 1);
+  EXPECT_FALSE(chrome.Picture9Visible());
+  EXPECT_EQ(swapTool.popupHidden, 2);
+}
+
+TEST_F(ChromeLooksTest, TellsTheWindowsOnlyOfARealChange) {
+  int changes = 0;
+  const ScopedConnection connection = chrome.changed().connect([&](ChromeChange) { ++changes; });
+  chrome.mouseMove(L::Command2);
+  chrome.mouseMove(L::Command2);
+  EXPECT_EQ(changes, 1);
+  chrome.Lab_1Click();
+  EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+}  // namespace kelvane::mainwindow

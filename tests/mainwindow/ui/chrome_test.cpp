@@ -1,0 +1,216 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "main_window_program.h"
+#include "mainwindow/about_box.h"
+#include "mainwindow/chrome_looks.h"
+#include "mainwindow/swap_tool_hooks.h"
+#include "mainwindow/ui/day_picture_view.h"
+#include "mainwindow/ui/form5.h"
+#include "mainwindow/ui/grid_view.h"
+#include "mainwindow/ui/header_dates_view.h"
+#include "mainwindow/ui/row_status_list_view.h"
+#include "platform/qt_drawing.h"
+#include "platform/qt_text.h"
+
+using namespace kelvane;
+using namespace kelvane::mainwindow;
+using namespace kelvane::mainwindow::ui;
+using namespace std::chrono_literals;
+using kelvane::mainwindow::ui::testing::Program;
+
+namespace {
+
+// Counts what the chrome asks of the swap tool.
+class PopupCounter final : public SwapToolHooks {
+ public:
+  bool panelOpen() const override { return false; }
+  std::optional<grid::CellIndex> firstPick() const override { return std::nullopt; }
+  void cellPicked(const CellPick&) override {}
+  void disableBackButton() override {}
+  void hidePopup() override { ++hidden; }
+  void closePanel() override {}
+  bool rearrangementShown() const override { return false; }
+  int hidden = 0;
+};
+
+}  // namespace
+
+// Receives the web page the program opens.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.push_back(url); }
+};
+
+class ChromeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = std::make_unique<Program>(toPath(m_dir->path()));
+    QVERIFY(m_program->load());
+    m_program->clock.advance(3001ms);
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+  }
+  void cleanup() {
+    m_program.reset();
+    m_dir.reset();
+  }
+
+  void aFramedCommandShowsItsSunkenFrameWhilePressed() {
+    auto* clearAll = label("Label3");
+    const QPoint top(clearAll->width() / 2, 0);
+    const QPoint bottom(clearAll->width() / 2, clearAll->height() - 1);
+    QCOMPARE(pixel(clearAll, top), QColor(Qt::white));
+    QCOMPARE(pixel(clearAll, bottom), toQColor(kChromeDarkGrey));
+
+    QTest::mousePress(clearAll, Qt::LeftButton, {}, clearAll->rect().center());
+    QVERIFY(chrome().look(ChromeLabel::Label3).sunken);
+    QCOMPARE(pixel(clearAll, top), toQColor(kChromeDarkGrey));
+    QCOMPARE(pixel(clearAll, bottom), QColor(Qt::white));
+
+    // Released outside: no click, and the frame is raised again.
+    QTest::mouseRelease(clearAll, Qt::LeftButton, {}, QPoint(-20, -20));
+    QVERIFY(!chrome().look(ChromeLabel::Label3).sunken);
+    QCOMPARE(pixel(clearAll, top), QColor(Qt::white));
+    QVERIFY(m_program->messagePort.shown.empty());
+  }
+
+  void theExitLabelShowsItsPressedLook() {
+    auto* exit = label("Label14");
+    QTest::mousePress(exit, Qt::LeftButton, {}, QPoint(-5, -5));
+    QVERIFY(chrome().look(ChromeLabel::Label14).pressed);
+    QCOMPARE(pixel(exit, QPoint(exit->width() / 2, 0)), toQColor(kChromeDarkGrey));
+    QTest::mouseRelease(exit, Qt::LeftButton, {}, QPoint(-5, -5));
+    QVERIFY(!chrome().look(ChromeLabel::Label14).pressed);
+    QCOMPARE(m_program->control.endCount, 0);
+  }
+
+  void hoverColoursComeAndGoWithTheMouse() {
+    auto* clearAll = label("Label3");
+    QTest::mouseMove(clearAll, clearAll->rect().center());
+    QCOMPARE(clearAll->palette().color(QPalette::WindowText), toQColor(kChromeDarkRed));
+
+    // The window's own background puts it back at rest.
+    School1& window = m_program->window;
+    const QPoint bare(30, 10);
+    QVERIFY(window.childAt(bare) == nullptr);
+    QTest::mouseMove(&window, bare);
+    QCOMPARE(clearAll->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    QTest::mouseMove(window.rowStatusList()->viewport(), QPoint(10, 10));
+    QCOMPARE(clearAll->palette().color(QPalette::WindowText), QColor(Qt::white));
+  }
+
+  void theAboutTabOpensAndClosesItsMenu() {
+    auto* tab = label("Lab_1");
+    auto* menu = m_program->window.findChild<QWidget*>(QStringLiteral("Picture9"));
+    QVERIFY(menu && !menu->isVisible());
+    QCOMPARE(tab->text(), toQString(kLab1Caption));
+    QCOMPARE(tab->toolTip(), toQString(kLab1ToolTip));
+    QTest::mouseMove(tab, tab->rect().center());
+    QCOMPARE(tab->palette().color(QPalette::Window), toQColor(kLab1HoverColor));
+
+    QTest::mouseClick(tab, Qt::LeftButton);
+    QVERIFY(menu->isVisible());
+    QTest::mouseClick(tab, Qt::LeftButton);
+    QVERIFY(!menu->isVisible());
+  }
+
+  void theMenuOpensTheWebPage() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QTest::mouseClick(label("Lab_1"), Qt::LeftButton);
+    QTest::mouseClick(label("Label24"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(toQString(kWebPageAddress))});
+    QVERIFY(!m_program->window.findChild<QWidget*>(QStringLiteral("Picture9"))->isVisible());
+  }
+
+  void theAboutBoxRisesGrowsAndClosesOnItsPicture() {
+    const TwipsRect main = m_program->mainWindow.window().geometry().window;
+    std::optional<QRect> opened;
+    std::optional<QRect> grown;
+    QTimer::singleShot(0, [&] {
+      auto* form5 = qobject_cast<Form5*>(QApplication::activeModalWidget());
+      QVERIFY(form5);
+      opened = form5->geometry();
+      m_program->clock.advance(300ms);
+      grown = form5->geometry();
+      QTest::mouseClick(form5->findChild<QLabel*>(QStringLiteral("Image1")), Qt::LeftButton);
+    });
+    QTest::mouseClick(label("Lab_1"), Qt::LeftButton);
+    QTest::mouseClick(label("Label25"), Qt::LeftButton);
+
+    QVERIFY(opened && grown);
+    QCOMPARE(opened->top(), (main.top + main.height) / 15);
+    QCOMPARE(opened->height(), kForm5OpeningHeight / 15);
+    QCOMPARE(grown->size(), QSize(kForm5Width / 15, kForm5Height / 15));
+    QVERIFY(grown->top() * 15 <= main.top + kForm5RiseStop);
+    QVERIFY(!m_program->mainWindow.aboutBox().shown());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  void aGradeHeaderLightsUnderTheMouseAndItsPressHidesTheSwapPopup() {
+    PopupCounter swapTool;
+    m_program->mainWindow.swapTool().plug(&swapTool);
+    GridView& view = *m_program->window.gridView();
+    const auto header = [&](int panel, int column) {
+      return view.gradeHeaderRect(panel, grid::GradeColumn(column)).center();
+    };
+    const QPoint first = header(0, 1);
+    QVERIFY(view.viewport()->rect().contains(first));
+    QTest::mouseMove(view.viewport(), first);
+    const grid::GridLayout& layout = m_program->mainWindow.layout();
+    QCOMPARE(layout.gradeHeader(0, grid::GradeColumn(1)).backColor, grid::HeaderHighlightColor);
+    QCOMPARE(view.viewport()->grab().toImage().pixelColor(first),
+             toQColor(grid::HeaderHighlightColor));
+
+    const QPoint second = header(1, 1);
+    QTest::mouseMove(view.viewport(), second);
+    QCOMPARE(layout.gradeHeader(0, grid::GradeColumn(1)).backColor, grid::HeaderColor);
+    QCOMPARE(layout.gradeHeader(1, grid::GradeColumn(1)).backColor, grid::HeaderHighlightColor);
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(swapTool.hidden, 1);
+    m_program->mainWindow.swapTool().plug(nullptr);
+  }
+
+  void theDayPictureFollowsTheHijriDay() {
+    DayPictureView* picture = m_program->window.headerDates()->Picture8();
+    QVERIFY(picture && picture->isVisible());
+    QCOMPARE(picture->image1Left(), m_program->mainWindow.dates().Image1Left() / 15);
+    QCOMPARE(DayPictureView::dayPictureStrip().width(), 30 * 510 / 15);
+  }
+
+ private:
+  ChromeLooks& chrome() { return m_program->mainWindow.chrome(); }
+  QLabel* label(const char* name) {
+    auto* found = m_program->window.findChild<QLabel*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("no label %s", name);
+    return found;
+  }
+  static QColor pixel(QWidget* widget, QPoint point) {
+    return widget->grab().toImage().pixelColor(point);
+  }
+
+  std::unique_ptr<QTemporaryDir> m_dir;
+  std::unique_ptr<Program> m_program;
+};
+
+QTEST_MAIN(ChromeTest)
+#include "chrome_test.moc"
