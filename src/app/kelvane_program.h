@@ -6,6 +6,8 @@
 #include "common/observer.h"
 #include "common/random.h"
 #include "common/scheduler.h"
+#include "generation/arrangement_engine.h"
+#include "generation/main_window_host.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window.h"
 #include "options/document_place.h"
@@ -42,6 +44,9 @@ class Form7;
 }
 namespace startup::ui {
 class Form6;
+}
+namespace generation::ui {
+class Form0Window;
 }
 
 // What the program is given from outside: the Qt implementations in main(),
@@ -83,9 +88,17 @@ class KelvaneProgram {
   reg::ui::Form2* registerWindow() const { return m_form2.get(); }
   reg::RegisterWindowModel& registerWindowModel() { return *m_registerWindow; }
   options::ui::Form7* optionsWindow() const { return m_form7.get(); }
+  // The arrangement engine and its progress window, once the main window
+  // has loaded its order table.
+  generation::ArrangementEngine* arrangementEngine() const { return m_engine.get(); }
+  generation::ui::Form0Window* progressWindow() const { return m_form0.get(); }
 
  private:
   void loadMainWindow();
+  void createArrangement();
+  // The register window's arrange button: the run, with its progress window
+  // shown modally until the run has ended.
+  void arrange();
 
   const ProgramPorts m_ports;
   Scheduler m_scheduler;
@@ -110,10 +123,14 @@ class KelvaneProgram {
   ScopedConnection m_registerShownConnection;
   ScopedConnection m_registerCaptionsConnection;
 
+  std::unique_ptr<generation::MainWindowArrangementHost> m_arrangementHost;
+  std::unique_ptr<generation::ArrangementEngine> m_engine;
+
   std::unique_ptr<startup::ui::Form6> m_form6;
   std::unique_ptr<mainwindow::ui::School1> m_school1;
   std::unique_ptr<reg::ui::Form2> m_form2;
   std::unique_ptr<options::ui::Form7> m_form7;
+  std::unique_ptr<generation::ui::Form0Window> m_form0;
 };
 
 }  // namespace kelvane
