@@ -190,6 +190,12 @@ void Form0Window::build() {
   m_label4 = addLabel(this, "Label4", twipsRect(5220, 3555, 1095, 255), kElapsedText, kElapsedBack,
                       boldFont("System", 9.75));
 
+  // The panels stand above every caption and frame they overlap.
+  for (QWidget* panel :
+       {static_cast<QWidget*>(m_picture3), picture5, m_orderGauge.box, m_fillGauge.box}) {
+    panel->raise();
+  }
+
   m_command1 = new QPushButton(toQString(kCloseButtonCaption), this);
   m_command1->setObjectName(QStringLiteral("Command1"));
   m_command1->setGeometry(twipsRect(240, 4020, 1155, 345));
