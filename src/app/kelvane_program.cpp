@@ -1,10 +1,13 @@
 #include "app/kelvane_program.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 #include "common/paths.h"
 #include "common/twips.h"
+#include "generation/ui/form0_window.h"
+#include "mainwindow/ui/cell_editor.h"
 #include "mainwindow/ui/school1.h"
 #include "options/heading_text.h"
 #include "options/ui/form7.h"
@@ -93,6 +96,9 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
 }
 
 KelvaneProgram::~KelvaneProgram() {
+  // The progress window and the engine go before the models they work on.
+  m_form0.reset();
+  m_engine.reset();
   m_err1.reset();
   m_form3.reset();
   // The register window's model goes first; the main window's tick and its
@@ -120,6 +126,31 @@ void KelvaneProgram::loadMainWindow() {
                                                         : QSize(1280, 800);
   m_mainWindow.setup().Form_Load(screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel,
                                  [this](int amount) { m_startUp->addProgress(amount); });
+  if (m_mainWindow.setup().List2()) createArrangement();
+}
+
+void KelvaneProgram::createArrangement() {
+  generation::MainWindowViewHooks viewHooks;
+  viewHooks.resetCellCarets = [this] {
+    if (!m_school1 || !m_school1->cellEditor()) return;
+    if (QLineEdit* edit = m_school1->cellEditor()->lineEdit()) edit->setCursorPosition(0);
+  };
+  m_arrangementHost = std::make_unique<generation::MainWindowArrangementHost>(
+      m_mainWindow, *m_registerWindow, m_saver, std::move(viewHooks));
+  m_engine = std::make_unique<generation::ArrangementEngine>(
+      generation::ArrangementPorts{m_scheduler, m_random, m_ports.clock, m_messageBoxes,
+                                   m_ports.paths, *m_arrangementHost},
+      generation::ArrangementDocument{m_grid, m_mainWindow.setup().L2(),
+                                      m_mainWindow.recount().keys(), *m_mainWindow.setup().List2(),
+                                      m_register, m_registerForm, m_registerWindow->settings(),
+                                      m_registerWindow->summary(), m_sorter});
+  m_form0 = std::make_unique<generation::ui::Form0Window>(*m_engine, m_school1.get());
+  QObject::connect(m_form2.get(), &reg::ui::Form2::arrangeClicked, m_form0.get(),
+                   [this] { arrange(); });
+}
+
+void KelvaneProgram::arrange() {
+  if (m_engine->StartArrangement() == generation::StartOutcome::Started) m_form0->runModal();
 }
 
 void KelvaneProgram::openPrintDialog() {

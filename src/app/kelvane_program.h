@@ -6,6 +6,8 @@
 #include "common/observer.h"
 #include "common/random.h"
 #include "common/scheduler.h"
+#include "generation/arrangement_engine.h"
+#include "generation/main_window_host.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window.h"
 #include "options/document_place.h"
@@ -55,6 +57,9 @@ class Err1;
 class Form3;
 }  // namespace ui
 }  // namespace printing
+namespace generation::ui {
+class Form0Window;
+}
 
 // What the program is given from outside: the Qt implementations in main(),
 // fakes or temporary folders in tests.
@@ -97,12 +102,21 @@ class KelvaneProgram {
   reg::ui::Form2* registerWindow() const { return m_form2.get(); }
   reg::RegisterWindowModel& registerWindowModel() { return *m_registerWindow; }
   options::ui::Form7* optionsWindow() const { return m_form7.get(); }
+  // The arrangement engine and its progress window, once the main window
+  // has loaded its order table.
+  generation::ArrangementEngine* arrangementEngine() const { return m_engine.get(); }
+  generation::ui::Form0Window* progressWindow() const { return m_form0.get(); }
+
   // Made at the first print command, then kept.
   printing::ui::Form3* printDialog() const { return m_form3.get(); }
   printing::ui::Err1* errorListWindow() const { return m_err1.get(); }
 
  private:
   void loadMainWindow();
+  void createArrangement();
+  // The register window's arrange button: the run, with its progress window
+  // shown modally until the run has ended.
+  void arrange();
   void openPrintDialog();
 
   const ProgramPorts m_ports;
@@ -133,6 +147,8 @@ class KelvaneProgram {
   printing::Err1 m_errorList;
   std::unique_ptr<printing::PrintJobs> m_printJobs;
   std::unique_ptr<printing::PrintCommand> m_printCommand;
+  std::unique_ptr<generation::MainWindowArrangementHost> m_arrangementHost;
+  std::unique_ptr<generation::ArrangementEngine> m_engine;
 
   std::unique_ptr<startup::ui::Form6> m_form6;
   std::unique_ptr<mainwindow::ui::School1> m_school1;
@@ -141,6 +157,7 @@ class KelvaneProgram {
   // Windows over the main window, gone before it.
   std::unique_ptr<printing::ui::Form3> m_form3;
   std::unique_ptr<printing::ui::Err1> m_err1;
+  std::unique_ptr<generation::ui::Form0Window> m_form0;
 };
 
 }  // namespace kelvane

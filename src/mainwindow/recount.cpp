@@ -75,7 +75,7 @@ void RecountGrid::run() {
   deriveCells(naming);
   markClashes(clashSectionCount());
   writeCells();
-  writeRowList();
+  writeRowList(kFreePeriodItem);
 
   // The row of the last changed cell, found as every cell's row was.
   const int lastRow =
@@ -158,12 +158,22 @@ void RecountGrid::writeCells() {
   }
 }
 
-void RecountGrid::writeRowList() {
+void RecountGrid::showCounts(std::span<const int> placedByRow, std::u16string_view firstItem) {
+  const int rowCount = m_targets.teacherRegister.rowCount();
+  m_placedCount.assign(static_cast<std::size_t>(rowCount) + 1, 0);
+  for (int k = 0; k < rowCount && k < static_cast<int>(placedByRow.size()); ++k) {
+    m_placedCount[static_cast<std::size_t>(k) + 1] = placedByRow[static_cast<std::size_t>(k)];
+  }
+  writeRowList(firstItem);
+  writeTotals();
+}
+
+void RecountGrid::writeRowList(std::u16string_view firstItem) {
   RowStatusList& rowList = m_targets.rowList;
   const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
   const int rowCount = teacherRegister.rowCount();
   rowList.ensureCount(rowCount + 1);
-  if (rowCount >= 1) rowList.setItem(0, kFreePeriodItem);
+  if (rowCount >= 1) rowList.setItem(0, firstItem);
   for (int k = 0; k < rowCount; ++k) {
     const reg::AssignmentRow& row = teacherRegister.row(k);
     const int remaining =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +69,9 @@ class RecountGrid {
               const TextMeasurer& measurer, SectionPanelShown sectionPanelShown);
 
   void run();
+  // An arrangement run's own recount counted the lessons: placedByRow[k]
+  // for register row k. Writes the row list, item 0 as given, and the totals.
+  void showCounts(std::span<const int> placedByRow, std::u16string_view firstItem);
 
   void setSectionPanelShown(SectionPanelShown sectionPanelShown);
   void setTextMeasurer(const TextMeasurer& measurer) { m_lines.setMeasurer(measurer); }
@@ -81,7 +85,7 @@ class RecountGrid {
   void deriveCells(grid::GradeNaming naming);
   void markClashes(int sections);
   void writeCells();
-  void writeRowList();
+  void writeRowList(std::u16string_view firstItem);
   void writeTotals();
   void restoreSelection(int remembered);
 

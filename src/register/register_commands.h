@@ -81,6 +81,9 @@ class RegisterCommands {
 
   // Whether the window is shown; closing only hides it.
   bool shown() const { return m_shown; }
+  // The arrange command hides the window for its run; none of the close's
+  // steps run.
+  void hideForArrangement() { setShown(false); }
 
   const Signal<CommandsChange>& changed() const { return m_changed; }
 

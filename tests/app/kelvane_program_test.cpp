@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "app/kelvane_program.h"
@@ -19,6 +20,7 @@
 #include "fakes/fake_printer_port.h"
 #include "fakes/fake_settings_store.h"
 #include "fakes/fake_startup_ports.h"
+#include "generation/ui/form0_window.h"
 #include "mainwindow/ui/school1.h"
 #include "options/timetable_document.h"
 #include "options/ui/form7.h"
@@ -30,6 +32,7 @@
 #include "register/register_window_model.h"
 #include "register/ui/form2.h"
 #include "register/workload_summary.h"
+#include "school_generator.h"
 #include "startup/ui/form6.h"
 
 using namespace kelvane;
@@ -327,6 +330,58 @@ class KelvaneProgramTest : public QObject {
     for (const std::u16string& line : summary.teacherLines()) {
       QCOMPARE(line.ends_with(reg::kOverLimitMark), line.find(u"ئازاد") != std::u16string::npos);
     }
+  }
+
+  // The register window's arrange button runs an arrangement: the progress
+  // window shows while the run works and closing it hands the main window
+  // back with the grid's snapshot written.
+  void theArrangeButtonRunsAnArrangementInItsProgressWindow() {
+    ProgramFixture fixture(m_root);
+    fixture.handOver(tools::generateSchool({3, 2, 6, 1, false, 24}), m_root / "school.KUQ");
+    KelvaneProgram program(fixture.ports());
+    program.start();
+    fixture.clock.advance(7s);
+    QVERIFY(program.mainWindow()->isEnabled());
+    QVERIFY(program.progressWindow());
+
+    reg::ui::Form2* form2 = program.registerWindow();
+    QVERIFY(form2->openRegister());
+    QPushButton* arrange = form2->arrangeButton();
+    QVERIFY(arrange && arrange->isVisible());
+    fixture.messages.answers = {message_result::kYes};
+
+    bool sawProgress = false;
+    bool placedLessons = false;
+    // Runs inside the progress window's modal loop; dropped with the program.
+    std::function<void()> watch = [&] {
+      generation::ui::Form0Window* window = program.progressWindow();
+      if (!window->isVisible()) {
+        QTimer::singleShot(0, window, watch);
+        return;
+      }
+      sawProgress = !form2->isVisible() && window->isModal();
+      fixture.clock.advance(8s);
+      for (const grid::GridCell& cell : program.grid().cells()) {
+        placedLessons = placedLessons || (!cell.lessonText.empty() && cell.lessonText != u"#####");
+      }
+      QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+      fixture.clock.advance(2s);
+    };
+    QTimer::singleShot(0, program.mainWindow(), watch);
+    QTest::mouseClick(arrange, Qt::LeftButton);
+
+    // The click returns once the run has ended.
+    QVERIFY(sawProgress);
+    QVERIFY(placedLessons);
+    QVERIFY(!program.progressWindow()->isVisible());
+    QVERIFY(!program.arrangementEngine()->running());
+    QVERIFY(!program.arrangementEngine()->form0().loaded());
+    QCOMPARE(fixture.messages.shown.size(), size_t(1));
+    const fs::path snapshot = fixture.paths.userDataFolder() / "Data" / "DataBase-0.HTA";
+    QVERIFY(fs::exists(snapshot));
+    fixture.clock.advance(2s);
+    QVERIFY(program.mainWindow()->isVisible());
+    QVERIFY(program.mainWindow()->isEnabled());
   }
 
   void aMissingTableEndsWithTheChickErrorBox() {

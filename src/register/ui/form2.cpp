@@ -224,12 +224,15 @@ QWidget* Form2::buildCommands() {
   layout->addWidget(m_label9, 1, 0);
   layout->addWidget(m_label8, 1, 1);
   layout->addWidget(m_label10, 1, 2);
+  m_cm2 = commandButton(QStringLiteral("دارِشتنى وانهكان"), QStringLiteral("CM2"), area);
+  layout->addWidget(m_cm2, 2, 0, 1, 3);
   connect(m_command1, &QPushButton::clicked, this, [this] { m_model.entry().AddAssignment(); });
   connect(m_command2, &QPushButton::clicked, this,
           [this] { m_model.commands().DeleteAssignment(); });
   connect(m_label7, &QPushButton::clicked, this, [this] { m_model.entry().EditAssignment(); });
   connect(m_label8, &QPushButton::clicked, this, [this] { m_model.commands().ClearRegister(); });
   connect(m_label9, &QPushButton::clicked, this, [this] { m_model.entry().clearFields(); });
+  connect(m_cm2, &QPushButton::clicked, this, &Form2::arrangeClicked);
   connect(m_label10, &QPushButton::clicked, this,
           [this] { m_model.summary().setSwitch(!m_model.summary().switchTicked()); });
   return area;

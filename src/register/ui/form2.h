@@ -60,6 +60,7 @@ class Form2 : public QWidget {
   QPushButton* clearRegisterButton() const { return m_label8; }
   QPushButton* clearFieldsButton() const { return m_label9; }
   QPushButton* summaryButton() const { return m_label10; }
+  QPushButton* arrangeButton() const { return m_cm2; }
   QTextBrowser* announcementBrowser() const;
   QComboBox* qualityList() const { return m_combo1; }
   QCheckBox* announcementSwitch() const;
@@ -67,6 +68,8 @@ class Form2 : public QWidget {
  signals:
   // The window was hidden by its close command.
   void registerClosed();
+  // The arrange button `CM2` was clicked; the program starts the run.
+  void arrangeClicked();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -111,6 +114,7 @@ class Form2 : public QWidget {
   QPushButton* m_label8 = nullptr;
   QPushButton* m_label9 = nullptr;
   QPushButton* m_label10 = nullptr;
+  QPushButton* m_cm2 = nullptr;
   EntryArea* m_entryArea = nullptr;
   ClassBoxGrid* m_classBoxGrid = nullptr;
   SummaryPanel* m_summaryPanel = nullptr;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "generation/arrangement_host.h"
+
+namespace kelvane::mainwindow {
+class MainWindow;
+}
+namespace kelvane::options {
+class DocumentSaver;
+}
+namespace kelvane::reg {
+class RegisterWindowModel;
+}
+
+namespace kelvane::generation {
+
+// What a run asks of the main window that only its window can do. Either may
+// be empty.
+struct MainWindowViewHooks {
+  // The open cell's caret back to the start of its text.
+  std::function<void()> resetCellCarets;
+  // `ColumnSearchDirection` back to -1 for every column, where the swap
+  // tool keeps them.
+  std::function<void()> resetColumnSearchDirections;
+};
+
+// The main window's core as an arrangement run sees it: the school's shape
+// from `SchoolShape`, the layout and the day labels; the recount request; the
+// row list and the status totals; the scroll bar; the blocking commands; and
+// the register window's model, which the run hides and whose snapshot number
+// it reads. Everything given must outlive the host.
+class MainWindowArrangementHost final : public ArrangementHost {
+ public:
+  MainWindowArrangementHost(mainwindow::MainWindow& mainWindow,
+                            reg::RegisterWindowModel& registerWindow, options::DocumentSaver& saver,
+                            MainWindowViewHooks hooks = {});
+
+  ArrangementShape shape() const override;
+  void setRecountFlag(bool on) override;
+  void setRecountCountdown(int ticks) override;
+  void setTickCount(int ticks) override;
+  void resetColumnSearchDirections() override;
+  void untickTeacherLessonsBox() override;
+  void selectRow(int listIndex) override;
+  void showRecount(const RecountReport& report) override;
+  void requestSave() override;
+  ScrollBarPosition gridScroll() const override;
+  void setGridScroll(int value) override;
+  void prepareMainWindowForRun() override;
+  void hideRegisterWindow() override;
+  void resetCellCarets() override;
+  void applySchoolRule() override;
+  void handBackMainWindow() override;
+  int snapshotFileNumber() const override;
+
+ private:
+  mainwindow::MainWindow& m_mainWindow;
+  reg::RegisterWindowModel& m_registerWindow;
+  options::DocumentSaver& m_saver;
+  MainWindowViewHooks m_hooks;
+};
+
+}  // namespace kelvane::generation

@@ -1,0 +1,152 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "common/twips.h"
+#include "generation/arrangement_texts.h"
+#include "generation/ui/form0_window.h"
+#include "headless_arranger.h"
+#include "platform/qt_text.h"
+#include "school_generator.h"
+
+using namespace kelvane;
+using generation::ui::Form0Window;
+
+namespace {
+
+// A run of a small school on the virtual clock, its window shown (not
+// modally, so that the test drives it).
+struct ShownRun {
+  explicit ShownRun(const std::filesystem::path& folder) : arranger(folder) {
+    arranger.load(tools::generateSchool({3, 2, 6, 1, false, 24}));
+    started = arranger.engine().StartArrangement() == generation::StartOutcome::Started;
+    window = std::make_unique<Form0Window>(arranger.engine());
+    window->show();
+  }
+
+  const generation::Form0& model() { return arranger.engine().form0(); }
+
+  tools::HeadlessArranger arranger;
+  bool started = false;
+  std::unique_ptr<Form0Window> window;
+};
+
+QString shown(const std::u16string& caption) {
+  return toQString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+class Form0WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_folder;
+
+  std::filesystem::path folder(const std::string& name) const {
+    return std::filesystem::path(m_folder.path().toStdString()) / name;
+  }
+
+  void compareWithModel(ShownRun& run) {
+    Form0Window& window = *run.window;
+    const generation::Form0& model = run.model();
+    QCOMPARE(window.label("Label3")->text(), toQString(model.Label3()));
+    QCOMPARE(window.label("L7")->text(), shown(model.L7()));
+    QCOMPARE(window.label("L7")->isVisible(), model.L7Visible());
+    QCOMPARE(window.label("L1")->text(), toQString(model.L1()));
+    QCOMPARE(window.label("L6")->text(), toQString(model.L6()));
+    QCOMPARE(window.label("L6")->isVisible(), model.L6Visible());
+    QCOMPARE(window.label("L8")->text(), shown(model.L8()));
+    QCOMPARE(window.label("L2")->text(), toQString(model.rowLabel(generation::RowLabel::Teacher)));
+    QCOMPARE(window.label("L5")->text(),
+             toQString(model.rowLabel(generation::RowLabel::ClassText)));
+    QCOMPARE(window.bar()->isVisible(), model.barVisible());
+    QCOMPARE(window.bar()->width(), twipsToPixels(model.barWidth()));
+    QCOMPARE(window.label("Label4")->isVisible(), model.elapsedVisible());
+    QCOMPARE(window.label("Label4")->text(), toQString(model.Label4()));
+    QCOMPARE(window.label("Picture3")->isVisible(), model.statusLayout().animationShown);
+    QCOMPARE(window.label("L7")->y(), twipsToPixels(model.statusLayout().top));
+    QCOMPARE(window.label("Label2")->isVisible(), model.orderGaugeVisible());
+    QCOMPARE(window.label("Label2")->text(), toQString(model.Label2()));
+    QCOMPARE(window.findChild<QWidget*>(QStringLiteral("Image1"))->y(),
+             twipsToPixels(model.Image1Top()));
+    QCOMPARE(window.label("Label1")->isVisible(), model.fillGaugeVisible());
+    QCOMPARE(window.findChild<QWidget*>(QStringLiteral("Image2"))->y(),
+             twipsToPixels(model.Image2Top()));
+  }
+
+ private slots:
+  void drawsWhatTheModelHolds() {
+    ShownRun run(folder("draws"));
+    QVERIFY(run.started);
+    QCOMPARE(run.window->size(), QSize(twipsToPixels(generation::kForm0Width),
+                                       twipsToPixels(generation::kForm0Height)));
+    QCOMPARE(run.window->closeButton()->text(), toQString(generation::kCloseButtonCaption));
+    // The preparation's countdown: the text layout, no bar.
+    QVERIFY(run.window->label("L7")->text() == toQString(generation::kPleaseWait));
+    compareWithModel(run);
+
+    // Into the day-by-day placement: the bar grows, the row shown changes.
+    run.arranger.runUntil([&] { return run.model().barVisible() && run.model().barWidth() > 300; });
+    QVERIFY(!run.model().rowLabel(generation::RowLabel::Teacher).empty());
+    compareWithModel(run);
+
+    // The repair: the animation layout and the order search's gauge.
+    QVERIFY(run.arranger.runUntil(
+        [&] { return run.model().orderGaugeVisible() && !run.model().Label2().empty(); }));
+    QVERIFY(run.window->label("Picture3")->isVisible());
+    compareWithModel(run);
+
+    // The result: the elapsed time, the finish caption.
+    QVERIFY(run.arranger.runUntilResult());
+    compareWithModel(run);
+    QVERIFY(run.window->label("Label4")->isVisible());
+    QVERIFY(run.window->label("L7")->text().startsWith(toQString(generation::kFinished)));
+  }
+
+  void closingHandsTheRunToItsEnd_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("schoolRule");
+    QTest::newRow("close button") << 0 << true;
+    QTest::newRow("Esc") << 1 << true;
+    QTest::newRow("Ctrl+K on the close button") << 2 << false;
+  }
+
+  void closingHandsTheRunToItsEnd() {
+    QFETCH(int, way);
+    QFETCH(bool, schoolRule);
+    ShownRun run(folder("close" + std::to_string(way)));
+    QVERIFY(run.started);
+    run.arranger.advance(2.5);
+    QVERIFY(run.arranger.engine().running());
+
+    if (way == 0) QTest::mouseClick(run.window->closeButton(), Qt::LeftButton);
+    if (way == 1) QTest::keyClick(run.window.get(), Qt::Key_Escape);
+    if (way == 2) QTest::keyClick(run.window->closeButton(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(!run.arranger.engine().running());
+    QCOMPARE(run.window->label("L7")->text(), toQString(generation::kClosedCaption));
+    QVERIFY(run.window->isVisible());
+
+    // One second later the run ends and the window goes.
+    QVERIFY(run.arranger.runUntil([&] { return !run.model().loaded(); }, 5));
+    QVERIFY(!run.window->isVisible());
+    QCOMPARE(run.arranger.host.handBacks, 1);
+    QCOMPARE(run.arranger.host.schoolRuleRuns, schoolRule ? 1 : 0);
+  }
+
+  // Only the run closes the window: the window system's close does nothing.
+  void theWindowSystemsCloseIsRefused() {
+    ShownRun run(folder("refused"));
+    QVERIFY(!run.window->close());
+    QVERIFY(run.window->isVisible());
+    QVERIFY(run.arranger.engine().running());
+    run.arranger.engine().CancelArrangement();
+  }
+};
+
+QTEST_MAIN(Form0WindowTest)
+#include "form0_window_test.moc"
