@@ -6,6 +6,8 @@
 #include "common/observer.h"
 #include "common/random.h"
 #include "common/scheduler.h"
+#include "generation/class_day_rearrangement.h"
+#include "generation/ui/form1.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window.h"
 #include "options/document_place.h"
@@ -109,6 +111,9 @@ class KelvaneProgram {
   std::unique_ptr<reg::RegisterWindowModel> m_registerWindow;
   ScopedConnection m_registerShownConnection;
   ScopedConnection m_registerCaptionsConnection;
+  generation::ui::QtForm1Port m_form1;
+  std::unique_ptr<generation::ClassDayRearrangement> m_rearrangement;
+  ScopedConnection m_rearrangementConnection;
 
   std::unique_ptr<startup::ui::Form6> m_form6;
   std::unique_ptr<mainwindow::ui::School1> m_school1;

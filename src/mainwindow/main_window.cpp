@@ -19,6 +19,9 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
           std::move(optionsWindow.load)),
       m_exitCommand(m_mirrors, m_recount.rowList(), document.place, document.saver, ports.settings,
                     ports.messageBoxes, ports.programControl, std::move(optionsWindow.showForExit)),
+      m_rearrangement(document.grid, ports.messageBoxes, ports.scheduler, m_recount.status()),
+      m_swapPanel(
+          {document.grid, m_instructionBox, ports.messageBoxes, ports.scheduler, m_rearrangement}),
       m_cellPicking({document.grid, document.teacherRegister, m_setup.L2(), m_recount.keys(),
                      m_shape, m_picks, m_recountRequest, m_recount.rowList(), m_recount.status(),
                      m_swapTool}),
@@ -35,6 +38,7 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
                     m_rowListPicking, m_swapTool) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
   m_recount.registerTotals().setForm(&document.registerForm);
+  m_swapTool.plug(&m_swapPanel);
 }
 
 }  // namespace kelvane::mainwindow

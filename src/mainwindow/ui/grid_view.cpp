@@ -228,6 +228,22 @@ std::optional<CellIndex> GridView::cellAt(QPoint viewportPoint) const {
   return std::nullopt;
 }
 
+std::optional<GridView::GradeHeaderPlace> GridView::gradeHeaderAt(QPoint viewportPoint) const {
+  for (int day = 0; day < kDayCount; ++day) {
+    for (int section = 0; section < kSectionCount; ++section) {
+      for (int column = 0; column < kColumnCount; ++column) {
+        if (!m_layout->cellShown(CellIndex(day, 0, section, GradeColumn(column)))) continue;
+        const int panel = kSectionCount * day + section;
+        if (toViewport(gradeHeaderRect(*m_layout, panel, GradeColumn(column)))
+                .contains(viewportPoint)) {
+          return GradeHeaderPlace{panel, column};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 void GridView::ensureCellVisible(CellIndex index) {
   const int value = m_layout->VScroll1().value;
   // Where the cell would stand with the sheet at the top.

@@ -50,6 +50,13 @@ class GridView : public QAbstractScrollArea {
   QRect teacherLabelRect(grid::CellIndex index) const;
   // The shown cell whose text box or teacher label holds the point.
   std::optional<grid::CellIndex> cellAt(QPoint viewportPoint) const;
+  // A grade-column header `Saf1`..`Saf9`: its section panel 0..35 and column.
+  struct GradeHeaderPlace {
+    int panel = 0;
+    int column = 0;
+  };
+  // The shown grade-column header that holds the point.
+  std::optional<GradeHeaderPlace> gradeHeaderAt(QPoint viewportPoint) const;
   // Scrolls so that the cell's day and section are in view.
   void ensureCellVisible(grid::CellIndex index);
   // The day headers `Lab` and the school hours `TimeSchool` over each day

@@ -22,8 +22,10 @@
 #include "mainwindow/ui/header_dates_view.h"
 #include "mainwindow/ui/label_colors.h"
 #include "mainwindow/ui/option_captions_view.h"
+#include "mainwindow/ui/rearrangement_box_view.h"
 #include "mainwindow/ui/row_list_input.h"
 #include "mainwindow/ui/row_status_list_view.h"
+#include "mainwindow/ui/swap_tool_view.h"
 #include "options/document_place.h"
 #include "platform/qt_text.h"
 
@@ -51,6 +53,9 @@ constexpr int kPicture7Width = 2100;
 constexpr TwipsRect kCommand2{150, 30, 1800, 315};
 constexpr TwipsRect kLabel7{150, 375, 1800, 315};
 constexpr std::u16string_view kOptionsCommandCaption = u" ههلَبژاردن ";
+// The swap tool's button and its caption at the tool panel's left end.
+constexpr TwipsRect kLabel10{240, 60, 1800, 315};
+constexpr TwipsRect kLabel42{240, 390, 4200, 285};
 // The row list's column: the hand tools, the list, then the status panel
 // `Picture3` at the bottom.
 constexpr int kRowListTop = 1140;
@@ -115,6 +120,7 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   m_optionCaptions =
       new OptionCaptionsView(mainWindow.mirrors(), mainWindow.recount().status(), this);
   m_optionCaptions->setGeometry(toPixels(kOptionCaptions));
+  buildSwapTool();
   m_p12->raise();
   m_pp->raise();
 
@@ -293,6 +299,53 @@ void School1::buildRecountPanel() {
   palette.setColor(QPalette::WindowText, Qt::black);
   m_pp->setPalette(palette);
   m_pp->hide();
+}
+
+void School1::buildSwapTool() {
+  MainWindow& mainWindow = m_parts.mainWindow;
+  auto* opener = new ClickLabel(toQString(FontTextToUnicode(kSwapPanelCaption)), m_picture10);
+  opener->setObjectName(QStringLiteral("Label10"));
+  opener->setGeometry(toPixels(kLabel10));
+  opener->setAlignment(Qt::AlignCenter);
+  opener->setFrameShape(QFrame::Panel);
+  opener->setFrameShadow(QFrame::Raised);
+  opener->onClick = [this] { m_parts.mainWindow.swapPanel().OpenSwapPanel(); };
+  m_label10 = opener;
+  QLabel* hint = plainLabel(QStringLiteral("Label42"), m_picture10);
+  hint->setText(toQString(FontTextToUnicode(kSwapPanelHint)));
+  hint->setGeometry(toPixels(kLabel42));
+  hint->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+
+  m_swapPanel = new SwapPanelView(mainWindow.swapPanel(), m_picture10);
+  m_swapPanel->setGeometry(0, 0, pixels(kSwapPanelOpenWidth), m_picture10->height());
+  m_swapPanel->raise();
+  m_swapPopup = new SwapPopupView(mainWindow.swapPanel(), this);
+  m_picture2 = new RearrangementBoxView(mainWindow.rearrangement(), this);
+  new GradeHeaderInput(*m_gridView, mainWindow.rearrangement());
+  // The popup opens where the pointer pressed a cell.
+  m_gridView->viewport()->installEventFilter(this);
+  m_rearrangementConnection =
+      mainWindow.rearrangement().changed().connect([this](RearrangementChange change) {
+        if (change == RearrangementChange::Enabled) showRearrangementLock();
+      });
+  showRearrangementLock();
+}
+
+void School1::showRearrangementLock() {
+  const bool enabled = m_parts.mainWindow.rearrangement().panelsEnabled();
+  m_gridView->setEnabled(enabled);
+  m_rowList->setEnabled(enabled);
+  m_picture2->raise();
+}
+
+bool School1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_gridView->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint point = m_gridView->viewport()->mapTo(this, mouse->position().toPoint());
+    m_parts.mainWindow.swapPanel().setPointer(
+        point.x() * kTwipsPerPixel, point.y() * kTwipsPerPixel, height() * kTwipsPerPixel);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void School1::showInstructionBox() {

@@ -32,7 +32,10 @@ class GridView;
 class HeaderDatesView;
 class OptionCaptionsView;
 class HandPlacementPanel;
+class RearrangementBoxView;
 class RowStatusListView;
+class SwapPanelView;
+class SwapPopupView;
 
 // What the main window draws and whom it tells. Nothing here is owned; all
 // of it must outlive the window.
@@ -74,6 +77,7 @@ class School1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -81,6 +85,8 @@ class School1 : public QWidget {
   void buildFrame();
   void buildToolPanel();
   void buildRecountPanel();
+  void buildSwapTool();
+  void showRearrangementLock();
   void showWindowState();
   void showGeometry();
   void showToolPanel();
@@ -113,7 +119,12 @@ class School1 : public QWidget {
   OptionCaptionsView* m_optionCaptions = nullptr;
   QLabel* m_p12 = nullptr;  // the please-wait box
   HandPlacementPanel* m_handTools = nullptr;
-  QLabel* m_pp = nullptr;  // the instruction box
+  QLabel* m_pp = nullptr;       // the instruction box
+  QLabel* m_label10 = nullptr;  // opens the swap panel
+  SwapPanelView* m_swapPanel = nullptr;
+  SwapPopupView* m_swapPopup = nullptr;
+  RearrangementBoxView* m_picture2 = nullptr;
+  ScopedConnection m_rearrangementConnection;
   bool m_applyingGeometry = false;
   ScopedConnection m_windowConnection;
   ScopedConnection m_mirrorsConnection;
