@@ -1,6 +1,7 @@
 #include "generation/ui/form1.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,6 +34,7 @@ constexpr std::u16string_view kExplanation =
     u"دا .";
 constexpr std::u16string_view kTeacherLead = u"  ماموستا :  ";
 constexpr std::u16string_view kClose = u"داخستن";
+constexpr double kSmallestPoints = 6.0;
 
 int pixels(int twips) { return twipsToPixels(twips); }
 
@@ -54,6 +56,17 @@ QLabel* label(QWidget* parent, const char* name, Place place, std::u16string_vie
   }
   palette.setColor(QPalette::WindowText, toQColor(fore));
   result->setPalette(palette);
+  // A fallback font may be wider than the window's own: the text gets
+  // smaller until it fits its box.
+  QFont font = parent->font();
+  while (font.pointSizeF() > kSmallestPoints &&
+         QFontMetrics(font)
+                 .boundingRect(result->contentsRect(), Qt::TextWordWrap | Qt::AlignCenter,
+                               result->text())
+                 .height() > result->contentsRect().height()) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  result->setFont(font);
   return result;
 }
 

@@ -246,9 +246,13 @@ void School1::buildToolPanel() {
   optionsCommand->setVisible(static_cast<bool>(m_parts.openOptions));
   m_label7 = optionsCommand;
 
+  // The heading line's frame leaves the swap tool's button and caption room
+  // at the panel's left end.
+  const int swapToolWidth = pixels(kLabel42.left + kLabel42.width);
   m_picture5 = new QWidget(m_picture10);
   m_picture5->setObjectName(QStringLiteral("Picture5"));
-  m_picture5->setGeometry(0, 0, panel.width() - commandsWidth, panel.height());
+  m_picture5->setGeometry(swapToolWidth, 0, panel.width() - commandsWidth - swapToolWidth,
+                          panel.height());
   m_l1 = plainLabel(QStringLiteral("L1"), m_picture5);
   m_l1->setAlignment(Qt::AlignCenter);
 }
