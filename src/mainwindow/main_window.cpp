@@ -39,6 +39,7 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
   m_recount.registerTotals().setForm(&document.registerForm);
   m_swapTool.plug(&m_swapPanel);
+  m_recount.tick().swapStripBlink = [this] { m_swapPanel.tick(); };
 }
 
 }  // namespace kelvane::mainwindow

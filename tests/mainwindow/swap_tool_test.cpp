@@ -114,6 +114,21 @@ TEST_F(SwapToolTest, TheSwapChecksNoTeacherAndTheNextRecountMarksTheClash) {
   EXPECT_TRUE(grid::isClashMark(labelColor(kArtCell)));
 }
 
+TEST_F(SwapToolTest, TheTickBlinksTheStripAndFollowsTheTeacherLabels) {
+  pickCell(kMathsCell);
+  pickCell(kEnglishCell);
+  const grid::Color before = tool().Label39Color();
+  tick();
+  EXPECT_NE(tool().Label39Color(), before);
+  tick();
+  EXPECT_EQ(tool().Label39Color(), before);
+  // A clash made by hand shows on the strip at the next tick.
+  place(cellAt(1, 0, 1, 0), kArt);
+  tick();
+  tick();
+  EXPECT_TRUE(grid::isClashMark(tool().strip()[0].teacherColor));
+}
+
 TEST_F(SwapToolTest, ACellClickDisablesTheBackButton) {
   pickCell(kMathsCell);
   pickCell(kEnglishCell);
