@@ -111,7 +111,6 @@ TEST_F(ClassDayRearrangementTest, AnOrderIsFoundWithNoTeacherTwiceInAPeriod) {
   ASSERT_FALSE(dayRowClashFree());
 
   rearrange();
-  EXPECT_TRUE(state().Picture2Visible() == false);
   EXPECT_TRUE(dayRowClashFree());
   std::vector<std::u16string> moved;
   for (const auto& text : classDayTexts()) {

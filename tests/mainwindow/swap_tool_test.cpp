@@ -142,7 +142,6 @@ TEST_F(SwapToolTest, TheNewChoiceQuestionAnsweredNoKeepsThePicks) {
   pickCell(kMathsCell);
   answer(testing::kNo);
   tool().NewSwapChoice(true);
-  EXPECT_EQ(tool().LI0(0), tool().LI0(0));
   EXPECT_NE(tool().LI0(0), kNoPick);
   answer(kYes);
   tool().NewSwapChoice(true);
