@@ -77,6 +77,15 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       *m_printDialog, m_errorList);
   m_printCommand = std::make_unique<printing::PrintCommand>(printing::PrintCommandParts{
       m_mainWindow, m_grid, m_register, m_registerForm, m_sorter, ports.settings, *m_printDialog});
+  // The class-day re-arrangement: the tick of `Timer13`, and while its box
+  // shows the register stays closed.
+  m_rearrangement = std::make_unique<generation::ClassDayRearrangement>(
+      m_mainWindow, m_grid, m_register, m_scheduler, m_form1);
+  m_rearrangementConnection =
+      m_mainWindow.rearrangement().changed().connect([this](mainwindow::RearrangementChange) {
+        m_registerWindow->commands().setRearrangementRunning(
+            m_mainWindow.rearrangement().Picture2Visible());
+      });
 
   startup::StartUpHooks hooks;
   hooks.loadMainWindow = [this] { loadMainWindow(); };

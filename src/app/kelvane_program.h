@@ -7,7 +7,9 @@
 #include "common/random.h"
 #include "common/scheduler.h"
 #include "generation/arrangement_engine.h"
+#include "generation/class_day_rearrangement.h"
 #include "generation/main_window_host.h"
+#include "generation/ui/form1.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window.h"
 #include "options/document_place.h"
@@ -141,6 +143,9 @@ class KelvaneProgram {
   std::unique_ptr<reg::RegisterWindowModel> m_registerWindow;
   ScopedConnection m_registerShownConnection;
   ScopedConnection m_registerCaptionsConnection;
+  generation::ui::QtForm1Port m_form1;
+  std::unique_ptr<generation::ClassDayRearrangement> m_rearrangement;
+  ScopedConnection m_rearrangementConnection;
 
   std::unique_ptr<printing::MainWindowPrintHost> m_printHost;
   std::unique_ptr<printing::Form3> m_printDialog;

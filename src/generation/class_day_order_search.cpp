@@ -3,6 +3,7 @@
 #include <bit>
 #include <string_view>
 
+#include "common/text_value.h"
 #include "generation/lesson_model.h"
 #include "grid/colors.h"
 #include "grid/permutation_table.h"
@@ -18,6 +19,23 @@ namespace {
 int columnOf(ClassDay classDay) { return classDay.first().value() % grid::kCellsPerPeriod; }
 
 }  // namespace
+
+long long orderGaugePercent(int tried, int firstLine, int lastLine) {
+  // In integers: this runs for every order tried.
+  const long long range = lastLine - firstLine;
+  const long long scaled = tried * 100LL;
+  long long shown = scaled / range;
+  const long long twiceRest = 2 * (scaled % range);
+  if (twiceRest > range || (twiceRest == range && shown % 2 != 0)) ++shown;
+  return shown;
+}
+
+std::u16string orderGaugeText(long long percent) {
+  std::u16string text = decimalText(percent);
+  if (percent < 10) text.insert(0, 1, u'0');
+  text += u" %";
+  return text;
+}
 
 ClassDayOrderSearch::ClassDayOrderSearch(grid::TimetableGrid& grid, const LessonModel& lessons,
                                          const grid::PermutationTable& table)
@@ -148,11 +166,15 @@ SearchOutcome ClassDayOrderSearch::run(ClassDay classDay, const OrderSearchVaria
   const int firstLine = grid::PermutationTable::groupOffset(lessons.count);
   const int lastLine = firstLine + grid::PermutationTable::groupSize(lessons.count) - 1;
   const bool ascending = variant.lineOrder == LineOrder::FirstToLast;
+  int start = lastLine;
+  if (ascending) {
+    start = firstLine + variant.ascendingLinesSkipped;
+    if (start > lastLine) start = firstLine;
+  }
   bool partnerAsked = false;
   bool clashNamed = false;
   int tried = 0;
-  for (int line = ascending ? firstLine : lastLine; line >= firstLine && line <= lastLine;
-       line += ascending ? 1 : -1) {
+  for (int line = start; line >= firstLine && line <= lastLine; line += ascending ? 1 : -1) {
     ++tried;
     if (!hooks.orderTried(tried, firstLine, lastLine)) {
       restore();

@@ -37,6 +37,9 @@ struct OrderSearchVariant {
   bool fullGaugeWhenKept;
   // A clash names the class-day on the progress window.
   bool namesClashingClassDay;
+  // An ascending walk starts this many lines into the group, when the group
+  // has lines past them; otherwise it walks the whole group.
+  int ascendingLinesSkipped = 0;
 };
 
 // `PermutationRepairSweep`.
@@ -50,6 +53,17 @@ inline constexpr OrderSearchVariant kTargetedFillSearch{LineOrder::FirstToLast, 
 // `MakeRoomPass`.
 inline constexpr OrderSearchVariant kMakeRoomSearch{LineOrder::LastToFirst, false, false, true,
                                                     false};
+// `ClassDayRearrangement`, whose walk alternates per column.
+constexpr OrderSearchVariant rearrangementSearch(LineOrder lineOrder) {
+  return {lineOrder, false, false, false, false, 2};
+}
+
+// The order gauge's percentage: tried x 100 / (lastLine - firstLine) to the
+// nearest whole number, halves to even, so the last line of a group shows
+// more than 100. The group must hold more than one line.
+long long orderGaugePercent(int tried, int firstLine, int lastLine);
+// The gauge's caption: at least two digits, then " %".
+std::u16string orderGaugeText(long long percent);
 
 enum class SearchOutcome {
   NothingToOrder,  // every period blocked

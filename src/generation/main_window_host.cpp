@@ -48,7 +48,7 @@ void MainWindowArrangementHost::setTickCount(int ticks) {
 }
 
 void MainWindowArrangementHost::resetColumnSearchDirections() {
-  if (m_hooks.resetColumnSearchDirections) m_hooks.resetColumnSearchDirections();
+  m_mainWindow.rearrangement().resetColumnSearchDirections();
 }
 
 void MainWindowArrangementHost::untickTeacherLessonsBox() {

@@ -16,14 +16,11 @@ class RegisterWindowModel;
 
 namespace kelvane::generation {
 
-// What a run asks of the main window that only its window can do. Either may
-// be empty.
+// What a run asks of the main window that only its window can do. It may be
+// empty.
 struct MainWindowViewHooks {
   // The open cell's caret back to the start of its text.
   std::function<void()> resetCellCarets;
-  // `ColumnSearchDirection` back to -1 for every column, where the swap
-  // tool keeps them.
-  std::function<void()> resetColumnSearchDirections;
 };
 
 // The main window's core as an arrangement run sees it: the school's shape

@@ -52,13 +52,7 @@ bool RunSearches::orderTried(int tried, int firstLine, int lastLine) {
   // gauge keeps its text.
   long long shown = 0;
   if (lastLine > firstLine) {
-    // tried x 100 / (lastLine - firstLine) to the nearest whole number,
-    // halves to even, in integers: this runs for every order tried.
-    const long long range = lastLine - firstLine;
-    const long long scaled = tried * 100LL;
-    shown = scaled / range;
-    const long long twiceRest = 2 * (scaled % range);
-    if (twiceRest > range || (twiceRest == range && shown % 2 != 0)) ++shown;
+    shown = orderGaugePercent(tried, firstLine, lastLine);
     // At least two digits, then " %"; built without allocating.
     char16_t caption[24];
     std::size_t start = sizeof caption / sizeof caption[0];

@@ -21,6 +21,9 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
           std::move(optionsWindow.load)),
       m_exitCommand(m_mirrors, m_recount.rowList(), document.place, document.saver, ports.settings,
                     ports.messageBoxes, ports.programControl, std::move(optionsWindow.showForExit)),
+      m_rearrangement(document.grid, ports.messageBoxes, ports.scheduler, m_recount.status()),
+      m_swapPanel(
+          {document.grid, m_instructionBox, ports.messageBoxes, ports.scheduler, m_rearrangement}),
       m_cellPicking({document.grid, document.teacherRegister, m_setup.L2(), m_recount.keys(),
                      m_shape, m_picks, m_recountRequest, m_recount.rowList(), m_recount.status(),
                      m_swapTool}),
@@ -40,6 +43,8 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
       m_aboutBox(ports.scheduler) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
   m_recount.registerTotals().setForm(&document.registerForm);
+  m_swapTool.plug(&m_swapPanel);
+  m_recount.tick().swapStripBlink = [this] { m_swapPanel.tick(); };
 }
 
 }  // namespace kelvane::mainwindow

@@ -18,11 +18,13 @@
 #include "mainwindow/option_mirrors.h"
 #include "mainwindow/options_window_link.h"
 #include "mainwindow/picks.h"
+#include "mainwindow/rearrangement_state.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/register_form_class_boxes.h"
 #include "mainwindow/row_list_picking.h"
 #include "mainwindow/school_rule_commands.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/swap_tool.h"
 #include "mainwindow/swap_tool_hooks.h"
 #include "mainwindow/window_state.h"
 
@@ -45,9 +47,10 @@ struct OptionsWindowHooks {
 // recount request, the picks, the day labels), the grid's layout with its
 // scroll model and timers, the recount with the row list and the status, the
 // set-up, cell picking, the row list's picking, hand placement, the blocking
-// commands, the exit, the chrome's looks, the about box, and the link
-// through which the options window writes into them. `School1` draws it; the swap tool plugs into
-// `swapTool()`. Everything given must outlive it.
+// commands, the swap tool, the class-day re-arrangement's state, the exit,
+// the chrome's looks, the about box, and the link through which the options
+// window writes into them. `School1` draws it; its own swap tool is plugged
+// into `swapTool()`. Everything given must outlive it.
 class MainWindow {
  public:
   // The random numbers are the main tick's, which reseeds them.
@@ -81,8 +84,12 @@ class MainWindow {
   const MainWindowSetup& setup() const { return m_setup; }
   ExitCommand& exitCommand() { return m_exitCommand; }
 
-  // Where the swap tool plugs in; until then its panel counts as closed.
+  // Where the other models reach the swap tool; `swapPanel()` is plugged in.
   SwapToolSocket& swapTool() { return m_swapTool; }
+  SwapTool& swapPanel() { return m_swapPanel; }
+  const SwapTool& swapPanel() const { return m_swapPanel; }
+  RearrangementState& rearrangement() { return m_rearrangement; }
+  const RearrangementState& rearrangement() const { return m_rearrangement; }
   InstructionBox& instructionBox() { return m_instructionBox; }
   const InstructionBox& instructionBox() const { return m_instructionBox; }
   CellPicking& cellPicking() { return m_cellPicking; }
@@ -114,6 +121,8 @@ class MainWindow {
   ExitCommand m_exitCommand;
   SwapToolSocket m_swapTool;
   InstructionBox m_instructionBox;
+  RearrangementState m_rearrangement;
+  SwapTool m_swapPanel;
   CellPicking m_cellPicking;
   RowListPicking m_rowListPicking;
   HandPlacement m_handPlacement;

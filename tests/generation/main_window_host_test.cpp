@@ -69,7 +69,7 @@ class MainWindowHostTest : public mainwindow::testing::MainWindowFixture {
       {}};
   int caretResets = 0;
   MainWindowArrangementHost host{m_mainWindow, registerWindow, m_saver,
-                                 MainWindowViewHooks{[this] { ++caretResets; }, {}}};
+                                 MainWindowViewHooks{[this] { ++caretResets; }}};
   std::unique_ptr<ArrangementEngine> m_engine;
 };
 
@@ -87,6 +87,15 @@ TEST_F(MainWindowHostTest, TheShapeIsTheOneTheDocumentsOptionsGive) {
   EXPECT_EQ(shape, expected);
   EXPECT_EQ(shape.sectionsShown, 3);
   EXPECT_EQ(shape.holidayCount, 2);
+}
+
+// A run starts every column's re-arrangement walk afresh.
+TEST_F(MainWindowHostTest, ARunResetsTheReArrangementsSearchDirections) {
+  mainwindow::RearrangementState& rearrangement = m_mainWindow.rearrangement();
+  const bool firstWalk = rearrangement.takeDirection(4);
+  ASSERT_NE(rearrangement.takeDirection(4), firstWalk);
+  host.resetColumnSearchDirections();
+  EXPECT_EQ(rearrangement.takeDirection(4), firstWalk);
 }
 
 // An engine recount's counts become the row list's lines and the totals,

@@ -30,8 +30,11 @@ void CellPickInput::released(std::optional<Place> place, Qt::MouseButton button)
   const bool clicked = button == Qt::LeftButton && place && m_pressed == place;
   m_pressed.reset();
   if (!place) return;
-  if (clicked) m_picking.CellClick(place->cell);
+  // The release runs before the click, as the controls' own events come:
+  // the release's row selection hides the swap popup, which the click may
+  // then show.
   const std::optional<CellFocus> focus = m_picking.CellMouseUp(place->cell, place->control);
+  if (clicked) m_picking.CellClick(place->cell);
   if (!focus) return;
   if (m_editor.cell() != focus->cell) {
     m_editor.open(focus->cell);

@@ -26,8 +26,10 @@
 #include "mainwindow/ui/header_dates_view.h"
 #include "mainwindow/ui/label_colors.h"
 #include "mainwindow/ui/option_captions_view.h"
+#include "mainwindow/ui/rearrangement_box_view.h"
 #include "mainwindow/ui/row_list_input.h"
 #include "mainwindow/ui/row_status_list_view.h"
+#include "mainwindow/ui/swap_tool_view.h"
 #include "options/document_place.h"
 #include "platform/qt_text.h"
 
@@ -62,6 +64,9 @@ constexpr TwipsRect kPicture9{1410, 345, 2700, 630};
 constexpr int kMenuEntryHeight = 300;
 constexpr std::u16string_view kOptionsCommandCaption = u" ههلَبژاردن ";
 constexpr std::u16string_view kPrintCommandCaption = u" چاپكردن ";
+// The swap tool's button and its caption at the tool panel's left end.
+constexpr TwipsRect kLabel10{240, 60, 1800, 315};
+constexpr TwipsRect kLabel42{240, 390, 4200, 285};
 // The row list's column: the hand tools, the list, then the status panel
 // `Picture3` at the bottom.
 constexpr int kRowListTop = 1140;
@@ -127,6 +132,7 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
       new OptionCaptionsView(mainWindow.mirrors(), mainWindow.recount().status(), this);
   m_optionCaptions->setGeometry(toPixels(kOptionCaptions));
   buildAboutMenu();
+  buildSwapTool();
   m_p12->raise();
   m_pp->raise();
   m_picture9->raise();
@@ -241,6 +247,10 @@ bool School1::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseMove) {
       gridMouseMove(point);
     } else {
+      // The swap popup opens where the pointer pressed a cell.
+      const QPoint inWindow = m_gridView->viewport()->mapTo(this, point);
+      m_parts.mainWindow.swapPanel().setPointer(
+          inWindow.x() * kTwipsPerPixel, inWindow.y() * kTwipsPerPixel, height() * kTwipsPerPixel);
       gridMousePress(point);
     }
   } else if (type == QEvent::MouseMove) {
@@ -391,9 +401,13 @@ void School1::buildToolPanel() {
   printCommand->setVisible(static_cast<bool>(m_parts.openPrint));
   m_command1 = printCommand;
 
+  // The heading line's frame leaves the swap tool's button and caption room
+  // at the panel's left end.
+  const int swapToolWidth = pixels(kLabel42.left + kLabel42.width);
   m_picture5 = new QWidget(m_picture10);
   m_picture5->setObjectName(QStringLiteral("Picture5"));
-  m_picture5->setGeometry(0, 0, panel.width() - commandsWidth, panel.height());
+  m_picture5->setGeometry(swapToolWidth, 0, panel.width() - commandsWidth - swapToolWidth,
+                          panel.height());
   m_l1 = plainLabel(QStringLiteral("L1"), m_picture5);
   m_l1->setAlignment(Qt::AlignCenter);
 }
@@ -444,6 +458,39 @@ void School1::buildRecountPanel() {
   palette.setColor(QPalette::WindowText, Qt::black);
   m_pp->setPalette(palette);
   m_pp->hide();
+}
+
+void School1::buildSwapTool() {
+  MainWindow& mainWindow = m_parts.mainWindow;
+  auto* opener = new ChromeLabelView(mainWindow.chrome(), ChromeLabel::Label10,
+                                     toQString(FontTextToUnicode(kSwapPanelCaption)), m_picture10);
+  opener->setObjectName(QStringLiteral("Label10"));
+  opener->setGeometry(toPixels(kLabel10));
+  opener->onClick = [this] { m_parts.mainWindow.swapPanel().OpenSwapPanel(); };
+  m_label10 = opener;
+  QLabel* hint = plainLabel(QStringLiteral("Label42"), m_picture10);
+  hint->setText(toQString(FontTextToUnicode(kSwapPanelHint)));
+  hint->setGeometry(toPixels(kLabel42));
+  hint->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+
+  m_swapPanel = new SwapPanelView(mainWindow.swapPanel(), m_picture10);
+  m_swapPanel->setGeometry(0, 0, pixels(kSwapPanelOpenWidth), m_picture10->height());
+  m_swapPanel->raise();
+  m_swapPopup = new SwapPopupView(mainWindow.swapPanel(), this);
+  m_picture2 = new RearrangementBoxView(mainWindow.rearrangement(), this);
+  new GradeHeaderInput(*m_gridView, mainWindow.rearrangement());
+  m_rearrangementConnection =
+      mainWindow.rearrangement().changed().connect([this](RearrangementChange change) {
+        if (change == RearrangementChange::Enabled) showRearrangementLock();
+      });
+  showRearrangementLock();
+}
+
+void School1::showRearrangementLock() {
+  const bool enabled = m_parts.mainWindow.rearrangement().panelsEnabled();
+  m_gridView->setEnabled(enabled);
+  m_rowList->setEnabled(enabled);
+  m_picture2->raise();
 }
 
 void School1::showInstructionBox() {

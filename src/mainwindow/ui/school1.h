@@ -35,7 +35,10 @@ class GridView;
 class HeaderDatesView;
 class OptionCaptionsView;
 class HandPlacementPanel;
+class RearrangementBoxView;
 class RowStatusListView;
+class SwapPanelView;
+class SwapPopupView;
 
 // What the main window draws and whom it tells. Nothing here is owned; all
 // of it must outlive the window.
@@ -97,6 +100,8 @@ class School1 : public QWidget {
   void gridMousePress(QPoint point);
   void showAboutMenu();
   void showAboutBox();
+  void buildSwapTool();
+  void showRearrangementLock();
   void showWindowState();
   void showGeometry();
   void showToolPanel();
@@ -133,6 +138,11 @@ class School1 : public QWidget {
   QLabel* m_pp = nullptr;         // the instruction box
   QWidget* m_picture9 = nullptr;  // the about menu
   std::vector<std::pair<QWidget*, ChromeArea>> m_areas;
+  QLabel* m_label10 = nullptr;  // opens the swap panel
+  SwapPanelView* m_swapPanel = nullptr;
+  SwapPopupView* m_swapPopup = nullptr;
+  RearrangementBoxView* m_picture2 = nullptr;
+  ScopedConnection m_rearrangementConnection;
   bool m_applyingGeometry = false;
   ScopedConnection m_windowConnection;
   ScopedConnection m_mirrorsConnection;

@@ -22,6 +22,7 @@
 #include "common/random.h"
 #include "common/scheduler.h"
 #include "common/text_files.h"
+#include "common/twips.h"
 #include "common/virtual_clock.h"
 #include "fakes/fake_file_dialog_port.h"
 #include "fakes/fake_message_port.h"
@@ -36,6 +37,7 @@
 #include "main_window_program.h"
 #include "mainwindow/hand_placement.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/rearrangement_state.h"
 #include "mainwindow/ui/cell_editor.h"
 #include "mainwindow/ui/grid_view.h"
 #include "mainwindow/ui/header_dates_view.h"
@@ -380,6 +382,82 @@ class School1Test : public QObject {
     QVERIFY(!m_program->window.close());
     QVERIFY(m_program->window.isVisible());
     QCOMPARE(m_program->control.endCount, 0);
+  }
+
+  void theSwapPopupOpensAtThePointerAndSwapsTheTwoLessons() {
+    const std::u16string key =
+        grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade);
+    std::vector<reg::AssignmentRow> rows = {
+        {u"ئازاد", u"بيركارى", u"3", key, std::u16string(72, u'0')},
+        {u"هيوا", u"كوردى", u"2", key, std::u16string(72, u'0')}};
+    for (reg::AssignmentRow& row : rows) row.classMask[0] = u'1';
+    m_program.reset();
+    m_program = std::make_unique<Program>(toPath(m_dir->path()), rows);
+    usableWindow();
+    School1& window = m_program->window;
+    const grid::CellIndex first(0, 0, 0, grid::GradeColumn(0));
+    const grid::CellIndex second(0, 2, 0, grid::GradeColumn(0));
+    m_program->grid.setLessonText(first, u"بيركارى");
+    m_program->grid.setLessonText(second, u"كوردى");
+
+    auto* opener = window.findChild<QLabel*>(QStringLiteral("Label10"));
+    QVERIFY(opener);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("Picture4"));
+    QVERIFY(panel && panel->isVisible());
+    auto* popup = window.findChild<QWidget*>(QStringLiteral("Picture11"));
+    QVERIFY(popup && !popup->isVisible());
+
+    GridView& view = *window.gridView();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(first).center());
+    QVERIFY(!popup->isVisible());
+    const QPoint pointer = view.cellRect(second).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pointer);
+    QVERIFY(popup->isVisible());
+    // At the pointer, its bottom edge a little under it.
+    const QPoint inWindow = view.viewport()->mapTo(&window, pointer);
+    QVERIFY(std::abs(popup->x() - inWindow.x()) <= 1);
+    QVERIFY(popup->geometry().bottom() > inWindow.y());
+
+    auto* yes = popup->findChild<QPushButton*>(QStringLiteral("Command5"));
+    QVERIFY(yes && yes->toolTip().contains(QStringLiteral(u"<=>")));
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(m_program->grid.lessonText(first), std::u16string(u"كوردى"));
+    QCOMPARE(m_program->grid.lessonText(second), std::u16string(u"بيركارى"));
+    auto* back = panel->findChild<QPushButton*>(QStringLiteral("Command7"));
+    QVERIFY(back && back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(m_program->grid.lessonText(first), std::u16string(u"بيركارى"));
+
+    auto* close = panel->findChild<QPushButton*>(QStringLiteral("Label11"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+  }
+
+  void aGradeHeaderAsksAndItsBoxDisablesTheGrid() {
+    usableWindow();
+    School1& window = m_program->window;
+    const grid::CellIndex cell(1, 0, 0, grid::GradeColumn(0));
+    m_program->grid.setLessonText(cell, u"بيركارى");
+    m_program->messagePort.answers.push_back(message_result::kYes);
+    GridView& view = *window.gridView();
+    view.ensureCellVisible(cell);
+    const auto header =
+        view.gradeHeaderAt(view.cellRect(cell).center() + QPoint(view.cellRect(cell).width(), 0));
+    QVERIFY(header);
+    QCOMPARE(header->sectionPanel, 6);
+    QCOMPARE(header->column.value(), 0);
+    m_program->mainWindow.rearrangement().HeaderMouseUp(header->column.value() + 1,
+                                                        header->sectionPanel);
+    QCOMPARE(m_program->messagePort.shown.size(), std::size_t{1});
+    auto* box = window.findChild<QWidget*>(QStringLiteral("Picture2"));
+    QVERIFY(box && box->isVisible());
+    QVERIFY(!view.isEnabled());
+    m_program->mainWindow.rearrangement().setLabel27(u"50 %");
+    auto* bar = box->findChild<QLabel*>(QStringLiteral("Label29"));
+    QVERIFY(bar && bar->width() == twipsToPixels(705));
   }
 
  private:

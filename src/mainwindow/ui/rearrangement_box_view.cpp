@@ -1,0 +1,104 @@
+#include "mainwindow/ui/rearrangement_box_view.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "common/twips.h"
+#include "mainwindow/rearrangement_state.h"
+#include "mainwindow/ui/grid_view.h"
+#include "mainwindow/ui/label_colors.h"
+#include "mainwindow/window_geometry.h"
+#include "platform/qt_text.h"
+
+namespace kelvane::mainwindow::ui {
+namespace {
+
+constexpr TwipsRect kPicture2{3480, 4560, 5040, 1860};
+constexpr TwipsRect kLabel41{4650, 150, 240, 240};
+constexpr TwipsRect kLabel28{3390, 1425, 1470, 285};
+constexpr TwipsRect kTrack{3420, 1455, 1410, 225};
+constexpr grid::Color kBoxColor = 0x8B5A2B;
+constexpr grid::Color kCancelColor = 0x80FF;
+constexpr grid::Color kFrameColor = 0xFFFF;
+constexpr grid::Color kTrackColor = 0xD9F2ED;
+constexpr grid::Color kBarColor = 0xFF0000;
+
+int pixels(int twips) { return twipsToPixels(twips); }
+QRect toPixels(const TwipsRect& rect) {
+  return QRect(pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height));
+}
+
+}  // namespace
+
+RearrangementBoxView::RearrangementBoxView(RearrangementState& state, QWidget* parent)
+    : QWidget(parent), m_state(state) {
+  setObjectName(QStringLiteral("Picture2"));
+  setGeometry(toPixels(kPicture2));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, toQColor(kBoxColor));
+  setPalette(palette);
+
+  const auto label = [this](const char* name, const TwipsRect& place, grid::Color back) {
+    QLabel* result = plainLabel(QString::fromLatin1(name), this);
+    result->setAutoFillBackground(true);
+    result->setGeometry(toPixels(place));
+    setColors(*result, back, 0);
+    return result;
+  };
+  QLabel* cancel = label("Label41", kLabel41, kCancelColor);
+  cancel->setText(QStringLiteral("X"));
+  cancel->setAlignment(Qt::AlignCenter);
+  cancel->setCursor(Qt::PointingHandCursor);
+  label("Label28", kLabel28, kFrameColor);
+  label("Label33", kTrack, kTrackColor);
+  m_label29 = label("Label29", kTrack, kBarColor);
+  m_label27 = plainLabel(QStringLiteral("Label27"), this);
+  m_label27->setGeometry(toPixels(kTrack));
+  m_label27->setAlignment(Qt::AlignCenter);
+  QFont font = m_label27->font();
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+  m_label27->setFont(font);
+  // A release on the cancel label stops the search.
+  struct CancelFilter : QObject {
+    RearrangementState* state;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::MouseButtonRelease) state->Label41MouseUp();
+      return false;
+    }
+  };
+  auto* filter = new CancelFilter;
+  filter->setParent(cancel);
+  filter->state = &m_state;
+  cancel->installEventFilter(filter);
+
+  m_connection = state.changed().connect([this](RearrangementChange change) {
+    if (change == RearrangementChange::Box) setVisible(m_state.Picture2Visible());
+    if (change == RearrangementChange::Percent) showPercent();
+  });
+  setVisible(state.Picture2Visible());
+  showPercent();
+}
+
+void RearrangementBoxView::showPercent() {
+  m_label27->setText(toQString(m_state.Label27()));
+  m_label29->resize(pixels(m_state.Label29Width()), m_label29->height());
+  m_label29->setVisible(m_state.Label29Width() > 0);
+  if (isVisible()) repaint();
+}
+
+GradeHeaderInput::GradeHeaderInput(GridView& view, RearrangementState& state)
+    : QObject(&view), m_view(view), m_state(state) {
+  view.viewport()->installEventFilter(this);
+}
+
+bool GradeHeaderInput::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (const auto header = m_view.gradeHeaderAt(mouse->position().toPoint())) {
+    m_state.HeaderMouseUp(header->column.value() + 1, header->sectionPanel);
+  }
+  return false;
+}
+
+}  // namespace kelvane::mainwindow::ui
