@@ -64,9 +64,10 @@ constexpr TwipsRect kPicture9{1410, 345, 2700, 630};
 constexpr int kMenuEntryHeight = 300;
 constexpr std::u16string_view kOptionsCommandCaption = u" ههلَبژاردن ";
 constexpr std::u16string_view kPrintCommandCaption = u" چاپكردن ";
-// The swap tool's button and its caption at the tool panel's left end.
-constexpr TwipsRect kLabel10{240, 60, 1800, 315};
-constexpr TwipsRect kLabel42{240, 390, 4200, 285};
+// The swap tool's button and its caption beside it, along the tool panel's
+// lower edge; the heading line has the panel's upper part to itself.
+constexpr TwipsRect kLabel10{240, 375, 1800, 315};
+constexpr TwipsRect kLabel42{2100, 390, 4200, 285};
 // The row list's column: the hand tools, the list, then the status panel
 // `Picture3` at the bottom.
 constexpr int kRowListTop = 1140;
@@ -401,13 +402,9 @@ void School1::buildToolPanel() {
   printCommand->setVisible(static_cast<bool>(m_parts.openPrint));
   m_command1 = printCommand;
 
-  // The heading line's frame leaves the swap tool's button and caption room
-  // at the panel's left end.
-  const int swapToolWidth = pixels(kLabel42.left + kLabel42.width);
   m_picture5 = new QWidget(m_picture10);
   m_picture5->setObjectName(QStringLiteral("Picture5"));
-  m_picture5->setGeometry(swapToolWidth, 0, panel.width() - commandsWidth - swapToolWidth,
-                          panel.height());
+  m_picture5->setGeometry(0, 0, panel.width() - commandsWidth, pixels(kLabel10.top));
   m_l1 = plainLabel(QStringLiteral("L1"), m_picture5);
   m_l1->setAlignment(Qt::AlignCenter);
 }

@@ -103,6 +103,31 @@ class School1Test : public QObject {
     QVERIFY(window.gridView() && window.gridView()->parentWidget() == window.gridArea());
   }
 
+  // The heading line's frame, the commands and the swap tool share the tool
+  // panel without covering one another.
+  void theToolPanelsPartsStandApartAndTheHeadingStaysReadable() {
+    QVERIFY(m_program->load());
+    const School1& window = m_program->window;
+    const QStringList names = {QStringLiteral("Picture5"), QStringLiteral("Picture7"),
+                               QStringLiteral("Label10"), QStringLiteral("Label42")};
+    std::vector<QRect> boxes;
+    for (const QString& name : names) {
+      const auto* part = window.findChild<QWidget*>(name);
+      QVERIFY2(part, qPrintable(name));
+      boxes.push_back(QRect(part->mapTo(&window, QPoint(0, 0)), part->size()));
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        QVERIFY2(!boxes[i].intersects(boxes[j]),
+                 qPrintable(names[static_cast<int>(i)] + " / " + names[static_cast<int>(j)]));
+      }
+    }
+    // A new document's heading stays readable in its frame.
+    const auto* heading = window.findChild<QLabel*>(QStringLiteral("L1"));
+    QVERIFY(heading);
+    QVERIFY(heading->font().pointSizeF() >= 10);
+  }
+
   void showsItselfDisabledAndBusyUntilTheSetUpCallsItUsable() {
     School1& window = m_program->window;
     QVERIFY(!window.isVisible());
