@@ -148,16 +148,8 @@ class School1Test : public QObject {
   }
 
   void aClickedCellTakesTheLessonOfADoubleClickedRow() {
-    // Two rows of the first class-section; the list picks the first at the start.
-    const std::u16string key =
-        grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade);
-    std::vector<reg::AssignmentRow> rows = {
-        {u"ئازاد", u"بيركارى", u"3", key, std::u16string(72, u'0')},
-        {u"هيوا", u"كوردى", u"2", key, std::u16string(72, u'0')}};
-    for (reg::AssignmentRow& row : rows) row.classMask[0] = u'1';
-    m_program.reset();
-    m_program = std::make_unique<Program>(toPath(m_dir->path()), rows);
-    usableWindow();
+    // The list picks the first row at the start.
+    usableWindowWithTwoRows();
     School1& window = m_program->window;
     const grid::CellIndex cell(0, 0, 0, grid::GradeColumn(0));
 
@@ -410,15 +402,7 @@ class School1Test : public QObject {
   }
 
   void theSwapPopupOpensAtThePointerAndSwapsTheTwoLessons() {
-    const std::u16string key =
-        grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade);
-    std::vector<reg::AssignmentRow> rows = {
-        {u"ئازاد", u"بيركارى", u"3", key, std::u16string(72, u'0')},
-        {u"هيوا", u"كوردى", u"2", key, std::u16string(72, u'0')}};
-    for (reg::AssignmentRow& row : rows) row.classMask[0] = u'1';
-    m_program.reset();
-    m_program = std::make_unique<Program>(toPath(m_dir->path()), rows);
-    usableWindow();
+    usableWindowWithTwoRows();
     School1& window = m_program->window;
     const grid::CellIndex first(0, 0, 0, grid::GradeColumn(0));
     const grid::CellIndex second(0, 2, 0, grid::GradeColumn(0));
@@ -491,6 +475,20 @@ class School1Test : public QObject {
     m_program->clock.advance(3001ms);
     QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
     QVERIFY(m_program->window.isEnabled());
+  }
+
+  // The program again, with two rows of the first class-section in its
+  // register, usable.
+  void usableWindowWithTwoRows() {
+    const std::u16string key =
+        grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade);
+    std::vector<reg::AssignmentRow> rows = {
+        {u"ئازاد", u"بيركارى", u"3", key, std::u16string(72, u'0')},
+        {u"هيوا", u"كوردى", u"2", key, std::u16string(72, u'0')}};
+    for (reg::AssignmentRow& row : rows) row.classMask[0] = u'1';
+    m_program.reset();
+    m_program = std::make_unique<Program>(toPath(m_dir->path()), rows);
+    usableWindow();
   }
 
   std::unique_ptr<QTemporaryDir> m_dir;
