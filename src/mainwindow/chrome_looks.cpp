@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "common/scheduler.h"
 #include "mainwindow/instruction_box.h"
 #include "mainwindow/swap_tool_hooks.h"
 
@@ -186,7 +185,7 @@ void ChromeLooks::mouseUp(ChromeLabel label) {
         look.pressed = false;
         break;
       case L::Label41:
-        m_targets.scheduler.setInterval(TimerId::School1Timer13, 0);
+        if (m_targets.cancelRearrangement) m_targets.cancelRearrangement();
         break;
       default:
         break;

@@ -8,10 +8,6 @@
 #include "common/observer.h"
 #include "grid/colors.h"
 
-namespace kelvane {
-class Scheduler;
-}
-
 namespace kelvane::mainwindow {
 
 class InstructionBox;
@@ -118,9 +114,9 @@ enum class ChromeChange { Looks, Picture9 };
 // What the chrome's mouse handlers do outside the looks. Every reference must
 // outlive the model; empty functions do nothing.
 struct ChromeTargets {
-  InstructionBox& instructionBox;  // PP
-  SwapToolHooks& swapTool;         // its popup Picture11
-  Scheduler& scheduler;            // Label41 stops the re-arrangement's Timer13
+  InstructionBox& instructionBox;                  // PP
+  SwapToolHooks& swapTool;                         // its popup Picture11
+  std::function<void()> cancelRearrangement = {};  // Label41's release
   std::function<void()> saveRequest = {};
 };
 

@@ -38,7 +38,7 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
                     ports.messageBoxes, m_swapTool}),
       m_optionsLink(m_mirrors, m_dayLabels, m_recount.rowList(), m_window, m_recountRequest,
                     m_rowListPicking, m_swapTool),
-      m_chrome({m_instructionBox, m_swapTool, ports.scheduler,
+      m_chrome({m_instructionBox, m_swapTool, [this] { m_rearrangement.Label41MouseUp(); },
                 [&saver = document.saver] { saver.SaveRequest(); }}),
       m_aboutBox(ports.scheduler) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });

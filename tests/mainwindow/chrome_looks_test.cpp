@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
-#include "common/scheduler.h"
-#include "common/virtual_clock.h"
 #include "hand_tools_fixture.h"
 #include "mainwindow/instruction_box.h"
 
@@ -23,17 +19,16 @@ class ChromeLooksTest : public ::testing::Test {
         {.showAboutBox = [this] { ++aboutBoxes; }, .openWebPage = [this] { ++webPages; }});
   }
 
-  VirtualClock clock;
-  Scheduler scheduler{clock};
   InstructionBox box;
   RecordingSwapTool swapTool;
   int saveRequests = 0;
   int aboutBoxes = 0;
   int webPages = 0;
-  ChromeLooks chrome{
-      {.instructionBox = box, .swapTool = swapTool, .scheduler = scheduler, .saveRequest = [this] {
-         ++saveRequests;
-       }}};
+  int rearrangementCancels = 0;
+  ChromeLooks chrome{{.instructionBox = box,
+                      .swapTool = swapTool,
+                      .cancelRearrangement = [this] { ++rearrangementCancels; },
+                      .saveRequest = [this] { ++saveRequests; }}};
 };
 
 const FrameColors kRaised{kChromeWhite, kChromeWhite, kChromeDarkGrey, kChromeDarkGrey};
@@ -95,12 +90,11 @@ TEST_F(ChromeLooksTest, InsertShowsItsPressedLookUntilReleased) {
   EXPECT_FALSE(chrome.look(L::Label16).pressed);
 }
 
-TEST_F(ChromeLooksTest, ReleasingTheCancelLabelStopsTheRearrangement) {
-  scheduler.setInterval(TimerId::School1Timer13, 10);
+TEST_F(ChromeLooksTest, ReleasingTheCancelLabelCancelsTheRearrangement) {
   chrome.mouseDown(L::Label41);
-  EXPECT_TRUE(scheduler.isRunning(TimerId::School1Timer13));
+  EXPECT_EQ(rearrangementCancels, 0);
   chrome.mouseUp(L::Label41);
-  EXPECT_FALSE(scheduler.isRunning(TimerId::School1Timer13));
+  EXPECT_EQ(rearrangementCancels, 1);
 }
 
 struct HoverCase {

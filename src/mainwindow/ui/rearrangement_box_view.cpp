@@ -5,6 +5,7 @@
 
 #include "common/twips.h"
 #include "mainwindow/rearrangement_state.h"
+#include "mainwindow/ui/chrome_label.h"
 #include "mainwindow/ui/grid_view.h"
 #include "mainwindow/ui/label_colors.h"
 #include "mainwindow/window_geometry.h"
@@ -18,7 +19,6 @@ constexpr TwipsRect kLabel41{4650, 150, 240, 240};
 constexpr TwipsRect kLabel28{3390, 1425, 1470, 285};
 constexpr TwipsRect kTrack{3420, 1455, 1410, 225};
 constexpr grid::Color kBoxColor = 0x8B5A2B;
-constexpr grid::Color kCancelColor = 0x80FF;
 constexpr grid::Color kFrameColor = 0xFFFF;
 constexpr grid::Color kTrackColor = 0xD9F2ED;
 constexpr grid::Color kBarColor = 0xFF0000;
@@ -30,7 +30,8 @@ QRect toPixels(const TwipsRect& rect) {
 
 }  // namespace
 
-RearrangementBoxView::RearrangementBoxView(RearrangementState& state, QWidget* parent)
+RearrangementBoxView::RearrangementBoxView(RearrangementState& state, ChromeLooks& looks,
+                                           QWidget* parent)
     : QWidget(parent), m_state(state) {
   setObjectName(QStringLiteral("Picture2"));
   setGeometry(toPixels(kPicture2));
@@ -46,10 +47,9 @@ RearrangementBoxView::RearrangementBoxView(RearrangementState& state, QWidget* p
     setColors(*result, back, 0);
     return result;
   };
-  QLabel* cancel = label("Label41", kLabel41, kCancelColor);
-  cancel->setText(QStringLiteral("X"));
-  cancel->setAlignment(Qt::AlignCenter);
-  cancel->setCursor(Qt::PointingHandCursor);
+  auto* cancel = new ChromeLabelView(looks, ChromeLabel::Label41, QStringLiteral("X"), this);
+  cancel->setObjectName(QStringLiteral("Label41"));
+  cancel->setGeometry(toPixels(kLabel41));
   label("Label28", kLabel28, kFrameColor);
   label("Label33", kTrack, kTrackColor);
   m_label29 = label("Label29", kTrack, kBarColor);
@@ -59,18 +59,6 @@ RearrangementBoxView::RearrangementBoxView(RearrangementState& state, QWidget* p
   QFont font = m_label27->font();
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
   m_label27->setFont(font);
-  // A release on the cancel label stops the search.
-  struct CancelFilter : QObject {
-    RearrangementState* state;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::MouseButtonRelease) state->Label41MouseUp();
-      return false;
-    }
-  };
-  auto* filter = new CancelFilter;
-  filter->setParent(cancel);
-  filter->state = &m_state;
-  cancel->installEventFilter(filter);
 
   m_connection = state.changed().connect([this](RearrangementChange change) {
     if (change == RearrangementChange::Box) setVisible(m_state.Picture2Visible());

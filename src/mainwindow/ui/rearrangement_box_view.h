@@ -7,8 +7,9 @@
 class QLabel;
 
 namespace kelvane::mainwindow {
+class ChromeLooks;
 class RearrangementState;
-}
+}  // namespace kelvane::mainwindow
 
 namespace kelvane::mainwindow::ui {
 
@@ -16,13 +17,14 @@ class GridView;
 
 // The progress box `Picture2` of the class-day re-arrangement: the bar
 // `Label29` on its track `Label33` in the frame `Label28`, the percentage
-// `Label27` and the cancel `Label41`. Draws the core's state, which must
+// `Label27` and the cancel `Label41`, which takes the chrome's looks and
+// whose release cancels the search. Draws the core's state, which must
 // outlive it; each new percentage is painted at once, since the search keeps
 // the event loop busy between its pauses.
 class RearrangementBoxView : public QWidget {
   Q_OBJECT
  public:
-  RearrangementBoxView(RearrangementState& state, QWidget* parent);
+  RearrangementBoxView(RearrangementState& state, ChromeLooks& looks, QWidget* parent);
 
  private:
   void showPercent();

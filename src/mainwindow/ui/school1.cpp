@@ -227,7 +227,9 @@ void School1::watchMouseAreas() {
              {m_picture7, ChromeArea::Picture7},
              {m_rowList->viewport(), ChromeArea::List1},
              {m_pp, ChromeArea::PP},
-             {m_picture9, ChromeArea::Picture9}};
+             {m_picture9, ChromeArea::Picture9},
+             {m_swapPanel, ChromeArea::Picture4},
+             {m_picture2, ChromeArea::Picture2}};
   if (auto* status = m_handTools->findChild<QLabel*>(QStringLiteral("Label15")))
     m_areas.push_back({status, ChromeArea::Label15});
   for (const auto& [widget, area] : m_areas) {
@@ -260,6 +262,8 @@ bool School1::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (watched == m_pp) {
     chrome.Edit1Event();
+  } else if (watched == m_swapPanel) {
+    chrome.Picture4MouseDown();
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -470,11 +474,11 @@ void School1::buildSwapTool() {
   hint->setGeometry(toPixels(kLabel42));
   hint->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
 
-  m_swapPanel = new SwapPanelView(mainWindow.swapPanel(), m_picture10);
+  m_swapPanel = new SwapPanelView(mainWindow.swapPanel(), mainWindow.chrome(), m_picture10);
   m_swapPanel->setGeometry(0, 0, pixels(kSwapPanelOpenWidth), m_picture10->height());
   m_swapPanel->raise();
   m_swapPopup = new SwapPopupView(mainWindow.swapPanel(), this);
-  m_picture2 = new RearrangementBoxView(mainWindow.rearrangement(), this);
+  m_picture2 = new RearrangementBoxView(mainWindow.rearrangement(), mainWindow.chrome(), this);
   new GradeHeaderInput(*m_gridView, mainWindow.rearrangement());
   m_rearrangementConnection =
       mainWindow.rearrangement().changed().connect([this](RearrangementChange change) {

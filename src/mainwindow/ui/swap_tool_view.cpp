@@ -6,6 +6,7 @@
 #include "common/font_text.h"
 #include "common/twips.h"
 #include "mainwindow/swap_tool.h"
+#include "mainwindow/ui/chrome_label.h"
 #include "mainwindow/ui/label_colors.h"
 #include "platform/qt_text.h"
 
@@ -39,7 +40,8 @@ QPushButton* button(std::u16string_view caption, const char* name, QWidget* pare
 
 }  // namespace
 
-SwapPanelView::SwapPanelView(SwapTool& tool, QWidget* parent) : QWidget(parent), m_tool(tool) {
+SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent)
+    : QWidget(parent), m_tool(tool) {
   setObjectName(QStringLiteral("Picture4"));
   setAutoFillBackground(true);
   setLayoutDirection(Qt::RightToLeft);
@@ -88,16 +90,15 @@ SwapPanelView::SwapPanelView(SwapTool& tool, QWidget* parent) : QWidget(parent),
                           rowHeight);
   connect(m_command7, &QPushButton::clicked, this, [this] { m_tool.SwapBack(); });
   right -= pixels(kButtonWidth) + pixels(60);
-  auto* label11 = new QPushButton(QStringLiteral(" X"), this);
+  auto* label11 = new ChromeLabelView(looks, ChromeLabel::Label11, QStringLiteral(" X"), this);
   label11->setObjectName(QStringLiteral("Label11"));
   label11->setToolTip(shown(kSwapCloseToolTip));
-  label11->setFlat(true);
   label11->setAutoFillBackground(true);
   QPalette palette = label11->palette();
-  palette.setColor(QPalette::Button, toQColor(kSwapCloseColor));
+  palette.setColor(QPalette::Window, toQColor(kSwapCloseColor));
   label11->setPalette(palette);
   label11->setGeometry(right - pixels(kCloseWidth), top, pixels(kCloseWidth), rowHeight);
-  connect(label11, &QPushButton::clicked, this, [this] { m_tool.Label11MouseUp(); });
+  label11->onRelease = [this] { m_tool.Label11MouseUp(); };
 
   m_connection = tool.changed().connect([this](SwapToolChange change) {
     if (change == SwapToolChange::Strip || change == SwapToolChange::StripColor) {

@@ -10,19 +10,21 @@ class QLabel;
 class QPushButton;
 
 namespace kelvane::mainwindow {
+class ChromeLooks;
 class SwapTool;
-}
+}  // namespace kelvane::mainwindow
 
 namespace kelvane::mainwindow::ui {
 
 // The swap panel `Picture4` over the tool strip: the first pick's class-day
 // `T2`/`T3` on the strip `Label39`, its class-section `Label6`, the picks'
 // names and periods `LI0`, and the new, back and close commands. Draws the
-// core's swap tool, which must outlive it, and forwards the clicks.
+// core's swap tool, which must outlive it, and forwards the clicks; its
+// close label `Label11` takes the chrome's looks.
 class SwapPanelView : public QWidget {
   Q_OBJECT
  public:
-  SwapPanelView(SwapTool& tool, QWidget* parent);
+  SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent);
 
  private:
   void showPicks();

@@ -439,7 +439,7 @@ class School1Test : public QObject {
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(m_program->grid.lessonText(first), std::u16string(u"بيركارى"));
 
-    auto* close = panel->findChild<QPushButton*>(QStringLiteral("Label11"));
+    auto* close = panel->findChild<QLabel*>(QStringLiteral("Label11"));
     QVERIFY(close);
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!panel->isVisible());
@@ -467,6 +467,13 @@ class School1Test : public QObject {
     m_program->mainWindow.rearrangement().setLabel27(u"50 %");
     auto* bar = box->findChild<QLabel*>(QStringLiteral("Label29"));
     QVERIFY(bar && bar->width() == twipsToPixels(705));
+
+    // A click on the cancel label stops the search.
+    auto* cancel = box->findChild<QLabel*>(QStringLiteral("Label41"));
+    QVERIFY(cancel);
+    QVERIFY(m_program->scheduler.isRunning(TimerId::School1Timer13));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!m_program->scheduler.isRunning(TimerId::School1Timer13));
   }
 
  private:
