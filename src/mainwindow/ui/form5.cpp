@@ -10,6 +10,7 @@
 #include "common/twips.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/chrome_looks.h"
+#include "mainwindow/ui/pixel_rect.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
@@ -22,11 +23,6 @@ const QColor kPictureTop(18, 38, 64);
 const QColor kPictureBottom(2, 6, 12);
 const QColor kGridLines(70, 110, 150);
 const QColor kTitleColor(240, 214, 120);
-
-QRect toPixels(const TwipsRect& rect) {
-  return QRect(twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),
-               twipsToPixels(rect.height));
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "mainwindow/ui/chrome_label.h"
 #include "mainwindow/ui/grid_view.h"
 #include "mainwindow/ui/label_colors.h"
+#include "mainwindow/ui/pixel_rect.h"
 #include "mainwindow/window_geometry.h"
 #include "platform/qt_text.h"
 
@@ -24,9 +25,6 @@ constexpr grid::Color kTrackColor = 0xD9F2ED;
 constexpr grid::Color kBarColor = 0xFF0000;
 
 int pixels(int twips) { return twipsToPixels(twips); }
-QRect toPixels(const TwipsRect& rect) {
-  return QRect(pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height));
-}
 
 }  // namespace
 
