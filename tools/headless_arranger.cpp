@@ -29,6 +29,21 @@ generation::ArrangementShape shapeFor(const options::SchoolOptionValues& values)
   return shape;
 }
 
+namespace {
+
+// The scroll bar's Max that the main window's layout gives the school, so
+// that a run scrolls through the grid as far as it would in the program.
+int scrollMaxFor(const options::SchoolOptionValues& values, int holidayCount) {
+  grid::GridLayout layout;
+  layout.applyBandTable(classGroupOf(values));
+  layout.setSectionRows(
+      grid::sectionRowsFor(values.comboIndex(options::OptionCombo::SectionsPerGrade) + 1));
+  layout.applyScrollTable(holidayCount);
+  return layout.VScroll1().max;
+}
+
+}  // namespace
+
 int HostSchoolShape::WeeklyLessonLimit() const {
   return mainwindow::WeeklyLessonLimit(m_host.shapeShown.periodsPerDay,
                                        m_host.shapeShown.holidayCount);
@@ -69,6 +84,7 @@ void HeadlessArranger::load(const options::TimetableDocument& document) {
   teacherRegister.RecountEnteredTotal();
   schoolOptions.apply(document.options);
   host.shapeShown = shapeFor(document.options);
+  host.scroll = {0, scrollMaxFor(document.options, host.shapeShown.holidayCount)};
   schoolShape.shownClassGroup = classGroupOf(document.options);
 }
 
