@@ -6,6 +6,7 @@
 #include "common/text_value.h"
 #include "generation/arrangement_host.h"
 #include "generation/lesson_model.h"
+#include "generation/main_window_host.h"
 #include "grid/colors.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window.h"
@@ -23,26 +24,6 @@ constexpr std::u16string_view kLimitTail = u" وانهيه  كهچـــى";
 constexpr std::u16string_view kCountLead = u" له وانه ووتنهوهى  ";
 constexpr std::u16string_view kCountTail = u" وانهت بوَ داناوه ";
 constexpr std::u16string_view kDayLead = u" له ";
-
-// The school's shape as the search asks it: which cells show and the naming.
-ArrangementShape shapeOf(const mainwindow::MainWindow& mainWindow) {
-  const mainwindow::SchoolShape& school = mainWindow.shape();
-  ArrangementShape shape;
-  shape.periodsPerDay = school.periodsPerDay();
-  shape.holidayCount = school.HolidayCount();
-  shape.naming = school.classGroup().naming();
-  shape.sectionsShown = 0;
-  for (int section = 0; section < grid::kSectionCount; ++section) {
-    if (mainWindow.layout().sectionShown(0, section)) shape.sectionsShown = section + 1;
-  }
-  for (int column = 0; column < grid::kColumnCount; ++column) {
-    shape.columnShown[static_cast<std::size_t>(column)] = school.gradeRowInUse(column);
-  }
-  for (int day = 0; day < grid::kDayCount; ++day) {
-    shape.dayCaptions[static_cast<std::size_t>(day)] = mainWindow.dayLabels().Lab(day + 1);
-  }
-  return shape;
-}
 
 }  // namespace
 
@@ -120,7 +101,7 @@ void ClassDayRearrangement::Timer13() {
   }
   const bool ascending = state.takeDirection(target->columnId);
   LessonModel model(m_grid, m_register, m_mainWindow.recount().keys());
-  model.attach(shapeOf(m_mainWindow));
+  model.attach(mainWindowShape(m_mainWindow));
   ClassDayOrderSearch search(m_grid, model, *table);
   const SearchOutcome outcome = search.run(
       classDay, rearrangementSearch(ascending ? LineOrder::FirstToLast : LineOrder::LastToFirst),

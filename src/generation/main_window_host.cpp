@@ -17,23 +17,25 @@ MainWindowArrangementHost::MainWindowArrangementHost(mainwindow::MainWindow& mai
       m_saver(saver),
       m_hooks(std::move(hooks)) {}
 
-ArrangementShape MainWindowArrangementHost::shape() const {
-  const mainwindow::SchoolShape& school = m_mainWindow.shape();
+ArrangementShape mainWindowShape(const mainwindow::MainWindow& mainWindow) {
+  const mainwindow::SchoolShape& school = mainWindow.shape();
   ArrangementShape shape;
   shape.periodsPerDay = school.periodsPerDay();
   shape.holidayCount = school.HolidayCount();
   const grid::ClassGroup group = school.classGroup();
   shape.naming = group.naming();
   // The main window's recount compares the same sections for clashes.
-  shape.sectionsShown = m_mainWindow.recount().recount().clashSectionCount();
+  shape.sectionsShown = mainWindow.recount().recount().clashSectionCount();
   for (int column = 0; column < grid::kColumnCount; ++column) {
     shape.columnShown[static_cast<std::size_t>(column)] = group.hasGradeRow(column);
   }
   for (int day = 0; day < grid::kDayCount; ++day) {
-    shape.dayCaptions[static_cast<std::size_t>(day)] = m_mainWindow.dayLabels().Lab(day + 1);
+    shape.dayCaptions[static_cast<std::size_t>(day)] = mainWindow.dayLabels().Lab(day + 1);
   }
   return shape;
 }
+
+ArrangementShape MainWindowArrangementHost::shape() const { return mainWindowShape(m_mainWindow); }
 
 void MainWindowArrangementHost::setRecountFlag(bool on) {
   m_mainWindow.recountRequest().setFlag(on);

@@ -23,6 +23,10 @@ struct MainWindowViewHooks {
   std::function<void()> resetCellCarets;
 };
 
+// The school's shape as the main window holds it, with the sections its
+// recount compares for clashes, in the form the engine's searches ask.
+ArrangementShape mainWindowShape(const mainwindow::MainWindow& mainWindow);
+
 // The main window's core as an arrangement run sees it: the school's shape
 // from `SchoolShape`, the layout and the day labels; the recount request; the
 // row list and the status totals; the scroll bar; the blocking commands; and

@@ -60,6 +60,7 @@ class MainWindowRecount {
   ClassWeekBlink& classWeekBlink() { return m_classWeekBlink; }
   const ClassWeekBlink& classWeekBlink() const { return m_classWeekBlink; }
   RecountGrid& recount() { return m_recount; }
+  const RecountGrid& recount() const { return m_recount; }
   MainTick& tick() { return m_tick; }
   CellChangeHandling& cellChangeHandling() { return m_cellChange; }
   // `Li9` and `Li11`, the class key of every cell.
