@@ -136,10 +136,9 @@ void HandPlacement::PlaceRowLesson(Variant variant) {
 
     ClassTest test;
     test.blinkCells = m_targets.classWeekBlink.ClassBlinkCells();
-    const std::u16string_view mask = teacherRegister.row(rowIndex).classMask;
+    const reg::AssignmentRow& taught = teacherRegister.row(rowIndex);
     for (int slot = 0; slot < grid::kClassSlotCount; ++slot) {
-      const bool rowClass = static_cast<std::size_t>(slot) < mask.size() &&
-                            mask[static_cast<std::size_t>(slot)] == u'1';
+      const bool rowClass = taught.teaches(grid::ClassSlot(slot + 1));
       for (int day = 0; day < grid::kDayCount; ++day) {
         const auto item = classDayCellsItem(m_targets.classDayCodes, offset + day, slot);
         if (!item) continue;
