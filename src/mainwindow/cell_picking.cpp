@@ -76,7 +76,7 @@ void CellPicking::markSelectedLabel(grid::CellIndex cell) {
 
 void CellPicking::setLabel15(std::u16string_view text) {
   // The status shows the class word with the letter the grid's captions use.
-  std::u16string shown = replaceAll(text, u"ؤ", u"وَ");
+  std::u16string shown = grid::spellClassWordForFonts(text);
   if (shown == m_label15) return;
   m_label15 = std::move(shown);
   m_changed.notify(CellPickingChange::Label15);

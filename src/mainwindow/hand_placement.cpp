@@ -48,7 +48,7 @@ std::u16string_view subjectOfLine(std::u16string_view line) {
 
 // A class-section name in a message: the class word with the Kurdish letter.
 std::u16string className(std::u16string_view item) {
-  return replaceAll(grid::classDayItemName(item), u"ؤ", u"ۆ");
+  return grid::spellClassWordInUnicode(grid::classDayItemName(item));
 }
 
 // Where the picked cell stands against the row's class-sections.
