@@ -24,6 +24,9 @@
 namespace kelvane::startup {
 namespace {
 
+// What the first start stores under its setup key.
+constexpr std::u16string_view kFirstStartMark = u"Setup";
+
 // Image1, a picture 57 pixels high, must measure Hajim's Top.
 constexpr int kProbePixels = 57;
 constexpr int kProbeTwips = 855;
@@ -127,7 +130,7 @@ void StartUpSequence::restartNotice() {
 // the first run stays recognisable.
 void StartUpSequence::runFirstRunStep() {
   if (program_settings::read(m_ports.settings, program_settings::kSetupKey).empty()) {
-    program_settings::write(m_ports.settings, program_settings::kSetupKey, u"Setup");
+    program_settings::write(m_ports.settings, program_settings::kSetupKey, kFirstStartMark);
   }
 }
 
