@@ -42,7 +42,7 @@ GridScan scanGrid(const grid::TimetableGrid& grid, const reg::TeacherRegister& t
     }
   }
   for (int r = 0; r < teacherRegister.rowCount(); ++r) {
-    if (scan.placed[static_cast<std::size_t>(r)] > valueOfText(teacherRegister.row(r).share)) {
+    if (scan.placed[static_cast<std::size_t>(r)] > teacherRegister.row(r).share()) {
       ++scan.rowsOverShare;
     }
   }

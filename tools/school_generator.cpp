@@ -62,7 +62,7 @@ options::TimetableDocument generateSchool(const SchoolPlan& plan) {
       row.teacher = u"ماموستا " + decimalText(static_cast<long long>(subject + 1)) + u"-" +
                     decimalText(static_cast<long long>(k) / perTeacher + 1);
       row.subject = u"بابهت " + decimalText(static_cast<long long>(subject + 1));
-      row.share = decimalText(share);
+      row.shareText = decimalText(share);
       row.classText = reg::ClassText(mask, classGroup);
       row.classMask = mask;
       document.rows.push_back({++serial, std::move(row)});

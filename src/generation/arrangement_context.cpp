@@ -79,7 +79,7 @@ void ArrangementContext::showRow(int registerRow) {
   const reg::AssignmentRow& row = document.teacherRegister.row(registerRow);
   form0.setRowLabel(RowLabel::Teacher, row.teacher);
   form0.setRowLabel(RowLabel::Subject, row.subject);
-  form0.setRowLabel(RowLabel::Share, row.share);
+  form0.setRowLabel(RowLabel::Share, row.shareText);
   form0.setRowLabel(RowLabel::ClassText, row.classText);
 }
 

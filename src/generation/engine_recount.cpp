@@ -60,7 +60,7 @@ void EngineRecount::show(std::u16string_view freeEntryText) {
     const int teacher = lessons.teacher(cell);
     m_tooltip.clear();
     if (row >= 0 && lessons.share(row) != 0) {
-      grid::writeShareTooltip(m_tooltip, teacherRegister.row(row).share);
+      grid::writeShareTooltip(m_tooltip, teacherRegister.row(row).shareText);
     }
     grid.setTeacherCaption(cell, teacher < 0 ? std::u16string_view()
                                              : std::u16string_view(lessons.teacherName(teacher)));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/text_value.h"
+#include "grid/class_day_codes.h"
 
 namespace kelvane::generation {
 namespace {
@@ -102,11 +103,7 @@ void Form0::setL7Visible(bool visible) { setFlag(m_l7Visible, visible); }
 void Form0::setLabel13Visible(bool visible) { setFlag(m_label13Visible, visible); }
 
 void Form0::setL8(std::u16string_view caption) {
-  std::u16string shown(caption);
-  for (std::size_t at = shown.find(u'ؤ'); at != std::u16string::npos; at = shown.find(u'ؤ', at)) {
-    shown.replace(at, 1, u"وَ");
-  }
-  setCaption(m_l8, shown);
+  setCaption(m_l8, grid::spellClassWordForFonts(caption));
 }
 
 void Form0::setL1(std::u16string_view caption) {

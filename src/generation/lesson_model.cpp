@@ -21,7 +21,6 @@ LessonModel::LessonModel(const grid::TimetableGrid& grid,
       m_cellKeyRow(grid::kCellCount, -1),
       m_cellTeacher(grid::kCellCount, -1),
       m_shown(grid::kCellCount, 0),
-      m_duplicates(kDayPeriodCount, 0),
       m_cellMarked(grid::kCellCount, 0),
       m_dayPeriodMarked(kDayPeriodCount, 0) {}
 
@@ -49,32 +48,16 @@ void LessonModel::setShape(const ArrangementShape& shape) {
 }
 
 void LessonModel::readRegister() {
+  m_lookup.read(m_register);
   const int rows = m_register.rowCount();
-  m_keyRows.clear();
-  m_teacherNames.clear();
   m_rowShare.assign(static_cast<std::size_t>(rows), 0);
-  m_rowTeacher.assign(static_cast<std::size_t>(rows), -1);
-  m_rowKeyOwner.assign(static_cast<std::size_t>(rows), -1);
-  std::unordered_map<std::u16string_view, int> teachers;
   for (int r = 0; r < rows; ++r) {
-    const reg::AssignmentRow& row = m_register.row(r);
-    const auto slot = static_cast<std::size_t>(r);
-    m_rowShare[slot] = static_cast<int>(valueOfText(row.share));
-    m_rowKeyOwner[slot] = m_keyRows.try_emplace(row.classSubjectKey(), r).first->second;
-    if (row.teacher.empty()) continue;
-    const auto [found, added] = teachers.try_emplace(row.teacher, 0);
-    if (added) {
-      found->second = static_cast<int>(m_teacherNames.size());
-      m_teacherNames.push_back(row.teacher);
-    }
-    m_rowTeacher[slot] = found->second;
+    m_rowShare[static_cast<std::size_t>(r)] = static_cast<int>(m_register.row(r).share());
   }
-  m_teacherCount = static_cast<int>(m_teacherNames.size());
 }
 
 void LessonModel::recountAll() {
-  m_counts.assign(static_cast<std::size_t>(kDayPeriodCount * m_teacherCount), 0);
-  std::fill(m_duplicates.begin(), m_duplicates.end(), 0);
+  m_counts.reset(m_lookup.teacherCount());
   m_placed.assign(m_rowShare.size(), 0);
   m_placedTotal = 0;
   for (int i = 0; i < grid::kCellCount; ++i) {
@@ -88,18 +71,11 @@ void LessonModel::recountAll() {
 
 void LessonModel::derive(int cell) {
   const auto slot = static_cast<std::size_t>(cell);
-  const std::u16string& text = m_grid.lessonText(CellIndex(cell));
-  int keyRow = -1;
-  if (!text.empty()) {
-    m_search = m_keys.key(CellIndex(cell), m_shape.naming);
-    m_search += text;
-    const auto found = m_keyRows.find(m_search);
-    if (found != m_keyRows.end()) keyRow = found->second;
-  }
-  const int row = keyRow >= 0 && m_register.row(keyRow).subject == text ? keyRow : -1;
-  m_cellKeyRow[slot] = keyRow;
-  m_cellRow[slot] = row;
-  m_cellTeacher[slot] = row >= 0 ? m_rowTeacher[static_cast<std::size_t>(row)] : -1;
+  const reg::LessonLookup::Lesson lesson = m_lookup.find(
+      m_keys.key(CellIndex(cell), m_shape.naming), m_grid.lessonText(CellIndex(cell)));
+  m_cellKeyRow[slot] = lesson.keyRow;
+  m_cellRow[slot] = lesson.row;
+  m_cellTeacher[slot] = lesson.teacher;
 }
 
 void LessonModel::add(int cell, int sign) {
@@ -113,18 +89,8 @@ void LessonModel::add(int cell, int sign) {
   const int teacher = m_cellTeacher[slot];
   if (teacher < 0 || m_shown[slot] == 0) return;
   const int dayPeriod = dayPeriodOf(CellIndex(cell));
-  std::uint16_t& count = m_counts[static_cast<std::size_t>(dayPeriod * m_teacherCount + teacher)];
-  // Only a step between one and two cells changes who clashes.
-  if (sign > 0) {
-    if (++count == 2) {
-      ++m_duplicates[static_cast<std::size_t>(dayPeriod)];
-      m_dayPeriodMarked[static_cast<std::size_t>(dayPeriod)] = 1;
-    }
-  } else {
-    if (count-- == 2) {
-      --m_duplicates[static_cast<std::size_t>(dayPeriod)];
-      m_dayPeriodMarked[static_cast<std::size_t>(dayPeriod)] = 1;
-    }
+  if (m_counts.add(dayPeriod, teacher, sign)) {
+    m_dayPeriodMarked[static_cast<std::size_t>(dayPeriod)] = 1;
   }
 }
 
@@ -152,7 +118,7 @@ void LessonModel::markRow(int row) {
 
 int LessonModel::firstClashingCell() const {
   for (int dayPeriod = 0; dayPeriod < kDayPeriodCount; ++dayPeriod) {
-    if (m_duplicates[static_cast<std::size_t>(dayPeriod)] == 0) continue;
+    if (m_counts.duplicates(dayPeriod) == 0) continue;
     const int base = dayPeriod * grid::kCellsPerPeriod;
     for (int cell = base; cell < base + grid::kCellsPerPeriod; ++cell) {
       if (clashes(CellIndex(cell))) return cell;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/observer.h"
 #include "generation/arrangement_host.h"
 #include "grid/cell_index.h"
+#include "register/lesson_lookup.h"
 
 namespace kelvane::grid {
 class CellClassKeys;
@@ -20,10 +20,8 @@ class TeacherRegister;
 
 namespace kelvane::generation {
 
-inline constexpr int kDayPeriodCount = grid::kDayCount * grid::kPeriodCount;  // 42
-
-// The day-period (0..41) of a cell: its day row and period.
-constexpr int dayPeriodOf(grid::CellIndex cell) { return cell.value() / grid::kCellsPerPeriod; }
+using grid::dayPeriodOf;
+using grid::kDayPeriodCount;
 
 // What the lesson texts of the grid mean, in integers, kept up to date with
 // every write of a lesson text while attached: each cell's register row and
@@ -31,11 +29,9 @@ constexpr int dayPeriodOf(grid::CellIndex cell) { return cell.value() / grid::kC
 // cells each teacher holds. Clash questions are then answered by counts
 // instead of comparing captions pair by pair.
 //
-// A cell's row is the first row whose class-subject key equals the cell's
-// class key followed by its text, provided that row's subject is the text;
-// its teacher is that row's teacher name, by exact name (none for an empty
-// name). Two shown cells of one day-period with the same teacher clash; a
-// cell is shown when the school's shape shows its section and grade column.
+// A cell's row and teacher are the register's `LessonLookup` answer. Two
+// shown cells of one day-period with the same teacher clash; a cell is shown
+// when the school's shape shows its section and grade column.
 class LessonModel {
  public:
   // All three must outlive the model.
@@ -55,9 +51,9 @@ class LessonModel {
 
   int rowCount() const { return static_cast<int>(m_rowShare.size()); }
   int share(int row) const { return m_rowShare[static_cast<std::size_t>(row)]; }
-  int rowTeacher(int row) const { return m_rowTeacher[static_cast<std::size_t>(row)]; }
+  int rowTeacher(int row) const { return m_lookup.rowTeacher(row); }
   // The first row with the same class-subject key as this row.
-  int keyOwner(int row) const { return m_rowKeyOwner[static_cast<std::size_t>(row)]; }
+  int keyOwner(int row) const { return m_lookup.keyOwner(row); }
   int placed(int row) const { return m_placed[static_cast<std::size_t>(row)]; }
   int remaining(int row) const { return share(row) - placed(row); }
   int placedTotal() const { return m_placedTotal; }
@@ -71,17 +67,13 @@ class LessonModel {
   int keyRow(grid::CellIndex cell) const { return m_cellKeyRow[index(cell)]; }
   // -1 when the cell shows no teacher.
   int teacher(grid::CellIndex cell) const { return m_cellTeacher[index(cell)]; }
-  const std::u16string& teacherName(int teacher) const {
-    return m_teacherNames[static_cast<std::size_t>(teacher)];
-  }
+  const std::u16string& teacherName(int teacher) const { return m_lookup.teacherName(teacher); }
   bool shown(grid::CellIndex cell) const { return m_shown[index(cell)] != 0; }
 
   // Shown cells of the day-period holding the teacher.
-  int count(int dayPeriod, int teacher) const {
-    return m_counts[static_cast<std::size_t>(dayPeriod * m_teacherCount + teacher)];
-  }
+  int count(int dayPeriod, int teacher) const { return m_counts.count(dayPeriod, teacher); }
   // Teachers standing in two or more shown cells of the day-period.
-  int duplicates(int dayPeriod) const { return m_duplicates[static_cast<std::size_t>(dayPeriod)]; }
+  int duplicates(int dayPeriod) const { return m_counts.duplicates(dayPeriod); }
   bool clashes(grid::CellIndex cell) const {
     const int t = teacher(cell);
     return t >= 0 && shown(cell) && count(dayPeriodOf(cell), t) >= 2;
@@ -111,20 +103,14 @@ class LessonModel {
   bool m_attached = false;
   ScopedConnection m_connection;
 
-  std::unordered_map<std::u16string, int> m_keyRows;
-  std::u16string m_search;
+  reg::LessonLookup m_lookup;
   std::vector<int> m_rowShare;
-  std::vector<int> m_rowTeacher;
-  std::vector<int> m_rowKeyOwner;
-  std::vector<std::u16string> m_teacherNames;
-  int m_teacherCount = 0;
 
   std::vector<int> m_cellRow;
   std::vector<int> m_cellKeyRow;
   std::vector<int> m_cellTeacher;
   std::vector<char> m_shown;
-  std::vector<std::uint16_t> m_counts;
-  std::vector<int> m_duplicates;
+  reg::TeacherDayPeriodCounts m_counts;
   std::vector<int> m_placed;
   int m_placedTotal = 0;
 

@@ -35,8 +35,7 @@ MakeRoomDays MakeRoom::classifyDays(int row) const {
   MakeRoomDays days;
   int slot = 0;
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
-    const auto at = static_cast<std::size_t>(k - 1);
-    if (at < assignment.classMask.size() && assignment.classMask[at] == u'1') slot = k;
+    if (assignment.teaches(grid::ClassSlot(k))) slot = k;
   }
   if (slot == 0) return days;
   const int periodsPerDay = c.shape.periodsPerDay;

@@ -181,8 +181,7 @@ int PlacementPasses::placeLessons(int row, int remaining) {
   ArrangementContext& c = m_context;
   ArrangementRun& run = c.run;
   const reg::AssignmentRow& assignment = c.document.teacherRegister.row(row);
-  const int classes =
-      static_cast<int>(std::count(assignment.classMask.begin(), assignment.classMask.end(), u'1'));
+  const int classes = assignment.classCount();
   const double dailyShare =
       static_cast<double>(c.lessons.share(row)) / (c.shape.workingDays() * classes);
   auto patternAt = [&run](const PatternCursor& cursor) -> char16_t& {
@@ -195,10 +194,7 @@ int PlacementPasses::placeLessons(int row, int remaining) {
   int left = remaining;
   for (int repetition = 0; repetition < remaining; ++repetition) {
     for (int k = 1; k <= grid::kClassSlotCount; ++k) {
-      if (static_cast<std::size_t>(k - 1) >= assignment.classMask.size() ||
-          assignment.classMask[static_cast<std::size_t>(k - 1)] != u'1') {
-        continue;
-      }
+      if (!assignment.teaches(grid::ClassSlot(k))) continue;
       for (;;) {
         if (cursor.day >= grid::kDayCount) cursor.day = 0;
         for (int search = 0; search < kPositionSearches && patternAt(cursor) == kUsed; ++search) {

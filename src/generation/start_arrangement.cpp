@@ -166,9 +166,8 @@ bool StartCommand::checkClasses(int limit) {
     if (total <= limit) continue;
     const std::u16string& item =
         c.document.classDayCodes.item(0, c.shape.naming, grid::ClassSlot(k));
-    std::u16string name(std::u16string_view(item).substr(
+    const std::u16string name = grid::spellClassWordInUnicode(std::u16string_view(item).substr(
         std::min<std::size_t>(grid::kClassDayCodeLength, item.size())));
-    std::replace(name.begin(), name.end(), u'ؤ', u'\u06C6');
     c.ports.messageBoxes.UnicodeMessageBox(limitMessage(name, decimalText(total), limit),
                                            MessageStyleBase, kLimitTitle);
     return false;

@@ -38,10 +38,8 @@ bool SameDayRule(int share, int sameSubject, int periodsPerDay, int workingDays,
 }
 
 std::optional<ClassDay> TargetedFill::classDayOfRow(int row, CellIndex cell) const {
-  const std::u16string& mask = m_context.document.teacherRegister.row(row).classMask;
   const grid::ClassSlot slot(cell.column(), cell.section());
-  const auto k = static_cast<std::size_t>(slot.itemIndex());
-  if (k >= mask.size() || mask[k] != u'1') return std::nullopt;
+  if (!m_context.document.teacherRegister.row(row).teaches(slot)) return std::nullopt;
   if (cell.day() < m_context.shape.firstWorkingDay()) return std::nullopt;
   return ClassDay(cell.day(), cell.section(), cell.column());
 }

@@ -16,6 +16,7 @@ inline constexpr int kCellsPerSection = kColumnCount;
 inline constexpr int kCellsPerPeriod = kSectionCount * kCellsPerSection;  // 54
 inline constexpr int kCellsPerDay = kPeriodCount * kCellsPerPeriod;       // 378
 inline constexpr int kCellCount = kDayCount * kCellsPerDay;               // 2268
+inline constexpr int kDayPeriodCount = kDayCount * kPeriodCount;          // 42
 
 // The class-section numbering has eight letters per grade; the grid has cells
 // only for the first six.
@@ -122,6 +123,9 @@ class CellIndex {
  private:
   int m_value = 0;
 };
+
+// The day-period (0..41) of a cell: its day row and period.
+constexpr int dayPeriodOf(CellIndex cell) { return cell.value() / kCellsPerPeriod; }
 
 // The seven period cells of one class-section on one day, the unit that
 // re-ordering permutes.

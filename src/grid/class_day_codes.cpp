@@ -35,6 +35,20 @@ std::u16string classSectionName(GradeColumn column, GradeNaming naming,
   return name;
 }
 
+// The text with every "ؤ" written as the given spelling.
+std::u16string withClassLetter(std::u16string_view text, std::u16string_view spelling) {
+  std::u16string result;
+  result.reserve(text.size());
+  for (const char16_t c : text) {
+    if (c == u'ؤ') {
+      result += spelling;
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 ClassDayCodes BuildClassDayCodes() {
@@ -73,6 +87,14 @@ CellIndex classDayItemCell(std::u16string_view item, int k) {
 std::u16string_view classDayItemName(std::u16string_view item) {
   assert(hasClassDayCells(item));
   return item.substr(kClassDayCodeLength);
+}
+
+std::u16string spellClassWordForFonts(std::u16string_view text) {
+  return withClassLetter(text, u"وَ");
+}
+
+std::u16string spellClassWordInUnicode(std::u16string_view text) {
+  return withClassLetter(text, u"\u06C6");
 }
 
 }  // namespace kelvane::grid

@@ -55,4 +55,12 @@ CellIndex classDayItemCell(std::u16string_view item, int k);
 // The class-section's name, as messages show it: the item without its codes.
 std::u16string_view classDayItemName(std::u16string_view item);
 
+// The class-section names spell the class word and the section word with "ؤ"
+// ("پؤلى", "هؤبهى"). A text holding such a name is shown in one of two
+// spellings of that letter:
+// - for a caption drawn through the letter-shape conversion: every "ؤ" as "وَ";
+std::u16string spellClassWordForFonts(std::u16string_view text);
+// - for a message box, which shows its text as it stands: every "ؤ" as "ۆ".
+std::u16string spellClassWordInUnicode(std::u16string_view text);
+
 }  // namespace kelvane::grid

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/hand_over_settings_keys.h"
 #include "common/process_port.h"
 #include "common/program_control.h"
 #include "common/scheduler.h"
@@ -12,6 +13,12 @@
 
 namespace kelvane::launcher {
 namespace {
+
+using hand_over_settings::kApplication;
+using hand_over_settings::kDocumentPathKey;
+using hand_over_settings::kFirstRunKey;
+using hand_over_settings::kPathNameKey;
+using hand_over_settings::kSection;
 
 constexpr int kExitCode = 0;
 
@@ -79,7 +86,7 @@ void Launcher::Timer1() {
 }
 
 void Launcher::storeHandOver() {
-  m_ports.settings.write(kApplication, kSection, kPathKey, m_context.commandLine);
+  m_ports.settings.write(kApplication, kSection, kDocumentPathKey, m_context.commandLine);
   m_ports.settings.write(kApplication, kSection, kPathNameKey,
                          pathText(m_context.executable.parent_path()));
 }

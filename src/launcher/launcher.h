@@ -21,15 +21,6 @@ class SettingsStore;
 // shortcut on its first run, starts Kelvane and ends.
 namespace kelvane::launcher {
 
-// The launcher's settings stand beside the hand-over it writes for the
-// start-up window to read, under the same names.
-inline constexpr std::string_view kApplication = startup::kHandOverApplication;
-inline constexpr std::string_view kSection = startup::kHandOverSection;
-inline constexpr std::string_view kPathKey = startup::kHandOverKey;
-inline constexpr std::string_view kPathNameKey = "Movra PathName";
-// Empty until the first run has made the desktop shortcut.
-inline constexpr std::string_view kFirstRunKey = "Movra";
-
 // Start1 in twips; its picture Image1 is larger and the window cuts it off.
 inline constexpr int kStart1Width = 9210;
 inline constexpr int kStart1Height = 6045;

@@ -13,28 +13,13 @@
 #include "mainwindow/school_shape.h"
 #include "mainwindow/status_totals.h"
 #include "mainwindow/swap_tool_hooks.h"
-#include "register/teacher_register.h"
+#include "register/lesson_lookup.h"
 
 namespace kelvane::mainwindow {
 namespace {
 
 constexpr std::u16string_view kStatusDaySeparator = u"  ,  ";
 constexpr std::u16string_view kStatusPeriodLead = u" , وانهى ";
-
-// The first register row whose class-subject key is the cell's class key
-// followed by its lesson; -1 when none.
-int findLessonRow(const reg::TeacherRegister& teacherRegister, std::u16string_view key,
-                  std::u16string_view lesson) {
-  for (int k = 0; k < teacherRegister.rowCount(); ++k) {
-    const std::u16string rowKey = teacherRegister.row(k).classSubjectKey();
-    const std::u16string_view view = rowKey;
-    if (view.size() == key.size() + lesson.size() && view.starts_with(key) &&
-        view.ends_with(lesson)) {
-      return k;
-    }
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -91,7 +76,7 @@ void CellPicking::markSelectedLabel(grid::CellIndex cell) {
 
 void CellPicking::setLabel15(std::u16string_view text) {
   // The status shows the class word with the letter the grid's captions use.
-  std::u16string shown = replaceAll(text, u"ؤ", u"وَ");
+  std::u16string shown = grid::spellClassWordForFonts(text);
   if (shown == m_label15) return;
   m_label15 = std::move(shown);
   m_changed.notify(CellPickingChange::Label15);
@@ -107,7 +92,8 @@ std::optional<CellFocus> CellPicking::CellMouseUp(grid::CellIndex cell, CellCont
     if (rowList.selectedIndex() == 0) rowList.select(1);
   } else {
     const std::u16string& key = m_targets.keys.key(cell, m_targets.shape.classGroup());
-    const int row = findLessonRow(m_targets.teacherRegister, key, lesson);
+    // The list shows the lesson's key row, whether or not its subject is the lesson.
+    const int row = reg::LessonLookup(m_targets.teacherRegister).find(key, lesson).keyRow;
     if (row >= 0) rowList.select(row + 1);
 
     Picks& picks = m_targets.picks;

@@ -28,18 +28,4 @@ std::optional<ClassDayHit> findClassDay(const grid::ClassDayCodes& codes, grid::
   return std::nullopt;
 }
 
-std::u16string replaceAll(std::u16string_view text, std::u16string_view from,
-                          std::u16string_view to) {
-  std::u16string result;
-  result.reserve(text.size());
-  std::size_t start = 0;
-  for (std::size_t found = text.find(from); !from.empty() && found != std::u16string_view::npos;
-       found = text.find(from, start)) {
-    result.append(text.substr(start, found - start)).append(to);
-    start = found + from.size();
-  }
-  result.append(text.substr(start));
-  return result;
-}
-
 }  // namespace kelvane::mainwindow

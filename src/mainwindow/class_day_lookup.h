@@ -30,8 +30,4 @@ std::optional<ClassDayHit> findClassDay(const grid::ClassDayCodes& codes, grid::
 std::optional<std::u16string_view> classDayCellsItem(const grid::ClassDayCodes& codes,
                                                      int listIndex, int slotIndex);
 
-// The text with every `from` written as `to`.
-std::u16string replaceAll(std::u16string_view text, std::u16string_view from,
-                          std::u16string_view to);
-
 }  // namespace kelvane::mainwindow

@@ -7,6 +7,7 @@
 
 #include "common/message_boxes.h"
 #include "common/program_control.h"
+#include "common/program_settings_keys.h"
 #include "common/settings_store.h"
 #include "common/text_value.h"
 #include "mainwindow/main_window_settings.h"
@@ -32,7 +33,7 @@ ExitCommand::ExitCommand(const OptionMirrors& mirrors, const RowStatusList& rowL
       m_showOptionsWindow(std::move(showOptionsWindow)) {}
 
 void ExitCommand::storeSetting(std::string_view key, std::u16string_view value) {
-  m_settings.write(kSettingsApplication, kSettingsSection, key, value);
+  program_settings::write(m_settings, key, value);
 }
 
 ExitOutcome ExitCommand::Label14Click() {
@@ -40,7 +41,8 @@ ExitOutcome ExitCommand::Label14Click() {
   options::storeDocumentChoices(
       m_settings, {m_mirrors.combo(MirrorCombo::HeadingFontSize).text,
                    m_mirrors.combo(MirrorCombo::TeacherList).text, m_rowList.selectedIndex()});
-  storeSetting("Font", decimalText(m_mirrors.combo(MirrorCombo::Font).listIndex));
+  storeSetting(program_settings::kFontKey,
+               decimalText(m_mirrors.combo(MirrorCombo::Font).listIndex));
 
   if (m_place.isScratchDocument()) {
     const int answer = m_messageBoxes.UnicodeMessageBox(
@@ -64,7 +66,7 @@ ExitOutcome ExitCommand::Label14Click() {
 
 ExitOutcome ExitCommand::windowClosed() {
   if (m_programControl.ending()) return ExitOutcome::Ended;
-  storeSetting("FontSize", m_mirrors.combo(MirrorCombo::HeadingFontSize).text);
+  storeSetting(program_settings::kFontSizeKey, m_mirrors.combo(MirrorCombo::HeadingFontSize).text);
   if (!m_saver.writeDocument()) return endWithoutSaving();
   m_programControl.endProgram(0);
   return ExitOutcome::Ended;

@@ -48,7 +48,7 @@ std::u16string_view subjectOfLine(std::u16string_view line) {
 
 // A class-section name in a message: the class word with the Kurdish letter.
 std::u16string className(std::u16string_view item) {
-  return replaceAll(grid::classDayItemName(item), u"ؤ", u"ۆ");
+  return grid::spellClassWordInUnicode(grid::classDayItemName(item));
 }
 
 // Where the picked cell stands against the row's class-sections.
@@ -136,10 +136,9 @@ void HandPlacement::PlaceRowLesson(Variant variant) {
 
     ClassTest test;
     test.blinkCells = m_targets.classWeekBlink.ClassBlinkCells();
-    const std::u16string_view mask = teacherRegister.row(rowIndex).classMask;
+    const reg::AssignmentRow& taught = teacherRegister.row(rowIndex);
     for (int slot = 0; slot < grid::kClassSlotCount; ++slot) {
-      const bool rowClass = static_cast<std::size_t>(slot) < mask.size() &&
-                            mask[static_cast<std::size_t>(slot)] == u'1';
+      const bool rowClass = taught.teaches(grid::ClassSlot(slot + 1));
       for (int day = 0; day < grid::kDayCount; ++day) {
         const auto item = classDayCellsItem(m_targets.classDayCodes, offset + day, slot);
         if (!item) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/program_settings_keys.h"
 #include "common/settings_store.h"
 #include "common/text_value.h"
 #include "register/register_files.h"
@@ -9,8 +10,7 @@
 namespace kelvane::mainwindow {
 
 int tableNumberSetting(const SettingsStore& settings) {
-  const std::u16string text =
-      GetSetting(settings, kSettingsApplication, kSettingsSection, "Option-1");
+  const std::u16string text = program_settings::read(settings, program_settings::kTableNumberKey);
   return static_cast<int>(std::clamp(valueOfText(text), 0LL, 4LL));
 }
 

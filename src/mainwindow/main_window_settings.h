@@ -11,8 +11,6 @@ class SettingsStore;
 // Where the main window keeps its settings, and the settings read as numbers.
 namespace kelvane::mainwindow {
 
-using options::kSettingsApplication;
-using options::kSettingsSection;
 using options::kTableNumberCaption;
 
 // Settings read as numbers and held to the values file names allow.

@@ -7,6 +7,7 @@
 #include "common/message_boxes.h"
 #include "common/paths.h"
 #include "common/program_control.h"
+#include "common/program_settings_keys.h"
 #include "common/scheduler.h"
 #include "common/settings_store.h"
 #include "common/text_value.h"
@@ -37,11 +38,6 @@ constexpr int kTimer6Delay = 100;
 constexpr std::u16string_view kDefaultFontSize = u"14";
 
 constexpr std::u16string_view kPeriodsPerDayItems[] = {u"3", u"4", u"5", u"6", u"7", u"8"};
-
-std::u16string setting(const SettingsStore& settings, std::string_view key,
-                       std::u16string_view fallback = {}) {
-  return GetSetting(settings, kSettingsApplication, kSettingsSection, key, fallback);
-}
 
 }  // namespace
 
@@ -85,8 +81,8 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
   // Ticking the tool panel switch runs its click, which shows the tool panels.
   mirrors.Check2_Click(true);
 
-  const std::u16string font = setting(settings, "Font");
-  std::u16string fontSize = setting(settings, "FontSize");
+  const std::u16string font = program_settings::read(settings, program_settings::kFontKey);
+  std::u16string fontSize = program_settings::read(settings, program_settings::kFontSizeKey);
   if (fontSize.empty()) fontSize = kDefaultFontSize;
 
   const std::u16string_view fontList[] = {grid::kHeadingFontName};
@@ -135,8 +131,8 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
   geometry.picture3.left = 0;
   geometry.picture3.top = geometry.window.height - geometry.picture3.height;
   window.setGeometry(geometry);
-  settings.write(kSettingsApplication, kSettingsSection, "Path",
-                 options::pathText(m_ports.paths.programFolder() / "Kelvane"));
+  program_settings::write(settings, program_settings::kProgramPathKey,
+                          options::pathText(m_ports.paths.programFolder() / "Kelvane"));
   m_ports.scheduler.setInterval(TimerId::School1Timer7, kTimer7Delay);
 
   m_l2 = grid::BuildClassDayCodes();

@@ -20,20 +20,6 @@ constexpr int kDayPanelsDelay = 1;
 
 }  // namespace
 
-void RowLookup::rebuild(const reg::TeacherRegister& teacherRegister) {
-  m_rows.clear();
-  const int count = teacherRegister.rowCount();
-  m_rows.reserve(static_cast<std::size_t>(count));
-  for (int k = 0; k < count; ++k) m_rows.try_emplace(teacherRegister.row(k).classSubjectKey(), k);
-}
-
-int RowLookup::find(std::u16string_view classKey, std::u16string_view lessonText) {
-  m_search.assign(classKey);
-  m_search.append(lessonText);
-  const auto found = m_rows.find(m_search);
-  return found == m_rows.end() ? -1 : found->second;
-}
-
 RecountGrid::RecountGrid(const RecountTargets& targets, const grid::CellClassKeys& keys,
                          const TextMeasurer& measurer, SectionPanelShown sectionPanelShown)
     : m_targets(targets),
@@ -63,13 +49,7 @@ void RecountGrid::run() {
   const int rowCount = teacherRegister.rowCount();
   m_placedCount.assign(static_cast<std::size_t>(rowCount) + 1, 0);
 
-  m_lookup.rebuild(teacherRegister);
-  m_teacherIds.clear();
-  m_rowTeacher.resize(static_cast<std::size_t>(rowCount));
-  for (int k = 0; k < rowCount; ++k) {
-    m_rowTeacher[static_cast<std::size_t>(k)] =
-        m_teacherIds.try_emplace(teacherRegister.row(k).teacher, k).first->second;
-  }
+  m_lookup.read(teacherRegister);
 
   const grid::GradeNaming naming = m_targets.shape.classGroup().naming();
   deriveCells(naming);
@@ -95,39 +75,34 @@ void RecountGrid::run() {
 
 void RecountGrid::deriveCells(grid::GradeNaming naming) {
   const grid::TimetableGrid& grid = m_targets.grid;
-  const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
   for (int i = 0; i < grid::kCellCount; ++i) {
     const grid::CellIndex cell(i);
-    const std::u16string& lesson = grid.lessonText(cell);
-    int row = -1;
-    // A free cell belongs to no row.
-    if (!lesson.empty()) row = m_lookup.find(m_keys.key(cell, naming), lesson);
-    if (row >= 0 && teacherRegister.row(row).subject != lesson) row = -1;
-    m_cellRow[static_cast<std::size_t>(i)] = row;
-    m_cellTeacher[static_cast<std::size_t>(i)] =
-        row < 0 ? -1 : m_rowTeacher[static_cast<std::size_t>(row)];
-    m_clash[static_cast<std::size_t>(i)] = 0;
-    if (row >= 0) {
-      ++m_placedCount[static_cast<std::size_t>(row) + 1];
-      // A row whose teacher name is empty leaves an empty caption: no clash.
-      if (teacherRegister.row(row).teacher.empty()) m_cellTeacher[static_cast<std::size_t>(i)] = -1;
-    }
+    const auto slot = static_cast<std::size_t>(i);
+    const reg::LessonLookup::Lesson lesson =
+        m_lookup.find(m_keys.key(cell, naming), grid.lessonText(cell));
+    m_cellRow[slot] = lesson.row;
+    m_cellTeacher[slot] = lesson.teacher;
+    m_clash[slot] = 0;
+    if (lesson.row >= 0) ++m_placedCount[static_cast<std::size_t>(lesson.row) + 1];
   }
 }
 
 void RecountGrid::markClashes(int sections) {
+  // Only the cells of the first sections of each day-period are compared.
   const int range = grid::kCellsPerSection * sections;
-  for (int day = 0; day < grid::kDayCount; ++day) {
-    for (int period = 0; period < grid::kPeriodCount; ++period) {
-      const int base = grid::kCellsPerDay * day + grid::kCellsPerPeriod * period;
-      const int* teacher = m_cellTeacher.data() + base;
-      char* clash = m_clash.data() + base;
-      for (int a = 0; a < range; ++a) {
-        if (teacher[a] < 0) continue;
-        for (int b = a + 1; b < range; ++b) {
-          if (teacher[b] == teacher[a]) clash[a] = clash[b] = 1;
-        }
-      }
+  auto compared = [range](int cell) { return cell % grid::kCellsPerPeriod < range; };
+  m_teacherCounts.reset(m_lookup.teacherCount());
+  for (int i = 0; i < grid::kCellCount; ++i) {
+    const int teacher = m_cellTeacher[static_cast<std::size_t>(i)];
+    if (teacher >= 0 && compared(i)) {
+      m_teacherCounts.add(grid::dayPeriodOf(grid::CellIndex(i)), teacher, +1);
+    }
+  }
+  for (int i = 0; i < grid::kCellCount; ++i) {
+    const int teacher = m_cellTeacher[static_cast<std::size_t>(i)];
+    if (teacher >= 0 && compared(i) &&
+        m_teacherCounts.count(grid::dayPeriodOf(grid::CellIndex(i)), teacher) >= 2) {
+      m_clash[static_cast<std::size_t>(i)] = 1;
     }
   }
 }
@@ -145,8 +120,8 @@ void RecountGrid::writeCells() {
     if (row >= 0) {
       const reg::AssignmentRow& owner = teacherRegister.row(row);
       caption = owner.teacher;
-      if (valueOfText(owner.share) != 0) {
-        grid::writeShareTooltip(m_tooltip, owner.share);
+      if (owner.share() != 0) {
+        grid::writeShareTooltip(m_tooltip, owner.shareText);
       }
     }
     grid.setTeacherCaption(cell, caption);
@@ -177,7 +152,7 @@ void RecountGrid::writeRowList(std::u16string_view firstItem) {
   for (int k = 0; k < rowCount; ++k) {
     const reg::AssignmentRow& row = teacherRegister.row(k);
     const int remaining =
-        static_cast<int>(valueOfText(row.share)) - m_placedCount[static_cast<std::size_t>(k) + 1];
+        static_cast<int>(row.share()) - m_placedCount[static_cast<std::size_t>(k) + 1];
     rowList.setItem(k + 1, m_lines.line(row, remaining), remaining);
   }
 }

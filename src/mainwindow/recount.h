@@ -4,12 +4,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "grid/cell_class_keys.h"
 #include "grid/cell_index.h"
 #include "mainwindow/row_line_builder.h"
+#include "register/lesson_lookup.h"
 
 namespace kelvane {
 class Scheduler;
@@ -28,20 +28,6 @@ class RowStatusList;
 class SchoolShape;
 class StatusTotals;
 class TextMeasurer;
-
-// Finds the register row that owns a lesson: the first row whose class-subject
-// key is exactly the cell's class key followed by the lesson text. The index
-// is built once per recount, so each cell costs one hash lookup.
-class RowLookup {
- public:
-  void rebuild(const reg::TeacherRegister& teacherRegister);
-  // -1 when no row has that key.
-  int find(std::u16string_view classKey, std::u16string_view lessonText);
-
- private:
-  std::unordered_map<std::u16string, int> m_rows;
-  std::u16string m_search;
-};
 
 // What the recount reads and writes. Nothing here is owned.
 struct RecountTargets {
@@ -92,17 +78,16 @@ class RecountGrid {
   RecountTargets m_targets;
   const grid::CellClassKeys& m_keys;
   SectionPanelShown m_sectionPanelShown;
-  RowLookup m_lookup;
+  reg::LessonLookup m_lookup;
+  reg::TeacherDayPeriodCounts m_teacherCounts;
   RowLineBuilder m_lines;
 
-  // Per cell during a run: the owning row, the teacher (by name), the marks;
-  // per register row k the lessons placed, at k + 1.
+  // Per cell during a run: the owning row, the teacher, the marks; per
+  // register row k the lessons placed, at k + 1.
   std::vector<int> m_cellRow;
   std::vector<int> m_cellTeacher;
   std::vector<char> m_clash;
-  std::vector<int> m_rowTeacher;
   std::vector<int> m_placedCount;
-  std::unordered_map<std::u16string_view, int> m_teacherIds;
   std::u16string m_tooltip;
 };
 

@@ -47,7 +47,7 @@ std::u16string RowLineBuilder::line(const reg::AssignmentRow& row, int remaining
       std::u16string_view(row.teacher).substr(0, kTeacherCharacters);
   std::u16string text = paddedPart(m_subjectParts, row.subject, kSubjectEnd, kSubjectColumns);
   text += paddedPart(m_teacherParts, teacher, kTeacherEnd, kTeacherColumns);
-  text += row.share;
+  text += row.shareText;
   text += u"= ";
   text += decimalText(remaining);
   return text;

@@ -49,7 +49,7 @@ std::u16string rowToolTip(const ToolTipWords& words, const reg::AssignmentRow& r
   toolTip.append(words.subjectLead)
       .append(subject)
       .append(u"    ")
-      .append(row.share)
+      .append(row.shareText)
       .append(words.share)
       .append(words.remainingLead)
       .append(decimalText(remaining))
@@ -63,9 +63,10 @@ std::u16string_view characters(std::u16string_view text, std::size_t first, std:
   return text.substr(first - 1, count);
 }
 
-bool maskHasClassIn(std::u16string_view mask, std::size_t first, std::size_t last) {
-  for (std::size_t k = first; k <= last && k < mask.size(); ++k) {
-    if (mask[k] == u'1') return true;
+// Whether the row teaches any class-section of the slots first..last (1..72).
+bool teachesAnyOf(const reg::AssignmentRow& row, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    if (row.teaches(grid::ClassSlot(k))) return true;
   }
   return false;
 }
@@ -197,12 +198,12 @@ void RowListPicking::showRowFields(const PickedRow& picked) {
   const int remaining = m_targets.rowList.remaining(picked.index).value_or(0);
   std::u16string toolTip = rowToolTip(kClickToolTip, row, picked.subject, remaining);
 
-  m_la = {row.teacher, row.subject, row.share};
+  m_la = {row.teacher, row.subject, row.shareText};
   if (m_targets.shape.classGroup().secondary()) {
     m_label35.clear();
-    if (maskHasClassIn(row.classMask, 24, 47)) {
+    if (teachesAnyOf(row, 25, 48)) {
       m_label35 = kLiteraryStream;
-    } else if (maskHasClassIn(row.classMask, 48, 71)) {
+    } else if (teachesAnyOf(row, 49, 72)) {
       m_label35 = kScientificStream;
     }
   } else {
@@ -226,12 +227,10 @@ void RowListPicking::HighlightRowClass() {
   const int row = m_targets.picks.PickedRowIndex() - 1;
   const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
   if (row < 0 || row >= teacherRegister.rowCount()) return;
-  const std::u16string_view mask = teacherRegister.row(row).classMask;
+  const reg::AssignmentRow& taught = teacherRegister.row(row);
   grid::TimetableGrid& grid = m_targets.grid;
   for (int slot = 0; slot < grid::kClassSlotCount; ++slot) {
-    if (static_cast<std::size_t>(slot) >= mask.size() ||
-        mask[static_cast<std::size_t>(slot)] != u'1')
-      continue;
+    if (!taught.teaches(grid::ClassSlot(slot + 1))) continue;
     for (int day = 0; day < grid::kDayCount; ++day) {
       const auto item = classDayCellsItem(m_targets.classDayCodes, day, slot);
       if (!item) continue;

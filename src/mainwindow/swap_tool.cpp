@@ -160,7 +160,7 @@ void SwapTool::recordPick(const CellPick& pick) {
   if (m_pickState == 1) {
     fillStripFromGrid(true, pick.cell);
     m_pickState = 2;
-    m_label6 = replaceAll(name, u"ؤ", u"وَ");
+    m_label6 = grid::spellClassWordForFonts(name);
   }
   m_changed.notify(SwapToolChange::Picks);
 }
@@ -205,8 +205,9 @@ void SwapTool::SwapPickedLessons() {
   setPopupShown(false);
   if (m_li0[0] == kNoPick || m_li0[2] == kNoPick || !m_firstCell || !m_secondCell) return;
   if (m_li0[2] != m_li0[0]) {
-    const std::u16string text = std::u16string(kMismatchLead) + replaceAll(m_li0[0], u"ؤ", u"ۆ") +
-                                std::u16string(kMismatchJoin) + replaceAll(m_li0[2], u"ؤ", u"ۆ");
+    const std::u16string text =
+        std::u16string(kMismatchLead) + grid::spellClassWordInUnicode(m_li0[0]) +
+        std::u16string(kMismatchJoin) + grid::spellClassWordInUnicode(m_li0[2]);
     m_targets.messageBoxes.UnicodeMessageBox(text, MessageStyleBase, kMismatchTitle);
     return;
   }

@@ -8,10 +8,6 @@
 
 namespace kelvane::options {
 
-std::string schoolHoursKey(int row, int field) {
-  return "Clk" + std::to_string(field) + "-" + std::to_string(row);
-}
-
 SchoolHours readSchoolHoursSettings(const SettingsStore& settings) {
   const SchoolHoursRow defaults = defaultSchoolHoursRow();
   SchoolHours hours;
@@ -19,8 +15,8 @@ SchoolHours readSchoolHoursSettings(const SettingsStore& settings) {
     for (int field = 0; field < kSchoolHoursFieldCount; ++field) {
       // A value the document could not hold (edited by hand) counts as missing:
       // it would make every later save fail.
-      const StoredText stored = toStoredText(stripFieldText(GetSetting(
-          settings, kSettingsApplication, kSettingsSection, schoolHoursKey(row, field))));
+      const StoredText stored = toStoredText(
+          stripFieldText(program_settings::read(settings, schoolHoursKey(row, field))));
       std::u16string caption = stored.ok() ? stored.text : std::u16string();
       if (caption.empty()) caption = defaults[static_cast<std::size_t>(field)];
       hours[static_cast<std::size_t>(row)][static_cast<std::size_t>(field)] = std::move(caption);
@@ -32,20 +28,22 @@ SchoolHours readSchoolHoursSettings(const SettingsStore& settings) {
 void storeSchoolHoursSettings(SettingsStore& settings, const SchoolHours& hours) {
   for (int row = 0; row < kSchoolHoursRowCount; ++row) {
     for (int field = 0; field < kSchoolHoursFieldCount; ++field) {
-      settings.write(kSettingsApplication, kSettingsSection, schoolHoursKey(row, field),
-                     hours[static_cast<std::size_t>(row)][static_cast<std::size_t>(field)]);
+      program_settings::write(
+          settings, schoolHoursKey(row, field),
+          hours[static_cast<std::size_t>(row)][static_cast<std::size_t>(field)]);
     }
   }
 }
 
 void storeDocumentChoices(SettingsStore& settings, const DocumentChoices& choices) {
   const auto store = [&settings](std::string_view key, std::u16string_view value) {
-    settings.write(kSettingsApplication, kSettingsSection, key, value);
+    program_settings::write(settings, key, value);
   };
-  store("FontSize", choices.fontSize);
-  store("Option-1", kTableNumberCaption);
-  store("OptionD", std::u16string_view(choices.teacherListText).substr(0, 1));
-  store("ListIndex", decimalText(choices.listIndex));
+  store(program_settings::kFontSizeKey, choices.fontSize);
+  store(program_settings::kTableNumberKey, kTableNumberCaption);
+  store(program_settings::kTeacherListKey,
+        std::u16string_view(choices.teacherListText).substr(0, 1));
+  store(program_settings::kListIndexKey, decimalText(choices.listIndex));
 }
 
 }  // namespace kelvane::options

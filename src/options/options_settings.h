@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/program_settings_keys.h"
 #include "options/school_options.h"
 
 namespace kelvane {
@@ -13,14 +14,10 @@ class SettingsStore;
 // main window's choices that applying the options (and the exit) store.
 namespace kelvane::options {
 
-inline constexpr std::string_view kSettingsApplication = "Velmorane";
-inline constexpr std::string_view kSettingsSection = "Settings";
-
-// `OO1`: the table number stored under "Option-1"; nothing changes it.
+// `OO1`: the table number stored under its key; nothing changes it.
 inline constexpr std::u16string_view kTableNumberCaption = u"0";
 
-// "Clk<field>-<row>": the caption of hours cell `T<field>` of a day row.
-std::string schoolHoursKey(int row, int field);
+using program_settings::schoolHoursKey;
 
 // The six rows from "Clk0-0" .. "Clk5-5"; a missing or empty value gives the
 // cell's default ("AM", "00", "08", "PM", "00", "12"), and so does a value a

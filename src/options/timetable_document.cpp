@@ -131,7 +131,7 @@ Status parseRegister(std::u16string_view section, TimetableDocument& document) {
     row.serial = static_cast<int>(j) + 1;
     row.row.teacher = parts[b];
     row.row.subject = parts[b + 1];
-    row.row.share = parts[b + 2];
+    row.row.shareText = parts[b + 2];
     row.row.classText = parts[b + 3];
     row.row.classMask = parts[b + 4];
     document.rows.push_back(std::move(row));
@@ -214,7 +214,7 @@ Result<std::string> serialize(const TimetableDocument& document) {
     const std::string where = describeItem("register row", r);
     item(row.teacher, where + " teacher");
     item(row.subject, where + " subject");
-    item(row.share, where + " share");
+    item(row.shareText, where + " share");
     item(row.classText, where + " class text");
     item(row.classMask, where + " class mask");
   }

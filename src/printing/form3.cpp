@@ -150,11 +150,11 @@ void Form3::warnAboutFirstUnevenRow(const PrintDialogOpening& opening,
   std::u16string text;
   if (count > 0) {
     text = std::u16string(kLessonsLeftLead) + std::u16string(kLineEnds) + row.teacher +
-           u"         وانهى  " + row.subject + u"    " + row.share + u"= پشكى ههيه" +
+           u"         وانهى  " + row.subject + u"    " + row.shareText + u"= پشكى ههيه" +
            u"    وه    " + decimalText(count) + u"= پشكى ماوهتهوه ";
   } else {
     text = std::u16string(kLessonsOverLead) + std::u16string(kLineEnds) + row.teacher +
-           u"          وانهى " + row.subject + u"    " + row.share + u"= پشكى ههيه" +
+           u"          وانهى " + row.subject + u"    " + row.shareText + u"= پشكى ههيه" +
            u"    وه    " + decimalText(-static_cast<long long>(count)) + u"= پشكى زياده ";
   }
   m_ports.messageBoxes.KurdishMessageBox(text, MessageStyleBase, kWarningTitle);

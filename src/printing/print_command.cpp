@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/program_settings_keys.h"
 #include "common/settings_store.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_settings.h"
@@ -20,10 +21,11 @@ void PrintCommand::Command1_MouseUp() {
   m_parts.registerForm.tickSortOption(reg::SortOption::Option1);
   if (mainWindow.swapTool().rearrangementShown()) return;
 
-  m_parts.settings.write(mainwindow::kSettingsApplication, mainwindow::kSettingsSection, "FontSize",
-                         mainWindow.mirrors().combo(mainwindow::MirrorCombo::HeadingFontSize).text);
-  m_parts.settings.write(mainwindow::kSettingsApplication, mainwindow::kSettingsSection, "Option-1",
-                         mainwindow::kTableNumberCaption);
+  program_settings::write(
+      m_parts.settings, program_settings::kFontSizeKey,
+      mainWindow.mirrors().combo(mainwindow::MirrorCombo::HeadingFontSize).text);
+  program_settings::write(m_parts.settings, program_settings::kTableNumberKey,
+                          mainwindow::kTableNumberCaption);
   if (!m_dialogLoaded) {
     m_parts.dialog.Form_Load();
     m_dialogLoaded = true;

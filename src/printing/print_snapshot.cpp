@@ -51,12 +51,11 @@ ClassTotalCaptions classTotalCaptions(std::span<const reg::AssignmentRow> rows) 
   std::array<long long, grid::kClassSlotCount> totals{};
   std::array<bool, grid::kClassSlotCount> taught{};
   for (const reg::AssignmentRow& row : rows) {
-    const long long share = valueOfText(row.share);
-    const std::size_t slots = std::min<std::size_t>(row.classMask.size(), totals.size());
-    for (std::size_t k = 0; k < slots; ++k) {
-      if (row.classMask[k] != u'1') continue;
-      totals[k] += share;
-      taught[k] = true;
+    const long long share = row.share();
+    for (int k = 1; k <= grid::kClassSlotCount; ++k) {
+      if (!row.teaches(grid::ClassSlot(k))) continue;
+      totals[static_cast<std::size_t>(k - 1)] += share;
+      taught[static_cast<std::size_t>(k - 1)] = true;
     }
   }
   ClassTotalCaptions captions;

@@ -103,7 +103,7 @@ std::u16string_view subjectStem(std::u16string_view subject) {
 // each compared on its own.
 bool sameLine(const reg::AssignmentRow& a, const reg::AssignmentRow& b) {
   return a.teacher == b.teacher && subjectStem(a.subject) == subjectStem(b.subject) &&
-         a.share == b.share;
+         a.shareText == b.shareText;
 }
 
 class TeacherListPrinter {
@@ -254,7 +254,7 @@ class TeacherListPrinter {
     if (next == nullptr || !sameLine(row, *next)) printLine(row);
     m_numberAtPreviousRow = m_teacherNumber;
 
-    const long long share = valueOfText(row.share);
+    const long long share = row.share();
     if (next != nullptr && next->teacher == row.teacher) {
       m_teacherSum += share;
       return;
@@ -284,7 +284,7 @@ class TeacherListPrinter {
       m_device.text(11150, y, decimalText(m_teacherNumber));
     }
     textRightAligned(m_device, 9300, y, row.subject);
-    m_device.text(8100, y, row.share);
+    m_device.text(8100, y, row.shareText);
     const std::u16string classes = u"ـ" + m_runText;
     const double measuringSize = m_job == PrintJobKind::ClassTables ? 9.0 : rowSize();
     m_device.setFontSize(measuringSize);

@@ -149,7 +149,7 @@ DuplicateEntry duplicateEntryOf(const TeacherRegister& teacherRegister, int row)
                        padded(r.subject),
                        padded(grade),
                        padded(section),
-                       padded(r.share),
+                       padded(r.shareText),
                        padded(decimal(teacherRegister.serial(row))),
                        {}};
   // The tag reads the grade part's own last characters; the stream comes from the class text.
@@ -346,14 +346,13 @@ void RegisterEntry::loadRowForEditing(int row) {
   const AssignmentRow copy = r;
   setName({copy.teacher, static_cast<int>(copy.teacher.size()), 0, 0});
   setSubject({copy.subject, static_cast<int>(copy.subject.size()), 0, 0});
-  setShare(copy.share);
+  setShare(copy.shareText);
   if (m_hooks.untickSummary) m_hooks.untickSummary();
   // A register column was clicked last: the next click into a field selects it.
   m_lastClickedField = EntryField::None;
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
     const grid::ClassSlot slot(k);
-    const bool ticked = static_cast<std::size_t>(k - 1) < copy.classMask.size() &&
-                        copy.classMask[static_cast<std::size_t>(k - 1)] == u'1';
+    const bool ticked = copy.teaches(slot);
     m_form.setClassBoxTicked(slot, ticked);
     if (ticked) {
       m_form.setClassBoxColors(slot, CyanColor, 0x000000);
@@ -378,12 +377,10 @@ void RegisterEntry::EditAssignment() {
     if (m_hooks.setPleaseWait) m_hooks.setPleaseWait(false);
     setName({row.teacher, static_cast<int>(row.teacher.size()), 0, 0});
     setSubject({row.subject, static_cast<int>(row.subject.size()), 0, 0});
-    setShare(row.share);
+    setShare(row.shareText);
     setFieldsCyan(true);
     for (int k = 1; k <= grid::kClassSlotCount; ++k) {
-      m_form.setClassBoxTicked(grid::ClassSlot(k),
-                               static_cast<std::size_t>(k - 1) < row.classMask.size() &&
-                                   row.classMask[static_cast<std::size_t>(k - 1)] == u'1');
+      m_form.setClassBoxTicked(grid::ClassSlot(k), row.teaches(grid::ClassSlot(k)));
     }
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "common/cp1256.h"
 #include "common/paths.h"
+#include "common/program_settings_keys.h"
 #include "common/settings_store.h"
 #include "common/text_files.h"
 #include "common/text_value.h"
@@ -24,7 +25,7 @@ std::filesystem::path dataFolder(const Paths& paths) { return paths.userDataFold
 
 int registerFileNumberSetting(const SettingsStore& settings) {
   const long long value =
-      valueOfText(GetSetting(settings, "Velmorane", "Settings", "OptionD", u"1"));
+      valueOfText(program_settings::read(settings, program_settings::kTeacherListKey, u"1"));
   return static_cast<int>(std::clamp(value, 1LL, 5LL));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/program_settings_keys.h"
 #include "common/scheduler.h"
 #include "common/settings_store.h"
 #include "common/text_value.h"
@@ -11,8 +12,10 @@
 namespace kelvane::reg {
 namespace {
 
-constexpr std::string_view kApplication = "Velmorane";
-constexpr std::string_view kSection = "Settings";
+using program_settings::kAnnouncementKey;
+using program_settings::kAnnouncementTextKey;
+using program_settings::kQualityKey;
+using program_settings::kSameDayRepeatKey;
 constexpr int kLastQuality = static_cast<int>(kArrangeQualityItems.size()) - 1;
 constexpr int kConnectionCheckInterval = 2000;
 constexpr double kSwitchWait = 0.5;
@@ -22,22 +25,21 @@ std::u16string bit(bool value) { return value ? u"1" : u"0"; }
 }  // namespace
 
 void RegisterSettings::write(std::string_view key, std::u16string_view value) {
-  m_settings.write(kApplication, kSection, key, value);
+  program_settings::write(m_settings, key, value);
 }
 
 void RegisterSettings::load() {
-  const std::u16string quality = GetSetting(m_settings, kApplication, kSection, kQualityKey);
+  const std::u16string quality = program_settings::read(m_settings, kQualityKey);
   const long long index = quality.empty() ? kLastQuality : valueOfText(quality);
   selectArrangeQuality(static_cast<int>(std::clamp<long long>(index, 0, kLastQuality)));
 
-  const std::u16string announcement =
-      GetSetting(m_settings, kApplication, kSection, kAnnouncementKey);
+  const std::u16string announcement = program_settings::read(m_settings, kAnnouncementKey);
   setAnnouncementSwitch(announcement.empty() || valueOfText(announcement) != 0);
 
-  const std::u16string repeat = GetSetting(m_settings, kApplication, kSection, kSameDayRepeatKey);
+  const std::u16string repeat = program_settings::read(m_settings, kSameDayRepeatKey);
   setAllowSameDayRepeat(repeat.empty() || valueOfText(repeat) != 0);
 
-  m_announcementText = GetSetting(m_settings, kApplication, kSection, kAnnouncementTextKey);
+  m_announcementText = program_settings::read(m_settings, kAnnouncementTextKey);
   m_changed.notify(SettingsChange::Announcement);
 }
 

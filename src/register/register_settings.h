@@ -16,11 +16,6 @@ class SettingsStore;
 // panel.
 namespace kelvane::reg {
 
-inline constexpr std::string_view kQualityKey = "Inshaa";
-inline constexpr std::string_view kAnnouncementKey = "Mulahaza";
-inline constexpr std::string_view kSameDayRepeatKey = "Mulahaza-Dars";
-inline constexpr std::string_view kAnnouncementTextKey = "Mulahaza-Web";
-
 inline constexpr std::array<std::u16string_view, 6> kArrangeQualityItems = {
     u"1-خراپ", u"2- پهسهند", u"3-ناوهند", u"4-باش", u"5-زوَر باش", u"6-ناياب"};
 inline constexpr std::u16string_view kSameDayRepeatCaption =

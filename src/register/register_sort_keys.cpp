@@ -8,16 +8,16 @@ std::u16string nameSubjectClassKey(const AssignmentRow& row) {
 
 std::u16string subjectKey(const AssignmentRow& row) { return row.subject; }
 
-std::u16string classShareKey(const AssignmentRow& row) { return row.classText + row.share; }
+std::u16string classShareKey(const AssignmentRow& row) { return row.classText + row.shareText; }
 
 std::u16string paddedShareKey(const AssignmentRow& row) {
-  return row.share.size() == 1 ? u"0" + row.share : row.share;
+  return row.shareText.size() == 1 ? u"0" + row.shareText : row.shareText;
 }
 
-std::u16string shareKey(const AssignmentRow& row) { return row.share; }
+std::u16string shareKey(const AssignmentRow& row) { return row.shareText; }
 
 std::u16string nameShareSubjectKey(const AssignmentRow& row) {
-  return row.teacher + row.share + row.subject;
+  return row.teacher + row.shareText + row.subject;
 }
 
 TeacherRegister::SortKey sortRegisterKey(SortOption option) {

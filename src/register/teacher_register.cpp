@@ -31,6 +31,12 @@ long long saturatingSubtract(long long a, long long b) {
 
 }  // namespace
 
+long long AssignmentRow::share() const { return valueOfText(shareText); }
+
+int AssignmentRow::classCount() const {
+  return static_cast<int>(std::count(classMask.begin(), classMask.end(), u'1'));
+}
+
 int TeacherRegister::rowCount() const { return static_cast<int>(m_rows.size()); }
 
 const AssignmentRow& TeacherRegister::row(int index) const {
@@ -65,7 +71,7 @@ void TeacherRegister::RecountEnteredTotal() {
 bool TeacherRegister::recount() {
   long long sum = 0;
   for (const NumberedRow& numbered : m_rows) {
-    sum = saturatingAdd(sum, valueOfText(numbered.row.share));
+    sum = saturatingAdd(sum, numbered.row.share());
   }
   std::u16string entered = decimal(sum);
   std::u16string remaining = decimal(saturatingSubtract(valueOfText(m_declaredTotal), sum));
@@ -148,7 +154,7 @@ std::u16string TeacherRegister::BuildRegisterText() const {
   text += FieldDelimiter;
   for (const NumberedRow& numbered : m_rows) {
     for (const std::u16string* item :
-         {&numbered.row.teacher, &numbered.row.subject, &numbered.row.share,
+         {&numbered.row.teacher, &numbered.row.subject, &numbered.row.shareText,
           &numbered.row.classText, &numbered.row.classMask}) {
       text += *item;
       text += FieldDelimiter;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/observer.h"
+#include "grid/cell_index.h"
 
 namespace kelvane::reg {
 
@@ -13,13 +14,24 @@ namespace kelvane::reg {
 inline constexpr std::u16string_view FieldDelimiter = u"\u200D\u200D";
 
 // One teaching assignment. Shares are kept as typed; wherever a share counts
-// as a number, its value is that of its leading digits.
+// as a number, it is share(), the value of its leading digits.
 struct AssignmentRow {
   std::u16string teacher;    // at most 24 characters
   std::u16string subject;    // at most 19 characters
-  std::u16string share;      // periods a week, 1..12, as typed
+  std::u16string shareText;  // periods a week, 1..12, as typed
   std::u16string classText;  // the printable class-sections of the row
   std::u16string classMask;  // 72 characters "0"/"1", one per class slot
+
+  // The periods a week as a number (0 when the text starts with no digit).
+  long long share() const;
+  // Whether the row's class box of that class-section is ticked; a mask that
+  // a document left short ticks none past its end.
+  bool teaches(grid::ClassSlot slot) const {
+    const auto at = static_cast<std::size_t>(slot.itemIndex());
+    return at < classMask.size() && classMask[at] == u'1';
+  }
+  // The ticked class boxes, every "1" of the mask counted.
+  int classCount() const;
 
   // The lookup key of the row: its class text immediately followed by its subject.
   std::u16string classSubjectKey() const { return classText + subject; }

@@ -35,10 +35,9 @@ std::array<int, grid::kClassSlotCount> ClassWeekTotals(const TeacherRegister& te
   std::array<int, grid::kClassSlotCount> totals{};
   for (int i = 0; i < teacherRegister.rowCount(); ++i) {
     const AssignmentRow& row = teacherRegister.row(i);
-    const int share = static_cast<int>(valueOfText(row.share));
-    const std::size_t slots = std::min<std::size_t>(row.classMask.size(), totals.size());
-    for (std::size_t k = 0; k < slots; ++k) {
-      if (row.classMask[k] == u'1') totals[k] += share;
+    const int share = static_cast<int>(row.share());
+    for (int k = 1; k <= grid::kClassSlotCount; ++k) {
+      if (row.teaches(grid::ClassSlot(k))) totals[static_cast<std::size_t>(k - 1)] += share;
     }
   }
   return totals;
@@ -52,7 +51,7 @@ std::vector<TeacherTotal> TeacherTotals(const TeacherRegister& teacherRegister, 
                               [&](const TeacherTotal& t) { return t.name == row.teacher; });
     if (found == totals.end())
       found = totals.insert(totals.end(), TeacherTotal{row.teacher, 0, false});
-    found->total += static_cast<int>(valueOfText(row.share));
+    found->total += static_cast<int>(row.share());
   }
   for (TeacherTotal& total : totals) total.overLimit = total.total > limit;
   return totals;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/hand_over_settings_keys.h"
 #include "common/settings_store.h"
 #include "common/utf8.h"
 #include "options/document_place.h"
@@ -19,10 +20,12 @@ std::u16string stripHandOverQuotes(std::u16string_view path) {
 
 void DocumentHandOver(SettingsStore& settings, options::DocumentPlace& place) {
   const std::u16string handedOver = stripHandOverQuotes(
-      GetSetting(settings, kHandOverApplication, kHandOverSection, kHandOverKey));
+      GetSetting(settings, hand_over_settings::kApplication, hand_over_settings::kSection,
+                 hand_over_settings::kDocumentPathKey));
   // Cleared before anything can end the program, so a second copy that ends
   // silently still consumes the hand-over.
-  settings.write(kHandOverApplication, kHandOverSection, kHandOverKey, u"");
+  settings.write(hand_over_settings::kApplication, hand_over_settings::kSection,
+                 hand_over_settings::kDocumentPathKey, u"");
 
   const std::filesystem::path path(toUtf8(handedOver));
   std::error_code error;

@@ -16,10 +16,6 @@ class DocumentPlace;
 // it over exactly once.
 namespace kelvane::startup {
 
-inline constexpr std::string_view kHandOverApplication = "Movra";
-inline constexpr std::string_view kHandOverSection = "Settings";
-inline constexpr std::string_view kHandOverKey = "Movra Path";
-
 // Twice in turn: one leading and one trailing double quote go when present.
 std::u16string stripHandOverQuotes(std::u16string_view path);
 

@@ -11,6 +11,7 @@
 #include "common/message_boxes.h"
 #include "common/paths.h"
 #include "common/program_control.h"
+#include "common/program_settings_keys.h"
 #include "common/scheduler.h"
 #include "common/settings_store.h"
 #include "common/single_instance_lock.h"
@@ -23,8 +24,8 @@
 namespace kelvane::startup {
 namespace {
 
-constexpr std::string_view kApplication = "Velmorane";
-constexpr std::string_view kSection = "Settings";
+// What the first start stores under its setup key.
+constexpr std::u16string_view kFirstStartMark = u"Setup";
 
 // Image1, a picture 57 pixels high, must measure Hajim's Top.
 constexpr int kProbePixels = 57;
@@ -94,7 +95,7 @@ void StartUpSequence::start() {
   // Without an empty document the main window starts from an empty grid.
   (void)copyEmptyDocument(m_ports.paths);
   const long long language =
-      valueOfText(GetSetting(m_ports.settings, kApplication, kSection, "Language"));
+      valueOfText(program_settings::read(m_ports.settings, program_settings::kLanguageKey));
   if (language >= 0 && language < static_cast<long long>(m_languageFiles.size())) {
     m_languageTable = LoadLanguageTable(m_languageFiles[static_cast<std::size_t>(language)].path);
   }
@@ -128,8 +129,8 @@ void StartUpSequence::restartNotice() {
 // The first-run helper program is not run here; the flag is still stored so
 // the first run stays recognisable.
 void StartUpSequence::runFirstRunStep() {
-  if (GetSetting(m_ports.settings, kApplication, kSection, "Reg").empty()) {
-    m_ports.settings.write(kApplication, kSection, "Reg", u"Setup");
+  if (program_settings::read(m_ports.settings, program_settings::kSetupKey).empty()) {
+    program_settings::write(m_ports.settings, program_settings::kSetupKey, kFirstStartMark);
   }
 }
 

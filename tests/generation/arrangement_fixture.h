@@ -54,7 +54,7 @@ class ArrangementWorld : private TestFolderHolder, public tools::HeadlessArrange
     long long total = 0;
     for (const reg::AssignmentRow& row : rows) {
       numbered.push_back({static_cast<int>(numbered.size()) + 1, row});
-      total += std::stoll(std::string(row.share.begin(), row.share.end()));
+      total += std::stoll(std::string(row.shareText.begin(), row.shareText.end()));
     }
     teacherRegister.replaceRows(std::move(numbered));
     teacherRegister.setDeclaredTotalText(decimalText(total));

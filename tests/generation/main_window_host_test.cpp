@@ -118,7 +118,7 @@ TEST_F(MainWindowHostTest, AnEngineRecountFillsTheRowListAndTheTotals) {
   ASSERT_EQ(rows.count(), rowCount + 1);
   EXPECT_EQ(rows.item(0), u"\u001C[ فراغ ]");
   for (int k = 0; k < rowCount; ++k) {
-    const int share = static_cast<int>(valueOfText(m_state.teacherRegister.row(k).share));
+    const int share = static_cast<int>(m_state.teacherRegister.row(k).share());
     EXPECT_EQ(rows.remaining(k + 1), share - placed[static_cast<std::size_t>(k)]) << k;
   }
   const mainwindow::StatusTotals& status = m_mainWindow.recount().status();
@@ -146,7 +146,7 @@ TEST_F(MainWindowHostTest, ARunDrivesTheMainWindowAndHandsItBack) {
   const mainwindow::RowStatusList& rows = m_mainWindow.recount().rowList();
   ASSERT_EQ(rows.count(), m_state.teacherRegister.rowCount() + 1);
   for (int k = 0; k < m_state.teacherRegister.rowCount(); ++k) {
-    const int share = static_cast<int>(valueOfText(m_state.teacherRegister.row(k).share));
+    const int share = static_cast<int>(m_state.teacherRegister.row(k).share());
     EXPECT_EQ(rows.remaining(k + 1), share - grid.placed[static_cast<std::size_t>(k)]) << k;
   }
   EXPECT_EQ(m_mainWindow.recount().status().PlacedTotal(), grid.placedTotal);

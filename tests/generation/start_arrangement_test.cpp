@@ -117,14 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartArrangementTest, DeclaredHundredWithHundredAndOneOrNinetyNine) {
   std::vector<reg::AssignmentRow> rows = threeRows();
-  rows[0].share = u"93";
+  rows[0].shareText = u"93";
   setRows(rows);
   teacherRegister.setDeclaredTotalText(u"100");
-  rows[0].share = u"93";
+  rows[0].shareText = u"93";
   teacherRegister.replaceRows({{1, rows[0]}, {2, rows[1]}, {3, rows[2]}});
   teacherRegister.RecountEnteredTotal();  // 101 entered
   EXPECT_EQ(engine().StartArrangement(), StartOutcome::Stopped);
-  rows[0].share = u"91";
+  rows[0].shareText = u"91";
   teacherRegister.replaceRows({{1, rows[0]}, {2, rows[1]}, {3, rows[2]}});
   teacherRegister.RecountEnteredTotal();  // 99 entered
   EXPECT_EQ(engine().StartArrangement(), StartOutcome::Stopped);

@@ -94,5 +94,15 @@ TEST_F(ClassDayCodesTest, NameIsTheItemWithoutItsCodes) {
   EXPECT_EQ(classDayItemName(item), u"پؤلى10 علمى -هؤبهى أ");
 }
 
+// A caption drawn through the letter-shape conversion and a message box spell
+// the class word's letter each its own way; nothing else of the text changes.
+TEST(ClassWordSpellingTest, EachShownPlaceHasItsSpelling) {
+  const std::u16string_view name = u"day:   پؤلى10 علمى -هؤبهى أ";
+  EXPECT_EQ(spellClassWordForFonts(name), u"day:   پوَلى10 علمى -هوَبهى أ");
+  EXPECT_EQ(spellClassWordInUnicode(name), u"day:   پۆلى10 علمى -هۆبهى أ");
+  EXPECT_EQ(spellClassWordForFonts(u""), u"");
+  EXPECT_EQ(spellClassWordInUnicode(u"ۆ و"), u"ۆ و");
+}
+
 }  // namespace
 }  // namespace kelvane::grid

@@ -182,7 +182,7 @@ TEST_F(AssignmentEntryTest, EditingOnlyTheShareMovesTheRowToItsSortedPlace) {
   // By name the edit sorts on name, share, subject: "Ali3Art" < "Ali4Math".
   EXPECT_EQ(column(&AssignmentRow::subject),
             (std::vector<std::u16string>{u"Art", u"Math", u"Art"}));
-  EXPECT_EQ(column(&AssignmentRow::share), (std::vector<std::u16string>{u"3", u"4", u"2"}));
+  EXPECT_EQ(column(&AssignmentRow::shareText), (std::vector<std::u16string>{u"3", u"4", u"2"}));
   EXPECT_EQ(m_form.editRowIndex(), RegisterForm::kNoEditRow);
   EXPECT_EQ(entry().selectedRow(), 0);
   EXPECT_EQ(entry().share(), u"");
@@ -203,7 +203,7 @@ TEST_F(AssignmentEntryTest, AnEditKeepsALoadedDocumentsSerials) {
   entry().EditAssignment();
 
   ASSERT_EQ(m_register.rowCount(), 3);
-  EXPECT_EQ(m_register.row(1).share, u"7");
+  EXPECT_EQ(m_register.row(1).shareText, u"7");
   // The last serial went and N + 1 came; the others stay where they stand.
   EXPECT_EQ(m_register.serial(0), 1);
   EXPECT_EQ(m_register.serial(1), 3);
@@ -218,7 +218,7 @@ TEST_F(AssignmentEntryTest, EditAnsweredNoKeepsTheRegisterAndTheEdit) {
   entry().setShare(u"6");
   m_port.answers.push_back(message_result::kNo);
   entry().EditAssignment();
-  EXPECT_EQ(m_register.row(0).share, u"4");
+  EXPECT_EQ(m_register.row(0).shareText, u"4");
   EXPECT_EQ(m_form.editRowIndex(), 0);
 }
 

@@ -63,7 +63,7 @@ TEST(RegisterSortKeysTest, PaddedShareSortsNumericallyUpToTwelveButTheTypedShare
     }
     reg.RegisterExchangeSort(c.key);
     Texts shares;
-    for (int i = 0; i < reg.rowCount(); ++i) shares.push_back(reg.row(i).share);
+    for (int i = 0; i < reg.rowCount(); ++i) shares.push_back(reg.row(i).shareText);
     EXPECT_EQ(shares, c.expected);
   }
 }

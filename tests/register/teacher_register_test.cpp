@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sample_register.h"
@@ -30,6 +31,43 @@ std::vector<int> serials(const TeacherRegister& reg) {
 }
 
 std::u16string subjectOf(const AssignmentRow& row) { return row.subject; }
+
+struct RowNumbersCase {
+  const char* name;
+  std::u16string_view shareText;
+  long long share;
+  std::u16string_view classMask;
+  int classCount;
+  bool teachesFirst;
+  bool teachesSecond;
+  bool teachesLast;
+};
+
+class RowNumbersTest : public ::testing::TestWithParam<RowNumbersCase> {};
+
+// The share counts by its leading digits; a class box past the end of a short
+// mask is not ticked.
+TEST_P(RowNumbersTest, ShareAndClassBoxesReadAsTheRowIsStored) {
+  const RowNumbersCase& c = GetParam();
+  AssignmentRow row = rowOf(u"T", u"S", std::u16string(c.shareText));
+  row.classMask = c.classMask;
+  EXPECT_EQ(row.share(), c.share);
+  EXPECT_EQ(row.classCount(), c.classCount);
+  EXPECT_EQ(row.teaches(grid::ClassSlot(1)), c.teachesFirst);
+  EXPECT_EQ(row.teaches(grid::ClassSlot(2)), c.teachesSecond);
+  EXPECT_EQ(row.teaches(grid::ClassSlot(grid::kClassSlotCount)), c.teachesLast);
+}
+
+const std::u16string kLastOnly = std::u16string(grid::kClassSlotCount - 1, u'0') + u"1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowNumbersTest,
+    ::testing::Values(RowNumbersCase{"Plain", u"4", 4, u"01", 1, false, true, false},
+                      RowNumbersCase{"LeadingZero", u"07", 7, u"1", 1, true, false, false},
+                      RowNumbersCase{"DigitsThenText", u"12a", 12, u"", 0, false, false, false},
+                      RowNumbersCase{"NoDigits", u"x3", 0, u"11", 2, true, true, false},
+                      RowNumbersCase{"LastSlot", u"", 0, kLastOnly, 1, false, false, true}),
+    [](const ::testing::TestParamInfo<RowNumbersCase>& info) { return info.param.name; });
 
 struct ChangeLog {
   std::vector<RegisterChange> changes;

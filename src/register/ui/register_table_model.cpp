@@ -57,7 +57,7 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
     case Subject:
       return shown(row.subject);
     case Share:
-      return shown(row.share);
+      return shown(row.shareText);
     case Classes:
       return shown(row.classText);
     default:

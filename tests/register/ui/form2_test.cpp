@@ -232,7 +232,7 @@ void Form2Test::entersEditsAndDeletesByKeysAndClicks() {
   m_port->answers.push_back(message_result::kYes);
   QTest::mouseClick(m_form2->editButton(), Qt::LeftButton);
   QCOMPARE(m_register->rowCount(), 2);
-  QCOMPARE(m_register->row(1).share, std::u16string(u"7"));
+  QCOMPARE(m_register->row(1).shareText, std::u16string(u"7"));
   QCOMPARE(m_register->enteredTotalText(), std::u16string(u"11"));
 
   // Delete Ali's row.
@@ -284,7 +284,7 @@ void Form2Test::showsTheKurdishLettersAndKeepsTheStoredSpellings() {
   m_port->answers.push_back(message_result::kYes);
   QTest::mouseClick(m_form2->editButton(), Qt::LeftButton);
   QCOMPARE(m_register->rowCount(), 1);
-  QCOMPARE(m_register->row(0).share, std::u16string(u"5"));
+  QCOMPARE(m_register->row(0).shareText, std::u16string(u"5"));
   QCOMPARE(m_register->row(0).teacher, kSpelledTeacher);
   QCOMPARE(m_register->row(0).subject, kSpelledSubject);
 
