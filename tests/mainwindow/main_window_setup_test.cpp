@@ -86,8 +86,8 @@ TEST_F(MainWindowSetupTest, TheLoadReadsTheDocumentAndSetsTheWindowUp) {
   EXPECT_EQ(m_mainWindow.recountRequest().TickCount(), 0);
   EXPECT_FALSE(m_mainWindow.picks().SelectedCell().has_value());
   EXPECT_FALSE(m_mainWindow.picks().PendingRecount());
-  ASSERT_TRUE(setup().List2().has_value());
-  EXPECT_EQ(setup().List2()->lineCount(), grid::kPermutationLineCount);
+  ASSERT_TRUE(setup().permutationTable().has_value());
+  EXPECT_EQ(setup().permutationTable()->lineCount(), grid::kPermutationLineCount);
   EXPECT_EQ(setup().L2().list(0)[0], u"0000005401080162021602700324پؤلى1-هؤبهى أ");
 
   // Selector lists and the mirrors of the document's options.
