@@ -339,7 +339,9 @@ TEST_F(MainWindowSetupTest, TheLoadTicksTheToolPanelSwitchAndCaptionsTheFontSize
   writeNamedDocument();  // holds size index 2, "10"
   ASSERT_TRUE(load());
   EXPECT_TRUE(mirrors().Check2());
-  EXPECT_EQ(mirrors().toolPanel(), toolPanelLayoutFor(true));
+  // The tool panel shows, and the grid's viewport and its scroll bar stand
+  // below it: top 1140, 9345 high (twips).
+  EXPECT_EQ(mirrors().toolPanel(), (ToolPanelLayout{true, 1140, 9345, 1140, 9345}));
   EXPECT_TRUE(mirrors().Picture7Visible());
   // The setting's size is written into the list, whose Change handler
   // captions Lab1 in the letters of the shipped fonts.
