@@ -135,7 +135,7 @@ void KelvaneProgram::loadMainWindow() {
                                                         : QSize(1280, 800);
   m_mainWindow.setup().Form_Load(screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel,
                                  [this](int amount) { m_startUp->addProgress(amount); });
-  if (m_mainWindow.setup().List2()) createArrangement();
+  if (m_mainWindow.setup().permutationTable()) createArrangement();
 }
 
 void KelvaneProgram::createArrangement() {
@@ -149,10 +149,10 @@ void KelvaneProgram::createArrangement() {
   m_engine = std::make_unique<generation::ArrangementEngine>(
       generation::ArrangementPorts{m_scheduler, m_random, m_ports.clock, m_messageBoxes,
                                    m_ports.paths, *m_arrangementHost},
-      generation::ArrangementDocument{m_grid, m_mainWindow.setup().L2(),
-                                      m_mainWindow.recount().keys(), *m_mainWindow.setup().List2(),
-                                      m_register, m_registerForm, m_registerWindow->settings(),
-                                      m_registerWindow->summary(), m_sorter});
+      generation::ArrangementDocument{
+          m_grid, m_mainWindow.setup().L2(), m_mainWindow.recount().keys(),
+          *m_mainWindow.setup().permutationTable(), m_register, m_registerForm,
+          m_registerWindow->settings(), m_registerWindow->summary(), m_sorter});
   m_form0 = std::make_unique<generation::ui::Form0Window>(*m_engine, m_school1.get());
   QObject::connect(m_form2.get(), &reg::ui::Form2::arrangeClicked, m_form0.get(),
                    [this] { arrange(); });

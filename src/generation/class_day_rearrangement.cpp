@@ -94,7 +94,7 @@ void ClassDayRearrangement::Timer13() {
     finish();
     return;
   }
-  const std::optional<grid::PermutationTable>& table = m_mainWindow.setup().List2();
+  const std::optional<grid::PermutationTable>& table = m_mainWindow.setup().permutationTable();
   if (!table) {
     finish();
     return;

@@ -38,10 +38,14 @@ inline constexpr int kChromeLabelCount = static_cast<int>(ChromeLabel::Count);
 // The areas around the labels whose mouse-move puts labels back at rest.
 enum class ChromeArea {
   Window,  // the main window itself
+  // The picture covering the window's background; the window draws none, so
+  // a move over the background comes as `Window`, which answers the same.
   Image3,
   List1,      // the row list
   Picture7,   // the tool panel's commands
   Picture10,  // the tool panel
+  // A panel the window does not draw; a move over it answers as one over the
+  // caption bar `Label2`.
   Picture6,
   Label2,    // the caption bar
   Picture4,  // the swap panel
@@ -50,6 +54,8 @@ enum class ChromeArea {
   PP,        // the instruction box
   Label15,   // the picked cell's status
   LL,        // the row list's area
+  // A cell's teacher label; the grid view reports a move over it as one over
+  // the cell (`T`), which answers the same and also hides the instruction box.
   L,
   T,    // the grid's cells
   PI,   // the day panels

@@ -108,8 +108,9 @@ class MainWindowSetup {
   // The window was moved or resized to this place on the screen (twips).
   void Form_Resize(int left, int top, bool minimised);
 
-  // `List2`, read by the load; none until then.
-  const std::optional<grid::PermutationTable>& List2() const { return m_list2; }
+  // The permutation table, the hidden list `List2`: read by the load; none
+  // until then.
+  const std::optional<grid::PermutationTable>& permutationTable() const { return m_list2; }
   // `L2`, built by the load.
   const grid::ClassDayCodes& L2() const { return m_l2; }
 

@@ -69,8 +69,9 @@ class OptionMirrors {
   const std::u16string& Lab1() const { return m_lab1; }  // the heading font size and its caption
   const std::u16string& L1() const { return m_l1; }      // the printed heading line
   int L1FontSize() const { return m_l1FontSize; }
-  // `B`(k): whether section panel P(k) is shown, k = 0..7.
-  bool B(int k) const { return m_b[static_cast<std::size_t>(k)]; }
+  // `B`(k): whether section panel P(k) is shown, k = 0..7, as the layout
+  // last showed it when the sections were chosen.
+  bool sectionPanelShown(int k) const { return m_b[static_cast<std::size_t>(k)]; }
   // `Check2`, the tool panel switch, and where it puts the panels.
   bool Check2() const { return m_check2; }
   const ToolPanelLayout& toolPanel() const { return m_toolPanel; }
@@ -155,7 +156,7 @@ class OptionMirrors {
   std::u16string m_lab1;
   std::u16string m_l1;
   int m_l1FontSize = 14;
-  std::array<bool, kSectionFlagCount> m_b{};
+  std::array<bool, kSectionFlagCount> m_b{};  // `B`
   bool m_check2 = true;
   ToolPanelLayout m_toolPanel = toolPanelLayoutFor(true);
   bool m_picture7Visible = false;

@@ -102,7 +102,7 @@ int OptionsWindowLink::rowListIndex() const { return m_rowList.selectedIndex(); 
 
 void OptionsWindowLink::setOptionsWindowShown(bool shown) { m_window.setModalWindowOpen(shown); }
 
-void OptionsWindowLink::placeDayPanelsOnNextRecount() { m_recountRequest.setLabel20(true); }
+void OptionsWindowLink::placeDayPanelsOnNextRecount() { m_recountRequest.setPlacesDayPanels(true); }
 
 void OptionsWindowLink::clearRowFields() { m_rowListPicking.clearRowFields(); }
 

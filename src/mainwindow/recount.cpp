@@ -65,9 +65,9 @@ void RecountGrid::run() {
   writeTotals();
 
   RecountRequest& request = m_targets.recountRequest;
-  if (request.Label20()) {
+  if (request.placesDayPanels()) {
     m_targets.scheduler.setInterval(TimerId::School1Timer6, kDayPanelsDelay);
-    request.setLabel20(false);
+    request.setPlacesDayPanels(false);
   }
   m_targets.status.setP12Visible(false);
   restoreSelection(remembered);

@@ -26,8 +26,8 @@ void RecountRequest::setTickCount(int ticks) {
 
 void RecountRequest::countTick() { setTickCount(m_tickCount + 1); }
 
-void RecountRequest::setLabel20(bool placeDayPanels) {
-  assignAndNotify(m_label20, placeDayPanels, m_changed, RecountRequestChange::Label20);
+void RecountRequest::setPlacesDayPanels(bool place) {
+  assignAndNotify(m_placesDayPanels, place, m_changed, RecountRequestChange::PlacesDayPanels);
 }
 
 }  // namespace kelvane::mainwindow

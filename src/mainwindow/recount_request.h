@@ -4,13 +4,14 @@
 
 namespace kelvane::mainwindow {
 
-enum class RecountRequestChange { Flag, Countdown, TickCount, Label20 };
+enum class RecountRequestChange { Flag, Countdown, TickCount, PlacesDayPanels };
 
 // `RecountRequest`: when the main tick recounts the grid. While the flag is
 // off ("NO", generation writes the grid) the tick only blinks; while it is on
 // ("YES") each tick counts the countdown down and recounts on the tick that
 // reaches 0. `TickCount` counts the ticks since the last re-arm, and
-// `Label20` ("Yes") asks the next recount to place the day panels again.
+// whether the next recount places the day panels again is the hidden label
+// `Label20` ("Yes" or "No").
 // Owned by the main window's core.
 class RecountRequest {
  public:
@@ -27,8 +28,9 @@ class RecountRequest {
   void setTickCount(int ticks);
   void countTick();
 
-  bool Label20() const { return m_label20; }
-  void setLabel20(bool placeDayPanels);
+  // `Label20`: the next recount places the day panels again.
+  bool placesDayPanels() const { return m_placesDayPanels; }
+  void setPlacesDayPanels(bool place);
 
   const Signal<RecountRequestChange>& changed() const { return m_changed; }
 
@@ -36,7 +38,8 @@ class RecountRequest {
   bool m_flag = true;
   int m_countdown = 0;
   int m_tickCount = 0;
-  bool m_label20 = true;  // its design caption: the first recount places the day panels
+  // `Label20`'s design caption "Yes": the first recount places the day panels.
+  bool m_placesDayPanels = true;
   Signal<RecountRequestChange> m_changed;
 };
 

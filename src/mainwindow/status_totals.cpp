@@ -35,7 +35,7 @@ void StatusTotals::setCounts(std::vector<int> placedCount, std::u16string_view d
   m_label21 = decimalText(m_placedTotal);
   m_label32 = totalsLine(declaredTotalText, m_placedTotal);
   const int lessonsLeft = static_cast<int>(valueOfText(declaredTotalText) - m_placedTotal);
-  m_wana1 = decimalText(lessonsLeft);
+  m_lessonsLeft = lessonsLeft;
   m_changed.notify(StatusChange::Totals);
   showLessonsLeft(lessonsLeft, remaining);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ inline constexpr std::u16string_view kTooManyLessonsSuffix = u" وانه زيا�
 std::u16string totalsLine(std::u16string_view declaredTotalText, int placedTotal);
 
 enum class StatusChange {
-  Totals,       // PlacedCount, PlacedTotal, Label21, Label32, Wana1
+  Totals,       // PlacedCount, PlacedTotal, Label21, Label32, the lessons left `Wana1`
   LessonsLeft,  // Label48 and the row list's colour; on every recount, changed or not
   Label32Look,  // the totals line's colours
   PleaseWait,   // P12 shown or hidden
@@ -40,12 +41,14 @@ class StatusTotals {
   int PlacedTotal() const { return m_placedTotal; }
   const std::u16string& Label21() const { return m_label21; }  // PlacedTotal
   const std::u16string& Label32() const { return m_label32; }  // the totals line
-  const std::u16string& Wana1() const { return m_wana1; }      // lessons still to place
   // What a recount counted, PlacedCount as above: PlacedTotal and the
   // captions follow from it and the declared total as typed, then `Label48`
   // is written (below) with `remaining`.
   void setCounts(std::vector<int> placedCount, std::u16string_view declaredTotalText,
                  std::span<const int> remaining);
+  // `Wana1`: the declared total less the lessons placed, negative when too
+  // many are placed; none (an empty label) until the first recount.
+  std::optional<int> lessonsLeft() const { return m_lessonsLeft; }
 
   // `Label48`: the lessons still to place. It is emptied and written again,
   // so its handler always runs: the row list turns its done colour when it
@@ -73,7 +76,7 @@ class StatusTotals {
   int m_placedTotal = 0;
   std::u16string m_label21;
   std::u16string m_label32;
-  std::u16string m_wana1;
+  std::optional<int> m_lessonsLeft;
   std::u16string m_label48;
   grid::Color m_rowListColor = kRowListColor;
   grid::Color m_label32BackColor = Label32NormalBackColor;

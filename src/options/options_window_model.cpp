@@ -265,6 +265,10 @@ void OptionsWindowModel::TT_Change(HeadingField field, std::u16string_view text)
   headingFieldChanged(field);
 }
 
+void OptionsWindowModel::headingFieldEdited(HeadingField field, std::u16string_view text) {
+  writeHeadingField(field, text);
+}
+
 void OptionsWindowModel::writeHeadingField(HeadingField field, std::u16string_view text) {
   if (m_document.options.headingField(field) == text) return;
   TT_Change(field, text);
@@ -301,6 +305,10 @@ void OptionsWindowModel::Timer1() {
 }
 
 void OptionsWindowModel::setDayOff(int day, bool off) { setBox(day, off ? 1 : 0); }
+
+void OptionsWindowModel::dayOffBoxClicked(int day) {
+  setDayOff(day, m_document.options.holidayDay(day) == 0);
+}
 
 // A box whose value really changes runs its Click handling, as a click would.
 void OptionsWindowModel::setBox(int day, int value) {

@@ -142,6 +142,9 @@ class OptionsWindowModel {
 
   // A heading field's new text, then its Change handling.
   void TT_Change(HeadingField field, std::u16string_view text);
+  // The user's edit of a heading field: its Change handling runs only when
+  // the text really changed.
+  void headingFieldEdited(HeadingField field, std::u16string_view text);
   // `TT7.Change`: whatever was typed, the date goes back to today's.
   void TT7_Change();
   // `TT<n>.MouseUp`: true when the field is to select its whole text (the
@@ -150,6 +153,9 @@ class OptionsWindowModel {
 
   // A day-off box ticked or unticked by the user, then its Click handling.
   void setDayOff(int day, bool off);
+  // A click on day-off box `Ch1`(day): a working day becomes a day off, a day
+  // off (a greyed box too) a working day.
+  void dayOffBoxClicked(int day);
   // `Ch1.Click`(index): the day-off handling.
   void Ch1_Click(int index);
   // `O.Click`(index): a table option chosen.

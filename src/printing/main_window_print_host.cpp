@@ -29,7 +29,7 @@ MainWindowPrintValues MainWindowPrintHost::mainWindowValues() const {
   values.shape.periodsPerDay = shape.periodsPerDay();
   values.shape.holidayCount = shape.HolidayCount();
   for (int k = 0; k < grid::kSlotsPerColumn; ++k) {
-    values.shape.sectionShown[static_cast<std::size_t>(k)] = mirrors.B(k);
+    values.shape.sectionShown[static_cast<std::size_t>(k)] = mirrors.sectionPanelShown(k);
   }
   values.fontName = mirrors.combo(mainwindow::MirrorCombo::Font).text;
   values.heading = {mirrors.L1(), static_cast<double>(mirrors.L1FontSize()), kHeadingLineBold};

@@ -74,6 +74,8 @@ void RegisterForm::setPleaseWaitVisible(bool visible) {
   assign(m_pleaseWaitVisible, visible, FormChange::PleaseWait);
 }
 
+void RegisterForm::pointerMoved() { setPleaseWaitVisible(false); }
+
 void RegisterForm::setColumnsVisible(bool visible) {
   assign(m_columnsVisible, visible, FormChange::Columns);
 }

@@ -83,6 +83,9 @@ class RegisterForm {
   // The please-wait box P12.
   bool pleaseWaitVisible() const { return m_pleaseWaitVisible; }
   void setPleaseWaitVisible(bool visible);
+  // The pointer moved over the window or any of its controls: the
+  // please-wait box goes.
+  void pointerMoved();
 
   // The five visible register columns, hidden while a heading's sort is pending.
   bool columnsVisible() const { return m_columnsVisible; }

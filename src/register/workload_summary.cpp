@@ -89,6 +89,8 @@ void WorkloadSummary::setSwitch(bool ticked) {
   run(true);
 }
 
+void WorkloadSummary::Label10_Click() { setSwitch(!m_ticked); }
+
 void WorkloadSummary::refresh() { run(false); }
 
 void WorkloadSummary::clearTeacherLines() {

@@ -86,6 +86,8 @@ class WorkloadSummary {
   // Every change of the switch runs the summary.
   void setSwitch(bool ticked);
   void untick() { setSwitch(false); }
+  // `Label10`'s click turns the switch over.
+  void Label10_Click();
   // The refresh button: the same for the switch as it stands, in one step.
   void refresh();
   // Clearing the register empties the teacher list; the class-sections'

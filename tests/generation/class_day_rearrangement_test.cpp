@@ -174,7 +174,7 @@ TEST_F(ClassDayRearrangementTest, TheWalkAlternatesOnTheSameColumn) {
   for (int p = 0; p < 3; ++p) place(kTarget.cell(p), subject(p));
   for (int p = 3; p < 7; ++p) place(kTarget.cell(p), grid::kBlockedText);
   tick();
-  const grid::PermutationTable& table = *m_mainWindow.setup().List2();
+  const grid::PermutationTable& table = *m_mainWindow.setup().permutationTable();
   const auto expectLine = [&](int line, const std::array<std::u16string, 7>& before) {
     const auto digits = table.line(line);
     for (int j = 0; j < 3; ++j) {

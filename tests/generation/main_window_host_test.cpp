@@ -40,8 +40,9 @@ class MainWindowHostTest : public mainwindow::testing::MainWindowFixture {
         ArrangementPorts{m_state.scheduler, m_random, m_clock, m_state.messageBoxes, m_state.paths,
                          host},
         ArrangementDocument{m_state.grid, setup().L2(), m_mainWindow.recount().keys(),
-                            *setup().List2(), m_state.teacherRegister, m_state.registerForm,
-                            registerWindow.settings(), registerWindow.summary(), m_sorter});
+                            *setup().permutationTable(), m_state.teacherRegister,
+                            m_state.registerForm, registerWindow.settings(),
+                            registerWindow.summary(), m_sorter});
   }
 
   // Runs the timers one due time after the other until done() or the limit.
@@ -124,7 +125,7 @@ TEST_F(MainWindowHostTest, AnEngineRecountFillsTheRowListAndTheTotals) {
   const mainwindow::StatusTotals& status = m_mainWindow.recount().status();
   EXPECT_EQ(status.PlacedTotal(), 4);
   const long long declared = valueOfText(m_state.teacherRegister.declaredTotalText());
-  EXPECT_EQ(status.Wana1(), decimalText(declared - 4));
+  EXPECT_EQ(status.lessonsLeft(), declared - 4);
 }
 
 TEST_F(MainWindowHostTest, ARunDrivesTheMainWindowAndHandsItBack) {

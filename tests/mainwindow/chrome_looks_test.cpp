@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+
 #include "hand_tools_fixture.h"
 #include "mainwindow/instruction_box.h"
 
@@ -97,33 +100,57 @@ TEST_F(ChromeLooksTest, ReleasingTheCancelLabelCancelsTheRearrangement) {
   EXPECT_EQ(rearrangementCancels, 1);
 }
 
+// What the mouse over a label shows, in the colours the chrome is drawn in
+// (0x00BBGGRR), and what a move over the window's own background leaves: the
+// title bar's controls and the commands go back to black text; the fix
+// lessons command, the swap panel's close label and the cancel label keep
+// their hover colour, the about tab's back colour stays too.
 struct HoverCase {
   const char* name;
   L label;
-  grid::Color fore;
+  bool back;  // the hover colours the label's back, not its text
+  grid::Color hover;
+  std::optional<grid::Color> afterWindow;  // none: the hover colour stays
 };
 
-class ChromeHoverTest : public ChromeLooksTest, public ::testing::WithParamInterface<HoverCase> {};
+void PrintTo(const HoverCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_P(ChromeHoverTest, MovingOverALabelGivesItsHoverColourAndTheWindowTakesItBack) {
+class ChromeHoverTest : public ChromeLooksTest, public ::testing::WithParamInterface<HoverCase> {
+ protected:
+  grid::Color shown(const HoverCase& c) const {
+    return c.back ? chrome.look(c.label).back : chrome.look(c.label).fore;
+  }
+};
+
+TEST_P(ChromeHoverTest, MovingOverALabelShowsItsHoverColourUntilTheWindowTakesItBack) {
   const HoverCase& c = GetParam();
+  // From the colour the areas last gave it, which is not the hover colour.
+  chrome.areaMouseMove(ChromeArea::Picture2);
+  chrome.areaMouseMove(ChromeArea::Picture4);
+  chrome.areaMouseMove(ChromeArea::Picture7);
+  ASSERT_NE(shown(c), c.hover);
+
   chrome.mouseMove(c.label);
-  EXPECT_EQ(chrome.look(c.label).fore, c.fore);
+  EXPECT_EQ(shown(c), c.hover);
   chrome.areaMouseMove(ChromeArea::Window);
-  EXPECT_EQ(chrome.look(c.label).fore, c.label == L::Label45 ? c.fore : kChromeBlack);
+  EXPECT_EQ(shown(c), c.afterWindow.value_or(c.hover));
 }
 
-INSTANTIATE_TEST_SUITE_P(Labels, ChromeHoverTest,
-                         ::testing::Values(HoverCase{"Print", L::Command1, kChromeDarkRed},
-                                           HoverCase{"Register", L::Command2, kChromeDarkRed},
-                                           HoverCase{"ClearAll", L::Label3, kChromeDarkRed},
-                                           HoverCase{"Options", L::Label7, kChromeDarkRed},
-                                           HoverCase{"Swap", L::Label10, kChromeOrange},
-                                           HoverCase{"Insert", L::Label16, kChromeOrange},
-                                           HoverCase{"FixLessons", L::Label45, kChromeLightOrange},
-                                           HoverCase{"Exit", L::Label14, kChromeLightOrange},
-                                           HoverCase{"Minimise", L::Label19, kChromeLightOrange}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Labels, ChromeHoverTest,
+    ::testing::Values(HoverCase{"Print", L::Command1, false, 0x000080, 0x000000},
+                      HoverCase{"Register", L::Command2, false, 0x000080, 0x000000},
+                      HoverCase{"ClearAll", L::Label3, false, 0x000080, 0x000000},
+                      HoverCase{"Options", L::Label7, false, 0x000080, 0x000000},
+                      HoverCase{"Swap", L::Label10, false, 0x0080FF, 0x000000},
+                      HoverCase{"Insert", L::Label16, false, 0x0080FF, 0x000000},
+                      HoverCase{"FixLessons", L::Label45, false, 0x80C0FF, std::nullopt},
+                      HoverCase{"Exit", L::Label14, false, 0x80C0FF, 0x000000},
+                      HoverCase{"Minimise", L::Label19, false, 0x80C0FF, 0x000000},
+                      HoverCase{"SwapPanelClose", L::Label11, false, 0xFFFFFF, std::nullopt},
+                      HoverCase{"Cancel", L::Label41, true, 0x0080FF, std::nullopt},
+                      HoverCase{"AboutTab", L::Lab_1, true, 0x7EFEE8, std::nullopt}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ChromeLooksTest, TheAreasPutTheLabelsAtRestInTheirOwnColours) {
   chrome.areaMouseMove(ChromeArea::List1);

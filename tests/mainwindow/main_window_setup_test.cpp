@@ -86,8 +86,8 @@ TEST_F(MainWindowSetupTest, TheLoadReadsTheDocumentAndSetsTheWindowUp) {
   EXPECT_EQ(m_mainWindow.recountRequest().TickCount(), 0);
   EXPECT_FALSE(m_mainWindow.picks().SelectedCell().has_value());
   EXPECT_FALSE(m_mainWindow.picks().PendingRecount());
-  ASSERT_TRUE(setup().List2().has_value());
-  EXPECT_EQ(setup().List2()->lineCount(), grid::kPermutationLineCount);
+  ASSERT_TRUE(setup().permutationTable().has_value());
+  EXPECT_EQ(setup().permutationTable()->lineCount(), grid::kPermutationLineCount);
   EXPECT_EQ(setup().L2().list(0)[0], u"0000005401080162021602700324پؤلى1-هؤبهى أ");
 
   // Selector lists and the mirrors of the document's options.
@@ -339,7 +339,9 @@ TEST_F(MainWindowSetupTest, TheLoadTicksTheToolPanelSwitchAndCaptionsTheFontSize
   writeNamedDocument();  // holds size index 2, "10"
   ASSERT_TRUE(load());
   EXPECT_TRUE(mirrors().Check2());
-  EXPECT_EQ(mirrors().toolPanel(), toolPanelLayoutFor(true));
+  // The tool panel shows, and the grid's viewport and its scroll bar stand
+  // below it: top 1140, 9345 high (twips).
+  EXPECT_EQ(mirrors().toolPanel(), (ToolPanelLayout{true, 1140, 9345, 1140, 9345}));
   EXPECT_TRUE(mirrors().Picture7Visible());
   // The setting's size is written into the list, whose Change handler
   // captions Lab1 in the letters of the shipped fonts.

@@ -48,7 +48,7 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(r.layout.printPick(grid::ClassSlot(k)).ticked, offered) << k;
        }
        const bool flags[] = {true, true, true, false, false, false, true, true};
-       for (int k = 0; k < 8; ++k) EXPECT_EQ(r.mirrors.B(k), flags[k]) << k;
+       for (int k = 0; k < 8; ++k) EXPECT_EQ(r.mirrors.sectionPanelShown(k), flags[k]) << k;
        EXPECT_EQ(r.options.comboIndex(OptionCombo::SectionsPerGrade), 2);
        EXPECT_EQ(r.interval(TimerId::School1Timer6), 100);
      }},
@@ -147,7 +147,7 @@ const EdgeCase kEdgeCases[] = {
      },
      [](MirrorsRig& r) {
        const bool flags[] = {true, true, false, false, false, false, true, true};
-       for (int k = 0; k < 8; ++k) EXPECT_EQ(r.mirrors.B(k), flags[k]) << k;
+       for (int k = 0; k < 8; ++k) EXPECT_EQ(r.mirrors.sectionPanelShown(k), flags[k]) << k;
      }},
 };
 

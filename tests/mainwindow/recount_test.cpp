@@ -252,7 +252,8 @@ TEST_P(TotalsTest, TotalsLineAndLessonsStillToPlace) {
 
   EXPECT_EQ(recount->status().Label32(), c.line);
   EXPECT_EQ(recount->status().Label48(), c.toPlace);
-  EXPECT_EQ(recount->status().Wana1(), c.toPlace);
+  ASSERT_TRUE(recount->status().lessonsLeft());
+  EXPECT_EQ(decimalText(*recount->status().lessonsLeft()), c.toPlace);
   EXPECT_EQ(recount->status().Label21(), decimalText(c.placed));
   EXPECT_EQ(label48Writes, 2);
 }
@@ -310,7 +311,7 @@ TEST_F(RecountGridTest, PlacesTheDayPanelsOnceAndHidesThePleaseWaitBox) {
 
   runRecount();
   EXPECT_EQ(scheduler.interval(TimerId::School1Timer6), 1);
-  EXPECT_FALSE(recountRequest.Label20());
+  EXPECT_FALSE(recountRequest.placesDayPanels());
   EXPECT_FALSE(recount->status().P12Visible());
 
   scheduler.setInterval(TimerId::School1Timer6, 0);

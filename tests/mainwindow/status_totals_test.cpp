@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StatusTotalsTest, TheCountsGiveTheTotalsAndTheirCaptions) {
   StatusTotals status;
+  EXPECT_EQ(status.lessonsLeft(), std::nullopt);
   status.setCounts({0, 2, 3}, u"20", std::vector<int>{1, 0});
   EXPECT_EQ(status.PlacedTotal(), 5);
   EXPECT_EQ(status.placedCount(0), 2);
@@ -51,7 +52,7 @@ TEST(StatusTotalsTest, TheCountsGiveTheTotalsAndTheirCaptions) {
   EXPECT_EQ(status.placedCount(2), 0);
   EXPECT_EQ(status.Label21(), u"5");
   EXPECT_EQ(status.Label32(), totalsLine(u"20", 5));
-  EXPECT_EQ(status.Wana1(), u"15");
+  EXPECT_EQ(status.lessonsLeft(), 15);
   EXPECT_EQ(status.Label48(), u"15");
 }
 

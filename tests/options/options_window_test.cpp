@@ -215,6 +215,39 @@ INSTANTIATE_TEST_SUITE_P(OptionsWindow, DayOffTest, ::testing::ValuesIn(kDayOffC
                            return std::string(info.param.name);
                          });
 
+TEST_F(OptionsWindowTest, AClickOnADayOffBoxTurnsItsDayOver) {
+  const std::filesystem::path path = writeDocumentFile("school.KUQ", [](testing::DocumentState& s) {
+    s.options.setHolidayDay(0, 1);
+    s.options.setHolidayDay(4, 2);  // a greyed box
+  });
+  rig.load(path);
+  ASSERT_EQ(rig.options().holidayDay(4), 2);
+
+  rig.window.dayOffBoxClicked(3);
+  EXPECT_EQ(rig.options().holidayDay(3), 1);
+  EXPECT_EQ(utf8(rig.link.label36), "3");
+  rig.window.dayOffBoxClicked(4);
+  EXPECT_EQ(rig.options().holidayDay(4), 0);
+  EXPECT_EQ(rig.link.chk[4], 0);
+  EXPECT_EQ(utf8(rig.link.label36), "2");
+  rig.window.dayOffBoxClicked(3);
+  EXPECT_EQ(rig.options().holidayDay(3), 0);
+  EXPECT_EQ(utf8(rig.link.label36), "1");
+}
+
+TEST_F(OptionsWindowTest, AnEditOfAHeadingFieldTellsTheMainWindowOnlyOfARealChange) {
+  rig.load();
+  rig.stopLayoutTimers();
+  rig.window.headingFieldEdited(HeadingField::SchoolName,
+                                rig.options().headingField(HeadingField::SchoolName));
+  EXPECT_TRUE(rig.link.log.empty());
+
+  rig.window.headingFieldEdited(HeadingField::SchoolName, u"نموونه");
+  EXPECT_EQ(rig.link.log, (std::vector<std::string>{printedHeading(u"نموونه"), "TT1 نموونه"}));
+  rig.window.headingFieldEdited(HeadingField::SchoolName, u"نموونه");
+  EXPECT_EQ(rig.link.log.size(), 2u);
+}
+
 TEST_F(OptionsWindowTest, TheDaysOffTooltipNamesEachDayOff) {
   rig.load();
   rig.window.setDayOff(3, true);

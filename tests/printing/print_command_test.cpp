@@ -122,7 +122,8 @@ TEST_F(PrintCommandTest, TheSnapshotCarriesTheMainWindowsValues) {
   EXPECT_EQ(values.shape.periodsPerDay, 7);
   EXPECT_EQ(values.shape.holidayCount, m_mainWindow.shape().HolidayCount());
   for (int k = 0; k < grid::kSlotsPerColumn; ++k) {
-    EXPECT_EQ(values.shape.sectionShown[static_cast<std::size_t>(k)], mirrors().B(k));
+    EXPECT_EQ(values.shape.sectionShown[static_cast<std::size_t>(k)],
+              mirrors().sectionPanelShown(k));
   }
   EXPECT_TRUE(values.shape.sectionShown[5]);
   EXPECT_EQ(values.fontName, mirrors().combo(mainwindow::MirrorCombo::Font).text);

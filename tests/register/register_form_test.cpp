@@ -47,6 +47,16 @@ TEST_F(RegisterFormTest, TickingTheByNameOptionShowsThePleaseWaitBox) {
   EXPECT_EQ(m_form.sortOption(), SortOption::Option1);
 }
 
+TEST_F(RegisterFormTest, APointerMoveTakesThePleaseWaitBoxAwayAndTellsOnlyWhenItWasShown) {
+  m_form.setPleaseWaitVisible(true);
+  m_changes.clear();
+  m_form.pointerMoved();
+  EXPECT_FALSE(m_form.pleaseWaitVisible());
+  EXPECT_EQ(m_changes, std::vector<FormChange>{FormChange::PleaseWait});
+  m_form.pointerMoved();
+  EXPECT_EQ(m_changes, std::vector<FormChange>{FormChange::PleaseWait});
+}
+
 // An edit names its row by position: once the rows move, that position may
 // hold another row, so a confirming press must have nothing to replace.
 TEST_F(RegisterFormTest, ChangingTheRowsEndsAPendingEditButTotalsDoNot) {

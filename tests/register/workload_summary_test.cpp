@@ -50,6 +50,24 @@ TEST_F(WorkloadSummaryTest, ClassAndTeacherOverTheLimitAreMarked) {
   EXPECT_TRUE(m_form.enabled());
 }
 
+TEST_F(WorkloadSummaryTest, TheShowButtonTurnsTheSummaryOnAndOffAndEachTurnRunsIt) {
+  row(u"Ali", u"5", 1);
+  summary().Label10_Click();
+  EXPECT_TRUE(summary().switchTicked());
+  EXPECT_TRUE(summary().panelsVisible());
+  EXPECT_EQ(summary().teacherLines(), std::vector<std::u16string>{u"  05      Ali"});
+
+  summary().Label10_Click();
+  EXPECT_FALSE(summary().switchTicked());
+  EXPECT_FALSE(summary().panelsVisible());
+  EXPECT_TRUE(summary().teacherLines().empty());
+
+  row(u"Sara", u"3", 2);
+  summary().Label10_Click();
+  EXPECT_EQ(summary().teacherLines(),
+            (std::vector<std::u16string>{u"  03      Sara", u"  05      Ali"}));
+}
+
 TEST_F(WorkloadSummaryTest, HiddenBoxesShowNoTotalAndNoLetter) {
   m_form.setClassBoxVisible(grid::ClassSlot(8), false);
   summary().setSwitch(true);

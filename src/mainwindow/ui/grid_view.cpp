@@ -10,9 +10,7 @@
 #include <cmath>
 
 #include "common/font_text.h"
-#include "common/scheduler.h"
 #include "common/twips.h"
-#include "common/virtual_clock.h"
 #include "grid/grid_captions.h"
 #include "grid/grid_geometry.h"
 #include "grid/grid_layout.h"
@@ -57,52 +55,14 @@ class GridScrollBar final : public QScrollBar {
   }
 };
 
-// A view with a layout of its own offers no register window.
-class NoClassBoxes final : public RegisterClassBoxes {
- public:
-  void setClassBoxVisible(ClassSlot, bool) override {}
-  void setClassBoxTicked(ClassSlot, bool) override {}
-};
-
 }  // namespace
-
-// The layout a view without a program keeps for itself: its scroll model's
-// deferred placing never runs, since every scroll places the days at once.
-struct GridView::OwnLayout {
-  VirtualClock clock;
-  Scheduler scheduler{clock};
-  GridLayout layout;
-  GridScroll scroll{layout, scheduler, [] { return 1; }};
-
-  OwnLayout() {
-    NoClassBoxes boxes;
-    layout.LayOutSectionPanels(kSectionCount, boxes);
-    layout.applyBandTable(ClassGroup(1));
-    layout.setSectionRows(3);
-    layout.applyScrollTable(1);
-    scroll.PlaceDayPanels();
-  }
-};
 
 GridView::GridView(const TimetableGrid& grid, const GridLayout& layout, GridScroll& scroll,
                    QWidget* parent)
     : QAbstractScrollArea(parent),
       m_grid(grid),
-      m_layout(&layout),
-      m_scroll(&scroll),
-      m_headingFont(fontWithFallbacks(toQString(kHeadingFontName), 7.0)),
-      m_cellFont(fontWithFallbacks(QStringLiteral("Noto Sans Arabic UI"), 7.0)),
-      m_sectionFont(
-          fontWithFallbacks(toQString(kSectionHeaderFontName), kSectionHeaderFontPoints * 0.8)) {
-  connectModels();
-}
-
-GridView::GridView(const TimetableGrid& grid, QWidget* parent)
-    : QAbstractScrollArea(parent),
-      m_grid(grid),
-      m_own(std::make_unique<OwnLayout>()),
-      m_layout(&m_own->layout),
-      m_scroll(&m_own->scroll),
+      m_layout(layout),
+      m_scroll(scroll),
       m_headingFont(fontWithFallbacks(toQString(kHeadingFontName), 7.0)),
       m_cellFont(fontWithFallbacks(QStringLiteral("Noto Sans Arabic UI"), 7.0)),
       m_sectionFont(
@@ -137,7 +97,7 @@ void GridView::connectModels() {
   });
   m_gridConnection =
       m_grid.changed().connect([this](const GridChange& change) { updateCell(change.cell); });
-  m_layoutConnection = m_layout->changed().connect([this](GridLayoutChange change) {
+  m_layoutConnection = m_layout.changed().connect([this](GridLayoutChange change) {
     if (change == GridLayoutChange::ScrollBar) showScrollBar();
     if (change != GridLayoutChange::PrintPicks) viewport()->update();
   });
@@ -179,7 +139,7 @@ void GridView::updateCell(CellIndex index) {
 }
 
 void GridView::showScrollBar() {
-  const ScrollBarState& state = m_layout->VScroll1();
+  const ScrollBarState& state = m_layout.VScroll1();
   m_showingScrollBar = true;
   QScrollBar* bar = verticalScrollBar();
   bar->setRange(0, std::max(state.max, 0));
@@ -188,11 +148,11 @@ void GridView::showScrollBar() {
   m_showingScrollBar = false;
 }
 
-void GridView::setScrollValue(int value) { m_scroll->setValue(value); }
+void GridView::setScrollValue(int value) { m_scroll.setValue(value); }
 
-void GridView::dragScrollValue(int value) { m_scroll->Scroll(value); }
+void GridView::dragScrollValue(int value) { m_scroll.Scroll(value); }
 
-int GridView::keyDown(int keyCode) { return m_scroll->KeyDown(keyCode); }
+int GridView::keyDown(int keyCode) { return m_scroll.KeyDown(keyCode); }
 
 // Right to left: the day panels hang from the viewport's right edge.
 double GridView::originX() const {
@@ -209,19 +169,19 @@ QRect GridView::toViewport(const SheetRect& rect) const {
 }
 
 QRect GridView::cellRect(CellIndex index) const {
-  if (!m_layout->cellShown(index)) return {};
-  return toViewport(cellShownParts(*m_layout, index).box);
+  if (!m_layout.cellShown(index)) return {};
+  return toViewport(cellShownParts(m_layout, index).box);
 }
 
 QRect GridView::teacherLabelRect(CellIndex index) const {
-  if (!m_layout->cellShown(index)) return {};
-  return toViewport(cellShownParts(*m_layout, index).label);
+  if (!m_layout.cellShown(index)) return {};
+  return toViewport(cellShownParts(m_layout, index).label);
 }
 
 std::optional<CellIndex> GridView::cellAt(QPoint viewportPoint) const {
   for (int i = 0; i < kCellCount; ++i) {
     const CellIndex index(i);
-    if (!m_layout->cellShown(index)) continue;
+    if (!m_layout.cellShown(index)) continue;
     if (cellRect(index).contains(viewportPoint) || teacherLabelRect(index).contains(viewportPoint))
       return index;
   }
@@ -230,10 +190,10 @@ std::optional<CellIndex> GridView::cellAt(QPoint viewportPoint) const {
 
 std::optional<GridView::GradeHeaderPlace> GridView::gradeHeaderAt(QPoint viewportPoint) const {
   for (int panel = 0; panel < kSectionPanelCount; ++panel) {
-    if (!m_layout->sectionPanel(panel).shown) continue;
+    if (!m_layout.sectionPanel(panel).shown) continue;
     for (int c = 0; c < kColumnCount; ++c) {
       const GradeColumn column(c);
-      if (!m_layout->bandPanel(kBandCount * panel + c / kGradeRowsPerBand).shown) continue;
+      if (!m_layout.bandPanel(kBandCount * panel + c / kGradeRowsPerBand).shown) continue;
       if (gradeHeaderRect(panel, column).contains(viewportPoint))
         return GradeHeaderPlace{panel, column};
     }
@@ -242,27 +202,27 @@ std::optional<GridView::GradeHeaderPlace> GridView::gradeHeaderAt(QPoint viewpor
 }
 
 QRect GridView::gradeHeaderRect(int sectionPanel, GradeColumn column) const {
-  return toViewport(grid::gradeHeaderRect(*m_layout, sectionPanel, column));
+  return toViewport(grid::gradeHeaderRect(m_layout, sectionPanel, column));
 }
 
 GridView::Spot GridView::spotAt(QPoint viewportPoint) const {
   if (cellAt(viewportPoint)) return Spot::Cell;
   if (gradeHeaderAt(viewportPoint)) return Spot::GradeHeader;
   for (int day = 0; day < kDayCount; ++day) {
-    if (toViewport(dayCaptionRect(*m_layout, day)).contains(viewportPoint)) return Spot::DayHeader;
+    if (toViewport(dayCaptionRect(m_layout, day)).contains(viewportPoint)) return Spot::DayHeader;
   }
   for (int day = 0; day < kDayCount; ++day) {
-    if (toViewport(dayPanelRect(*m_layout, day)).contains(viewportPoint)) return Spot::DayPanel;
+    if (toViewport(dayPanelRect(m_layout, day)).contains(viewportPoint)) return Spot::DayPanel;
   }
   return Spot::None;
 }
 
 void GridView::ensureCellVisible(CellIndex index) {
-  const int value = m_layout->VScroll1().value;
+  const int value = m_layout.VScroll1().value;
   // Where the cell would stand with the sheet at the top.
-  const double sheetTop = cellShownParts(*m_layout, index).box.top + scrolledTwips(value);
+  const double sheetTop = cellShownParts(m_layout, index).box.top + scrolledTwips(value);
   const double middle = viewport()->height() * static_cast<double>(kTwipsPerPixel) / 2;
-  m_scroll->setValue(m_scroll->valueShowing(sheetTop - middle));
+  m_scroll.setValue(m_scroll.valueShowing(sheetTop - middle));
 }
 
 void GridView::scrollContentsBy(int, int) { viewport()->update(); }
@@ -308,7 +268,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 
 void GridView::wheelEvent(QWheelEvent* event) {
   const int notches = event->angleDelta().y() / 120;
-  if (notches != 0) setScrollValue(m_layout->VScroll1().value - notches * kWheelUnits);
+  if (notches != 0) setScrollValue(m_layout.VScroll1().value - notches * kWheelUnits);
   event->accept();
 }
 
@@ -321,11 +281,11 @@ void GridView::paintEvent(QPaintEvent* event) {
 }
 
 void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
-  const QRect dayRect = toViewport(dayPanelRect(*m_layout, day));
+  const QRect dayRect = toViewport(dayPanelRect(m_layout, day));
   if (!dayRect.intersects(dirty)) return;
   painter.setClipRect(dayRect & dirty);
   painter.fillRect(dayRect, toQColor(kDayPanelBackColor));
-  const QRect caption = toViewport(dayCaptionRect(*m_layout, day));
+  const QRect caption = toViewport(dayCaptionRect(m_layout, day));
   painter.fillRect(caption, toQColor(kDayHeaderBackColor));
   painter.setPen(toQColor(kDayHeaderTextColor));
   painter.setFont(m_headingFont);
@@ -343,14 +303,14 @@ void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
   }
   for (int s = 0; s < kSectionCount; ++s) {
     const int panel = kSectionCount * day + s;
-    if (!m_layout->sectionPanel(panel).shown) continue;
+    if (!m_layout.sectionPanel(panel).shown) continue;
     paintSection(painter, panel, dayRect & dirty);
   }
   painter.setClipping(false);
 }
 
 void GridView::paintSection(QPainter& painter, int panel, const QRect& dayPixels) const {
-  const QRect sectionPixels = toViewport(sectionPanelClip(*m_layout, panel));
+  const QRect sectionPixels = toViewport(sectionPanelClip(m_layout, panel));
   const QRect clip = dayPixels & sectionPixels;
   if (clip.isEmpty()) return;
   painter.setClipRect(clip);
@@ -360,24 +320,24 @@ void GridView::paintSection(QPainter& painter, int panel, const QRect& dayPixels
 
   painter.setPen(Qt::black);
   painter.setFont(m_sectionFont);
-  painter.drawText(toViewport(sectionCaptionRect(*m_layout, panel)), Qt::AlignCenter,
+  painter.drawText(toViewport(sectionCaptionRect(m_layout, panel)), Qt::AlignCenter,
                    shown(kSectionHeaderCaptions[static_cast<std::size_t>(panel % kSectionCount)]));
   painter.setFont(m_headingFont);
   for (int k = 0; k < kPeriodCount; ++k) {
-    const QRect header = toViewport(periodHeaderRect(*m_layout, panel, k));
+    const QRect header = toViewport(periodHeaderRect(m_layout, panel, k));
     painter.fillRect(header, toQColor(PeriodHeaderBackColor));
     painter.setPen(toQColor(PeriodHeaderTextColor));
     painter.drawText(header, Qt::AlignCenter,
                      shown(kPeriodHeaderCaptions[static_cast<std::size_t>(k)]));
   }
-  const QRect classes = toViewport(classesHeaderRect(*m_layout, panel));
+  const QRect classes = toViewport(classesHeaderRect(m_layout, panel));
   painter.fillRect(classes, toQColor(HeaderColor));
   painter.setPen(Qt::black);
   painter.drawText(classes, Qt::AlignCenter, shown(kClassesHeaderCaption));
 
   for (int b = 0; b < kBandCount; ++b) {
-    if (!m_layout->bandPanel(kBandCount * panel + b).shown) continue;
-    paintBand(painter, panel, b, clip & toViewport(bandPanelClip(*m_layout, panel, b)));
+    if (!m_layout.bandPanel(kBandCount * panel + b).shown) continue;
+    paintBand(painter, panel, b, clip & toViewport(bandPanelClip(m_layout, panel, b)));
   }
 }
 
@@ -386,7 +346,7 @@ void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& cl
   painter.setClipRect(clip);
   for (int row = 0; row < kGradeRowsPerBand; ++row) {
     const GradeColumn column(kGradeRowsPerBand * band + row);
-    const GradeHeader& header = m_layout->gradeHeader(panel, column);
+    const GradeHeader& header = m_layout.gradeHeader(panel, column);
     const QRect headerRect = gradeHeaderRect(panel, column);
     painter.fillRect(headerRect, toQColor(header.backColor));
     painter.setPen(toQColor(kGridLineColor));
@@ -401,8 +361,8 @@ void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& cl
     for (int period = 0; period < kPeriodCount; ++period) {
       const CellIndex index(panel / kSectionCount, period, panel % kSectionCount, column);
       const GridCell& cell = m_grid.cell(index);
-      const QRect box = toViewport(cellBoxRect(*m_layout, index));
-      const QRect label = toViewport(grid::teacherLabelRect(*m_layout, index));
+      const QRect box = toViewport(cellBoxRect(m_layout, index));
+      const QRect label = toViewport(grid::teacherLabelRect(m_layout, index));
       // Text goes to the right end, the part this period's header stands over.
       const int shownWidth = pixelsOf(kPeriodPitch);
       const QRect boxText(box.right() - shownWidth + 1, box.top(), shownWidth, box.height());

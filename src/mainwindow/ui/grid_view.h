@@ -2,7 +2,6 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
-#include <memory>
 #include <optional>
 
 #include "common/observer.h"
@@ -38,11 +37,9 @@ class GridView : public QAbstractScrollArea {
  public:
   GridView(const grid::TimetableGrid& grid, const grid::GridLayout& layout,
            grid::GridScroll& scroll, QWidget* parent = nullptr);
-  // A view with a layout of its own: all nine grades, six sections, one day off.
-  explicit GridView(const grid::TimetableGrid& grid, QWidget* parent = nullptr);
   ~GridView() override;
 
-  const grid::GridLayout& gridLayout() const { return *m_layout; }
+  const grid::GridLayout& gridLayout() const { return m_layout; }
   // The part of the cell's text box that shows, in viewport coordinates, at
   // the current scroll position; empty for a cell the layout does not show.
   QRect cellRect(grid::CellIndex index) const;
@@ -84,8 +81,6 @@ class GridView : public QAbstractScrollArea {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  struct OwnLayout;
-
   void connectModels();
   void showScrollBar();
   void setScrollValue(int value);
@@ -99,9 +94,8 @@ class GridView : public QAbstractScrollArea {
   void paintBand(QPainter& painter, int panel, int band, const QRect& clip) const;
 
   const grid::TimetableGrid& m_grid;
-  std::unique_ptr<OwnLayout> m_own;
-  const grid::GridLayout* m_layout = nullptr;
-  grid::GridScroll* m_scroll = nullptr;
+  const grid::GridLayout& m_layout;
+  grid::GridScroll& m_scroll;
   const DayLabels* m_dayLabels = nullptr;
   const ClassWeekBlink* m_textColors = nullptr;
   QWidget* m_scrollBarTopInset = nullptr;

@@ -55,6 +55,9 @@ void OptionCaptionsView::showCaptions() {
   m_lab1->setText(shown(m_mirrors.Lab1()));
 }
 
-void OptionCaptionsView::showLessonsLeft() { m_wana1->setText(toQString(m_status.Wana1())); }
+void OptionCaptionsView::showLessonsLeft() {
+  const std::optional<int> left = m_status.lessonsLeft();
+  m_wana1->setText(left ? QString::number(*left) : QString());
+}
 
 }  // namespace kelvane::mainwindow::ui

@@ -168,7 +168,7 @@ void Form7::buildDaysOff() {
     box->setObjectName(QStringLiteral("Ch1_%1").arg(day));
     box->setGeometry(pixels(kLeft, kFirstTop + kPitch * day, kWidth, kRowHeight));
     connect(box, &QCheckBox::clicked, this, [this, day] {
-      m_model.setDayOff(day, m_model.options().holidayDay(day) == 0);
+      m_model.dayOffBoxClicked(day);
       showOptions();
     });
     m_ch1[static_cast<std::size_t>(day)] = box;
@@ -212,10 +212,7 @@ void Form7::buildHeadingFields() {
     m_inputs[static_cast<std::size_t>(place.control)] = input;
     const auto headingField = static_cast<HeadingField>(place.control);
     connect(input, &KurdishTextInput::edited, this, [this, input, headingField] {
-      const std::u16string& typed = input->stored().text;
-      if (typed != m_model.options().headingField(headingField)) {
-        m_model.TT_Change(headingField, typed);
-      }
+      m_model.headingFieldEdited(headingField, input->stored().text);
     });
   }
   m_label5 = new QLabel(this);

@@ -96,11 +96,7 @@ Form2::Form2(RegisterWindowModel& model, QWidget* parent)
   showAnnouncement();
   showSelection();
   m_entryArea->showCaptions();
-  // The please-wait box goes as soon as the pointer moves over the window.
-  auto* watcher = new PointerWatcher(*this, [this] {
-    if (m_model.form().pleaseWaitVisible()) m_model.form().setPleaseWaitVisible(false);
-  });
-  m_pointerWatcher = watcher;
+  m_pointerWatcher = new PointerWatcher(*this, [this] { m_model.form().pointerMoved(); });
 }
 
 Form2::~Form2() {
@@ -233,8 +229,7 @@ QWidget* Form2::buildCommands() {
   connect(m_label8, &QPushButton::clicked, this, [this] { m_model.commands().ClearRegister(); });
   connect(m_label9, &QPushButton::clicked, this, [this] { m_model.entry().clearFields(); });
   connect(m_cm2, &QPushButton::clicked, this, &Form2::arrangeClicked);
-  connect(m_label10, &QPushButton::clicked, this,
-          [this] { m_model.summary().setSwitch(!m_model.summary().switchTicked()); });
+  connect(m_label10, &QPushButton::clicked, this, [this] { m_model.summary().Label10_Click(); });
   return area;
 }
 

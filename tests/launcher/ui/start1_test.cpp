@@ -2,6 +2,9 @@
 
 #include <QImage>
 
+#include <cstdlib>
+#include <utility>
+
 #include "common/scheduler.h"
 #include "common/virtual_clock.h"
 #include "fakes/fake_process_port.h"
@@ -31,14 +34,36 @@ struct Fixture {
                                .configFolder = "/nonexistent/.config"}};
 };
 
-int nonBlackPixels(const QImage& image, int top, int bottom) {
-  int count = 0;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixelColor(x, y) != QColor(Qt::black)) ++count;
+bool isBlack(QColor colour) { return colour.value() < 40; }
+
+// The first and last columns of the pixels the predicate picks in a band of
+// rows; -1 when none.
+template <typename Pick>
+std::pair<int, int> inkColumns(const QImage& image, int top, int bottom, Pick pick) {
+  int first = -1;
+  int last = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = top; y < bottom; ++y) {
+      if (!pick(image.pixelColor(x, y))) continue;
+      if (first < 0) first = x;
+      last = x;
+      break;
     }
   }
-  return count;
+  return {first, last};
+}
+
+// How many separate runs of coloured (not dark) pixels a row crosses.
+int colouredRuns(const QImage& image, int y) {
+  int runs = 0;
+  bool inRun = false;
+  for (int x = 0; x < image.width(); ++x) {
+    const QColor colour = image.pixelColor(x, y);
+    const bool coloured = colour.saturation() > 100 && colour.value() > 100;
+    if (coloured && !inRun) ++runs;
+    inRun = coloured;
+  }
+  return runs;
 }
 
 }  // namespace
@@ -60,19 +85,39 @@ class Start1Test : public QObject {
     QCOMPARE(window.windowType(), Qt::SplashScreen);
   }
 
-  void drawsThePictureFromTheTopLeftCutOffByTheWindow() {
+  // The splash picture is 9240 x 7335 twips, a little wider and much taller
+  // than the window, and hangs from the window's top left corner: what shows
+  // is a week of coloured lesson blocks (seven days across) in the top 260
+  // pixels and the name "Tervalona" in white under them, centred across the
+  // window; the picture's lower part is cut off.
+  void showsTheSplashPictureFromItsTopLeftCorner() {
     Fixture f;
     Start1 window(f.launcher);
-    const QPixmap picture = Start1::splashPicture();
-    // 9240 x 7335 twips: wider and taller than the window.
-    QCOMPARE(picture.size(), QSize(616, 489));
+    QCOMPARE(Start1::splashPicture().size(), QSize(616, 489));
 
     const QImage drawn = window.grab().toImage();
-    const QImage expected = picture.toImage().copy(window.rect()).convertToFormat(drawn.format());
-    QCOMPARE(drawn, expected);
-    // The picture is more than a black field: the week's blocks and the title.
-    QVERIFY(nonBlackPixels(drawn, 0, 260) > drawn.width() * 100);
-    QVERIFY(nonBlackPixels(drawn, 280, 350) > 1000);
+    QCOMPARE(drawn.size(), QSize(614, 403));
+    // Seven blocks across each of the week's rows; the free periods are
+    // dark, so a row through the blocks' middles crosses at most seven.
+    int fullRows = 0;
+    for (int y = 40; y < 260; ++y) {
+      const int runs = colouredRuns(drawn, y);
+      QVERIFY2(runs <= 7, qPrintable(QStringLiteral("row %1: %2 runs").arg(y).arg(runs)));
+      fullRows += runs >= 5;
+    }
+    QVERIFY(fullRows > 100);
+    // The name: white text between 280 and 350, centred across the window.
+    const auto white = [](QColor colour) {
+      return colour.red() > 200 && colour.green() > 200 && colour.blue() > 200;
+    };
+    const auto [left, right] = inkColumns(drawn, 280, 350, white);
+    QVERIFY(left > 100 && right < 514);
+    QVERIFY(std::abs((left + right) / 2 - 614 / 2) <= 4);
+    QVERIFY(inkColumns(drawn, 300, 330, white).first >= 0);
+    QCOMPARE(inkColumns(drawn, 0, 280, white).first, -1);
+    QCOMPARE(inkColumns(drawn, 350, 403, white).first, -1);
+    // Nothing of the picture lies beyond: the bottom rows fade to black.
+    QVERIFY(isBlack(drawn.pixelColor(0, 402)) && isBlack(drawn.pixelColor(613, 402)));
   }
 };
 

@@ -24,6 +24,7 @@
 #include "mainwindow/ui/grid_view.h"
 #include "mainwindow/ui/row_status_list_view.h"
 #include "mainwindow/window_state.h"
+#include "planned_layout.h"
 #include "platform/qt_text.h"
 #include "register/teacher_register.h"
 
@@ -72,7 +73,8 @@ struct Typing {
                                         {shape, recountRequest, window, picks, dates}};
   testing::FakeMessagePort messagePort;
   MessageBoxes messageBoxes{messagePort};
-  mainwindow::ui::GridView view{grid};
+  mainwindow::ui::testing::PlannedLayout planned{1, 6};
+  mainwindow::ui::GridView view{grid, planned.layout, planned.scroll};
   mainwindow::ui::CellEditor* editor = nullptr;
 };
 

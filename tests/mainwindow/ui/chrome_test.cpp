@@ -115,6 +115,44 @@ class ChromeTest : public QObject {
     QCOMPARE(clearAll->palette().color(QPalette::WindowText), QColor(Qt::white));
   }
 
+  // Every command and title bar control the window shows takes its own hover
+  // colour under the mouse, and the window's background puts the text back to
+  // black, except for the fix lessons command.
+  void eachLabelShowsItsHoverColourOnScreen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("hover");
+    QTest::addColumn<QColor>("afterWindow");
+    const QColor darkRed(0x80, 0x00, 0x00);
+    const QColor orange(0xFF, 0x80, 0x00);
+    const QColor lightOrange(0xFF, 0xC0, 0x80);
+    const QColor black(0x00, 0x00, 0x00);
+    QTest::newRow("print") << QStringLiteral("Command1") << darkRed << black;
+    QTest::newRow("register") << QStringLiteral("Command2") << darkRed << black;
+    QTest::newRow("clear all") << QStringLiteral("Label3") << darkRed << black;
+    QTest::newRow("options") << QStringLiteral("Label7") << darkRed << black;
+    QTest::newRow("swap") << QStringLiteral("Label10") << orange << black;
+    QTest::newRow("insert") << QStringLiteral("Label16") << orange << black;
+    QTest::newRow("fix lessons") << QStringLiteral("Label45") << lightOrange << lightOrange;
+    QTest::newRow("exit") << QStringLiteral("Label14") << lightOrange << black;
+    QTest::newRow("minimise") << QStringLiteral("Label19") << lightOrange << black;
+  }
+
+  void eachLabelShowsItsHoverColourOnScreen() {
+    QFETCH(QString, name);
+    QFETCH(QColor, hover);
+    QFETCH(QColor, afterWindow);
+    auto* shown = label(name.toLatin1().constData());
+    QVERIFY(shown->isVisible());
+    QTest::mouseMove(shown, shown->rect().center());
+    QCOMPARE(shown->palette().color(QPalette::WindowText), hover);
+
+    School1& window = m_program->window;
+    const QPoint bare(30, 10);
+    QVERIFY(window.childAt(bare) == nullptr);
+    QTest::mouseMove(&window, bare);
+    QCOMPARE(shown->palette().color(QPalette::WindowText), afterWindow);
+  }
+
   void theAboutTabOpensAndClosesItsMenu() {
     auto* tab = label("Lab_1");
     auto* menu = m_program->window.findChild<QWidget*>(QStringLiteral("Picture9"));

@@ -5,15 +5,14 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "common/scheduler.h"
-#include "common/virtual_clock.h"
-#include "fakes/fake_register_class_boxes.h"
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
 #include "grid/timetable_grid.h"
+#include "planned_layout.h"
 
 using namespace kelvane;
 using namespace kelvane::grid;
+using kelvane::mainwindow::ui::testing::PlannedLayout;
 
 namespace {
 
@@ -40,24 +39,6 @@ QColor colorOf(Color color) {
 // A point inside the shown text box, clear of its text at the right end.
 QPoint textBoxPoint(const QRect& cell) { return {cell.left() + 2, cell.top() + 2}; }
 
-// The program's side: a layout planned for a class group and sections, and
-// its scroll model on the virtual clock.
-struct Planned {
-  Planned(int classGroup, int sections) {
-    testing::FakeRegisterClassBoxes boxes;
-    layout.LayOutSectionPanels(sections, boxes);
-    layout.applyBandTable(ClassGroup(classGroup));
-    layout.setSectionRows((sections + 1) / 2);
-    layout.applyScrollTable(holidayCount);
-    scroll.PlaceDayPanels();
-  }
-  VirtualClock clock;
-  Scheduler scheduler{clock};
-  GridLayout layout;
-  int holidayCount = 1;
-  GridScroll scroll{layout, scheduler, [this] { return holidayCount; }};
-};
-
 }  // namespace
 
 class GridViewTest : public QObject {
@@ -66,7 +47,8 @@ class GridViewTest : public QObject {
  private slots:
   void aLessonWrittenToTheModelShowsInItsColours() {
     TimetableGrid grid;
-    mainwindow::ui::GridView view(grid);
+    PlannedLayout planned(1, 6);
+    mainwindow::ui::GridView view(grid, planned.layout, planned.scroll);
     view.resize(900, 600);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -100,7 +82,8 @@ class GridViewTest : public QObject {
 
   void onlyTheChangedCellRepaints() {
     TimetableGrid grid;
-    RecordingGridView view(grid);
+    PlannedLayout planned(1, 6);
+    RecordingGridView view(grid, planned.layout, planned.scroll);
     view.resize(900, 600);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -124,7 +107,8 @@ class GridViewTest : public QObject {
 
   void theGridReadsRightToLeft() {
     TimetableGrid grid;
-    mainwindow::ui::GridView view(grid);
+    PlannedLayout planned(1, 6);
+    mainwindow::ui::GridView view(grid, planned.layout, planned.scroll);
     view.resize(900, 600);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -147,7 +131,7 @@ class GridViewTest : public QObject {
 
   void onlyThePlannedSectionsAndBandsShow() {
     TimetableGrid grid;
-    Planned planned(8, 3);
+    PlannedLayout planned(8, 3);
     mainwindow::ui::GridView view(grid, planned.layout, planned.scroll);
     view.resize(900, 620);
     view.show();
@@ -175,7 +159,7 @@ class GridViewTest : public QObject {
 
   void theScrollBarIsTheModels() {
     TimetableGrid grid;
-    Planned planned(1, 6);
+    PlannedLayout planned(1, 6);
     mainwindow::ui::GridView view(grid, planned.layout, planned.scroll);
     view.resize(900, 620);
     view.show();
