@@ -46,12 +46,8 @@ std::u16string setting(const SettingsStore& settings, std::string_view key,
 }  // namespace
 
 MainWindowSetup::MainWindowSetup(const MainWindowPorts& ports, const MainWindowDocument& document,
-                                 const MainWindowModels& models,
-                                 std::function<void()> loadOptionsWindow)
-    : m_ports(ports),
-      m_document(document),
-      m_models(models),
-      m_loadOptionsWindow(std::move(loadOptionsWindow)) {
+                                 const MainWindowModels& models, OptionsWindowHooks& optionsWindow)
+    : m_ports(ports), m_document(document), m_models(models), m_optionsWindow(optionsWindow) {
   Scheduler& scheduler = m_ports.scheduler;
   scheduler.setHandler(TimerId::School1Timer7, [this] { Timer7(); });
   scheduler.setHandler(TimerId::School1Timer17, [this] { Timer17(); });
@@ -152,7 +148,7 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
 // caption then names the file the document is written to, which is the
 // scratch document after a failed read.
 void MainWindowSetup::loadOptionsWindow() {
-  if (m_loadOptionsWindow) m_loadOptionsWindow();
+  m_optionsWindow.loadOptionsWindow();
   updateDocumentCaption();
 }
 
