@@ -14,6 +14,7 @@
 #include "mainwindow/picks.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/swap_tool_hooks.h"
 #include "mainwindow/window_state.h"
 #include "register/teacher_register.h"
 
@@ -53,7 +54,7 @@ class FullSchool {
     recount = std::make_unique<mainwindow::MainWindowRecount>(
         mainwindow::RecountPorts{scheduler, random, wallClock},
         mainwindow::RecountDocument{grid, teacherRegister},
-        mainwindow::RecountModels{shape, recountRequest, window, picks, dates});
+        mainwindow::RecountModels{shape, recountRequest, window, picks, dates, noSwapTool});
     recount->setTextMeasurer(&measurer);
     const int subjects = (rows + classes - 1) / classes;
     for (int i = 0; i < grid::kCellCount; ++i) {
@@ -77,6 +78,7 @@ class FullSchool {
   mainwindow::WindowState window;
   mainwindow::Picks picks;
   mainwindow::HeaderDates dates;
+  mainwindow::SwapToolSocket noSwapTool;
   std::unique_ptr<mainwindow::MainWindowRecount> recount;
 };
 

@@ -2,7 +2,6 @@
 
 #include "grid/grid_captions.h"
 #include "grid/grid_layout.h"
-#include "mainwindow/school_shape.h"
 #include "options/document_saver.h"
 
 namespace kelvane::tools {
@@ -45,8 +44,7 @@ int scrollMaxFor(const options::SchoolOptionValues& values, int holidayCount) {
 }  // namespace
 
 int HostSchoolShape::WeeklyLessonLimit() const {
-  return mainwindow::WeeklyLessonLimit(m_host.shapeShown.periodsPerDay,
-                                       m_host.shapeShown.holidayCount);
+  return reg::WeeklyLessonLimit(m_host.shapeShown.periodsPerDay, m_host.shapeShown.holidayCount);
 }
 
 HeadlessArranger::HeadlessArranger(const std::filesystem::path& folder, std::uint64_t seed)

@@ -33,27 +33,15 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       m_random(ports.clock),
       m_mainWindow(
           {m_scheduler, ports.settings, ports.paths, ports.clock, m_messageBoxes, m_control},
-          m_random, {m_grid, m_register, m_registerForm, m_options, m_place, m_saver},
-          {[this] { m_optionsWindow.Form_Load(); },
-           [this] {
-             if (m_form7) m_form7->showForExit();
-           }}),
+          m_random, {m_grid, m_register, m_registerForm, m_options, m_place, m_saver}, *this),
       m_optionsWindow({m_scheduler, ports.settings, ports.clock, m_messageBoxes, ports.fileDialogs},
                       {m_grid, m_register, m_registerForm, m_options, m_place, m_saver},
                       m_mainWindow.optionsLink()) {
-  reg::MainWindowHooks registerHooks;
-  registerHooks.saveRequest = [this] { m_saver.SaveRequest(); };
-  registerHooks.setCommandsEnabled = [](bool) {};
-  registerHooks.closeSwapPanel = [this] { m_mainWindow.swapTool().closePanel(); };
-  registerHooks.registerClosed = [this] {
-    m_mainWindow.rowListPicking().clearClassCaption();
-    m_mainWindow.recount().rowList().clear();
-  };
   m_registerWindow = std::make_unique<reg::RegisterWindowModel>(
       reg::RegisterWindowPorts{m_register, m_registerForm, m_sorter, m_grid, m_scheduler,
                                m_messageBoxes, ports.paths, ports.settings, m_connectivity,
                                m_mainWindow.shape()},
-      std::move(registerHooks));
+      m_mainWindow.registerLink());
   m_mainWindow.recount().registerTotals().setSummary(&m_registerWindow->summary());
   m_mainWindow.schoolRule().setWorkloadSummary(&m_registerWindow->summary());
   m_registerShownConnection =
@@ -76,32 +64,21 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
       printing::PrintJobPorts{m_scheduler, ports.printers, m_messageBoxes, *m_printHost},
       *m_printDialog, m_errorList);
   m_printCommand = std::make_unique<printing::PrintCommand>(printing::PrintCommandParts{
-      m_mainWindow, m_grid, m_register, m_registerForm, m_sorter, ports.settings, *m_printDialog});
+      *m_printHost, m_grid, m_register, m_registerForm, m_sorter, ports.settings, *m_printDialog});
   // The class-day re-arrangement: the tick of `Timer13`, and while its box
   // shows the register stays closed.
   m_rearrangement = std::make_unique<generation::ClassDayRearrangement>(
-      m_mainWindow, m_grid, m_register, m_scheduler, m_form1);
+      m_rearrangementHost, m_grid, m_register, m_scheduler, m_form1);
   m_rearrangementConnection =
       m_mainWindow.rearrangement().changed().connect([this](mainwindow::RearrangementChange) {
         m_registerWindow->commands().setRearrangementRunning(
             m_mainWindow.rearrangement().Picture2Visible());
       });
 
-  startup::StartUpHooks hooks;
-  hooks.loadMainWindow = [this] { loadMainWindow(); };
-  hooks.showMainWindow = [this] {
-    if (m_school1) m_school1->show();
-  };
-  hooks.showRegisterButton = [this] {
-    if (m_school1) m_school1->showRegisterCommand();
-  };
-  hooks.showFailurePages = [this] {
-    startup::ui::showFailurePages([this] { m_startUp->restartNotice(); });
-  };
   m_startUp = std::make_unique<startup::StartUpSequence>(
       startup::StartUpPorts{m_scheduler, ports.settings, ports.paths, m_messageBoxes, m_control,
                             ports.fonts, ports.display, ports.instanceLock},
-      m_place, std::move(hooks));
+      m_place, static_cast<startup::StartUpHooks&>(*this));
 }
 
 KelvaneProgram::~KelvaneProgram() {
@@ -126,9 +103,7 @@ void KelvaneProgram::loadMainWindow() {
   m_form2 = std::make_unique<reg::ui::Form2>(*m_registerWindow);
   m_form7 = std::make_unique<options::ui::Form7>(m_optionsWindow, m_messageBoxes);
   m_school1 = std::make_unique<mainwindow::ui::School1>(mainwindow::ui::MainWindowViewParts{
-      m_mainWindow, m_place, m_grid, m_register, m_messageBoxes,
-      [this] { m_form2->openRegister(); }, [this] { m_form7->openFromMainWindow(); },
-      [this] { openPrintDialog(); }});
+      m_mainWindow, m_place, m_grid, m_register, m_messageBoxes, *this});
   m_err1 = std::make_unique<printing::ui::Err1>(m_errorList, m_school1.get());
   m_mainWindow.layoutTimers().startDesignIntervals();
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
@@ -162,7 +137,27 @@ void KelvaneProgram::arrange() {
   if (m_engine->StartArrangement() == generation::StartOutcome::Started) m_form0->runModal();
 }
 
-void KelvaneProgram::openPrintDialog() {
+void KelvaneProgram::showMainWindow() {
+  if (m_school1) m_school1->show();
+}
+
+void KelvaneProgram::showRegisterButton() {
+  if (m_school1) m_school1->showRegisterCommand();
+}
+
+void KelvaneProgram::showFailurePages() { startup::ui::showFailurePages(*m_startUp); }
+
+void KelvaneProgram::loadOptionsWindow() { m_optionsWindow.Form_Load(); }
+
+void KelvaneProgram::showOptionsWindowForExit() {
+  if (m_form7) m_form7->showForExit();
+}
+
+void KelvaneProgram::openRegister() { m_form2->openRegister(); }
+
+void KelvaneProgram::openOptions() { m_form7->openFromMainWindow(); }
+
+void KelvaneProgram::openPrint() {
   m_printCommand->Command1_MouseUp();
   if (!m_form3) {
     m_form3 = std::make_unique<printing::ui::Form3>(*m_printDialog, m_mainWindow.layout(),

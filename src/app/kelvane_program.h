@@ -12,6 +12,7 @@
 #include "generation/ui/form1.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/ui/school1.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
 #include "options/options_window_model.h"
@@ -38,9 +39,6 @@ class SettingsStore;
 class SingleInstanceLock;
 namespace reg::ui {
 class Form2;
-}
-namespace mainwindow::ui {
-class School1;
 }
 namespace options::ui {
 class Form7;
@@ -82,11 +80,14 @@ struct ProgramPorts {
 // The application object: owns the document state (grid, register, options,
 // the document's place and its saver), the start-up and main-window logic and
 // the windows, and wires them together. One exists per run of Kelvane; every
-// member lives as long as the program.
-class KelvaneProgram {
+// member lives as long as the program. It is also what the start-up, the
+// main window and the main window's commands ask for the other windows.
+class KelvaneProgram final : private startup::StartUpHooks,
+                             private mainwindow::OptionsWindowHooks,
+                             private mainwindow::ui::MainWindowCommands {
  public:
   explicit KelvaneProgram(const ProgramPorts& ports);
-  ~KelvaneProgram();
+  ~KelvaneProgram() override;
 
   // Runs the start-up window's load; the rest of the start-up follows on the
   // scheduler's timers. The program may already be ending afterwards (a
@@ -114,12 +115,23 @@ class KelvaneProgram {
   printing::ui::Err1* errorListWindow() const { return m_err1.get(); }
 
  private:
-  void loadMainWindow();
+  // StartUpHooks
+  void loadMainWindow() override;
+  void showMainWindow() override;
+  void showRegisterButton() override;
+  void showFailurePages() override;
+  // OptionsWindowHooks
+  void loadOptionsWindow() override;
+  void showOptionsWindowForExit() override;
+  // MainWindowCommands
+  void openRegister() override;
+  void openOptions() override;
+  void openPrint() override;
+
   void createArrangement();
   // The register window's arrange button: the run, with its progress window
   // shown modally until the run has ended.
   void arrange();
-  void openPrintDialog();
 
   const ProgramPorts m_ports;
   Scheduler m_scheduler;
@@ -144,6 +156,7 @@ class KelvaneProgram {
   ScopedConnection m_registerShownConnection;
   ScopedConnection m_registerCaptionsConnection;
   generation::ui::QtForm1Port m_form1;
+  generation::MainWindowRearrangementHost m_rearrangementHost{m_mainWindow};
   std::unique_ptr<generation::ClassDayRearrangement> m_rearrangement;
   ScopedConnection m_rearrangementConnection;
 

@@ -4,14 +4,10 @@
 
 #include "common/scheduler.h"
 #include "common/text_value.h"
-#include "generation/arrangement_host.h"
 #include "generation/lesson_model.h"
-#include "generation/main_window_host.h"
 #include "grid/colors.h"
+#include "grid/permutation_table.h"
 #include "grid/timetable_grid.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/rearrangement_state.h"
-#include "mainwindow/swap_tool.h"
 
 namespace kelvane::generation {
 namespace {
@@ -55,11 +51,10 @@ Form1Texts form1TextsFor(const DailyLimitBreach& breach, int periodsPerDay,
   return texts;
 }
 
-ClassDayRearrangement::ClassDayRearrangement(mainwindow::MainWindow& mainWindow,
-                                             grid::TimetableGrid& grid,
+ClassDayRearrangement::ClassDayRearrangement(RearrangementHost& host, grid::TimetableGrid& grid,
                                              const reg::TeacherRegister& teacherRegister,
                                              Scheduler& scheduler, Form1Port& form1)
-    : m_mainWindow(mainWindow),
+    : m_host(host),
       m_grid(grid),
       m_register(teacherRegister),
       m_scheduler(scheduler),
@@ -72,18 +67,16 @@ ClassDayRearrangement::~ClassDayRearrangement() {
 }
 
 void ClassDayRearrangement::Timer13() {
-  mainwindow::RearrangementState& state = m_mainWindow.rearrangement();
-  const std::optional<mainwindow::RearrangeTarget> target = state.target();
+  const std::optional<mainwindow::RearrangeTarget> target = m_host.target();
   if (!target) {
     m_scheduler.setInterval(TimerId::School1Timer13, 0);
     return;
   }
   if (stopAtDailyLimit(target->day)) return;
 
-  mainwindow::RecountRequest& recount = m_mainWindow.recountRequest();
-  m_mainWindow.swapPanel().hidePopup();
-  m_mainWindow.recount().rowList().saveListIndex();
-  recount.setFlag(false);
+  m_host.hideSwapPopup();
+  m_host.saveRowListIndex();
+  m_host.setRecountFlag(false);
 
   const grid::ClassDay classDay(target->first);
   int lessons = 0;
@@ -94,14 +87,14 @@ void ClassDayRearrangement::Timer13() {
     finish();
     return;
   }
-  const std::optional<grid::PermutationTable>& table = m_mainWindow.setup().permutationTable();
+  const std::optional<grid::PermutationTable>& table = m_host.orderTable();
   if (!table) {
     finish();
     return;
   }
-  const bool ascending = state.takeDirection(target->columnId);
-  LessonModel model(m_grid, m_register, m_mainWindow.recount().keys());
-  model.attach(mainWindowShape(m_mainWindow));
+  const bool ascending = m_host.takeSearchDirection(target->columnId);
+  LessonModel model(m_grid, m_register, m_host.classKeys());
+  model.attach(m_host.shape());
   ClassDayOrderSearch search(m_grid, model, *table);
   const SearchOutcome outcome = search.run(
       classDay, rearrangementSearch(ascending ? LineOrder::FirstToLast : LineOrder::LastToFirst),
@@ -111,17 +104,17 @@ void ClassDayRearrangement::Timer13() {
     cancelled();
     return;
   }
-  if (outcome == SearchOutcome::Kept) m_mainWindow.swapPanel().resetPicks();
+  if (outcome == SearchOutcome::Kept) m_host.resetSwapPicks();
   finish();
 }
 
 bool ClassDayRearrangement::stopAtDailyLimit(int day) {
-  const int periodsPerDay = m_mainWindow.shape().periodsPerDay();
+  const ArrangementShape shape = m_host.shape();
+  const int periodsPerDay = shape.periodsPerDay;
   const std::optional<DailyLimitBreach> breach = findDailyLimitBreach(m_grid, day, periodsPerDay);
   if (!breach) return false;
 
-  mainwindow::RearrangementState& state = m_mainWindow.rearrangement();
-  m_mainWindow.rowListPicking().setCheck1(true);
+  m_host.tickTeacherLessonsBox();
   for (int k = 0; k < grid::kCellCount; ++k) {
     const grid::CellIndex cell(k);
     const std::u16string& text = m_grid.lessonText(cell);
@@ -137,29 +130,28 @@ bool ClassDayRearrangement::stopAtDailyLimit(int day) {
       m_grid.setTextBoxColor(cell, grid::MatchColor);
     }
   }
-  state.setPicture2Visible(false);
-  m_mainWindow.picks().setPendingRecount(true);
-  m_form1.showForm1(form1TextsFor(*breach, periodsPerDay, m_mainWindow.dayLabels().Lab(day + 1)));
+  m_host.hideProgressBox();
+  m_host.setPendingRecount();
+  m_form1.showForm1(
+      form1TextsFor(*breach, periodsPerDay, shape.dayCaptions[static_cast<std::size_t>(day)]));
 
-  state.setLabel27(kFullPercent);
-  m_mainWindow.recountRequest().setFlag(true);
+  m_host.setProgressCaption(kFullPercent);
+  m_host.setRecountFlag(true);
   reopenMainWindow();
   return true;
 }
 
 void ClassDayRearrangement::reopenMainWindow() {
-  mainwindow::RearrangementState& state = m_mainWindow.rearrangement();
-  state.setPicture2Visible(false);
-  state.setPanelsEnabled(true);
+  m_host.hideProgressBox();
+  m_host.enablePanels();
   m_scheduler.setInterval(TimerId::School1Timer13, 0);
-  state.setLabel27(mainwindow::kRestingPercent);
+  m_host.setProgressCaption(mainwindow::kRestingPercent);
 }
 
 void ClassDayRearrangement::finish() {
-  m_mainWindow.rearrangement().setLabel27(kFullPercent);
-  mainwindow::RecountRequest& recount = m_mainWindow.recountRequest();
-  recount.setCountdown(1);
-  recount.setFlag(true);
+  m_host.setProgressCaption(kFullPercent);
+  m_host.setRecountCountdown(1);
+  m_host.setRecountFlag(true);
   reopenMainWindow();
   m_scheduler.setInterval(TimerId::School1Timer18, kTimer18Delay);
 }
@@ -167,16 +159,15 @@ void ClassDayRearrangement::finish() {
 void ClassDayRearrangement::cancelled() {
   reopenMainWindow();
   m_scheduler.setInterval(TimerId::School1Timer18, kTimer18Delay);
-  mainwindow::RecountRequest& recount = m_mainWindow.recountRequest();
-  recount.setFlag(true);
-  recount.setCountdown(1);
+  m_host.setRecountFlag(true);
+  m_host.setRecountCountdown(1);
 }
 
 bool ClassDayRearrangement::orderTried(int tried, int firstLine, int lastLine) {
   // One lesson has a single order and no percentage.
   if (lastLine > firstLine) {
     const long long shown = orderGaugePercent(tried, firstLine, lastLine);
-    m_mainWindow.rearrangement().setLabel27(orderGaugeText(shown));
+    m_host.setProgressCaption(orderGaugeText(shown));
     if (shown != m_lastShownPercent) m_scheduler.wait(kGaugePause);
     m_lastShownPercent = shown;
   }

@@ -5,6 +5,7 @@
 
 #include "generation/class_day_order_search.h"
 #include "generation/form1_port.h"
+#include "generation/rearrangement_host.h"
 
 namespace kelvane {
 class Scheduler;
@@ -15,10 +16,6 @@ class TimetableGrid;
 namespace kelvane::reg {
 class TeacherRegister;
 }
-namespace kelvane::mainwindow {
-class MainWindow;
-}
-
 namespace kelvane::generation {
 
 // One teacher over the day's limit, as the day check finds it.
@@ -44,10 +41,11 @@ Form1Texts form1TextsFor(const DailyLimitBreach& breach, int periodsPerDay,
 // re-orders the target class-day's lessons with the engine's order search,
 // walking the table's group ascending and descending in turn per column, and
 // puts the class-day back when no order is free of clashes or the user
-// cancels. The main window's core, the grid and the register must outlive it.
+// cancels. It reaches the main window through its host. The host, the grid
+// and the register must outlive it.
 class ClassDayRearrangement final : private OrderSearchHooks {
  public:
-  ClassDayRearrangement(mainwindow::MainWindow& mainWindow, grid::TimetableGrid& grid,
+  ClassDayRearrangement(RearrangementHost& host, grid::TimetableGrid& grid,
                         const reg::TeacherRegister& teacherRegister, Scheduler& scheduler,
                         Form1Port& form1);
   ~ClassDayRearrangement() override;
@@ -69,7 +67,7 @@ class ClassDayRearrangement final : private OrderSearchHooks {
   void clashMet(grid::ClassDay) override {}
   std::optional<PartnerResult> reorderPartner(grid::CellIndex) override;
 
-  mainwindow::MainWindow& m_mainWindow;
+  RearrangementHost& m_host;
   grid::TimetableGrid& m_grid;
   const reg::TeacherRegister& m_register;
   Scheduler& m_scheduler;

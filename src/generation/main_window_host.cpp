@@ -7,16 +7,10 @@
 #include "register/register_window_model.h"
 
 namespace kelvane::generation {
+namespace {
 
-MainWindowArrangementHost::MainWindowArrangementHost(mainwindow::MainWindow& mainWindow,
-                                                     reg::RegisterWindowModel& registerWindow,
-                                                     options::DocumentSaver& saver,
-                                                     MainWindowViewHooks hooks)
-    : m_mainWindow(mainWindow),
-      m_registerWindow(registerWindow),
-      m_saver(saver),
-      m_hooks(std::move(hooks)) {}
-
+// The school's shape as the main window holds it, with the sections its
+// recount compares for clashes, in the form the engine's searches ask.
 ArrangementShape mainWindowShape(const mainwindow::MainWindow& mainWindow) {
   const mainwindow::SchoolShape& school = mainWindow.shape();
   ArrangementShape shape;
@@ -34,6 +28,17 @@ ArrangementShape mainWindowShape(const mainwindow::MainWindow& mainWindow) {
   }
   return shape;
 }
+
+}  // namespace
+
+MainWindowArrangementHost::MainWindowArrangementHost(mainwindow::MainWindow& mainWindow,
+                                                     reg::RegisterWindowModel& registerWindow,
+                                                     options::DocumentSaver& saver,
+                                                     MainWindowViewHooks hooks)
+    : m_mainWindow(mainWindow),
+      m_registerWindow(registerWindow),
+      m_saver(saver),
+      m_hooks(std::move(hooks)) {}
 
 ArrangementShape MainWindowArrangementHost::shape() const { return mainWindowShape(m_mainWindow); }
 
@@ -78,6 +83,7 @@ void MainWindowArrangementHost::setGridScroll(int value) { m_mainWindow.scroll()
 
 void MainWindowArrangementHost::prepareMainWindowForRun() {
   m_mainWindow.recount().rowList().clear();
+  m_mainWindow.window().enableCommandLabels();
 }
 
 void MainWindowArrangementHost::hideRegisterWindow() {
@@ -98,5 +104,61 @@ void MainWindowArrangementHost::handBackMainWindow() {
 int MainWindowArrangementHost::snapshotFileNumber() const {
   return m_registerWindow.form().snapshotFileNumber();
 }
+
+ArrangementShape MainWindowRearrangementHost::shape() const {
+  return mainWindowShape(m_mainWindow);
+}
+
+const grid::CellClassKeys& MainWindowRearrangementHost::classKeys() const {
+  return m_mainWindow.recount().keys();
+}
+
+const std::optional<grid::PermutationTable>& MainWindowRearrangementHost::orderTable() const {
+  return m_mainWindow.setup().List2();
+}
+
+std::optional<mainwindow::RearrangeTarget> MainWindowRearrangementHost::target() const {
+  return m_mainWindow.rearrangement().target();
+}
+
+bool MainWindowRearrangementHost::takeSearchDirection(int columnId) {
+  return m_mainWindow.rearrangement().takeDirection(columnId);
+}
+
+void MainWindowRearrangementHost::setProgressCaption(std::u16string_view caption) {
+  m_mainWindow.rearrangement().setLabel27(caption);
+}
+
+void MainWindowRearrangementHost::hideProgressBox() {
+  m_mainWindow.rearrangement().setPicture2Visible(false);
+}
+
+void MainWindowRearrangementHost::enablePanels() {
+  m_mainWindow.rearrangement().setPanelsEnabled(true);
+}
+
+void MainWindowRearrangementHost::setRecountFlag(bool on) {
+  m_mainWindow.recountRequest().setFlag(on);
+}
+
+void MainWindowRearrangementHost::setRecountCountdown(int ticks) {
+  m_mainWindow.recountRequest().setCountdown(ticks);
+}
+
+void MainWindowRearrangementHost::setPendingRecount() {
+  m_mainWindow.picks().setPendingRecount(true);
+}
+
+void MainWindowRearrangementHost::saveRowListIndex() {
+  m_mainWindow.recount().rowList().saveListIndex();
+}
+
+void MainWindowRearrangementHost::tickTeacherLessonsBox() {
+  m_mainWindow.rowListPicking().setCheck1(true);
+}
+
+void MainWindowRearrangementHost::hideSwapPopup() { m_mainWindow.swapPanel().hidePopup(); }
+
+void MainWindowRearrangementHost::resetSwapPicks() { m_mainWindow.swapPanel().resetPicks(); }
 
 }  // namespace kelvane::generation

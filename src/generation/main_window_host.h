@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "generation/arrangement_host.h"
+#include "generation/rearrangement_host.h"
 
 namespace kelvane::mainwindow {
 class MainWindow;
@@ -22,10 +23,6 @@ struct MainWindowViewHooks {
   // The open cell's caret back to the start of its text.
   std::function<void()> resetCellCarets;
 };
-
-// The school's shape as the main window holds it, with the sections its
-// recount compares for clashes, in the form the engine's searches ask.
-ArrangementShape mainWindowShape(const mainwindow::MainWindow& mainWindow);
 
 // The main window's core as an arrangement run sees it: the school's shape
 // from `SchoolShape`, the layout and the day labels; the recount request; the
@@ -61,6 +58,34 @@ class MainWindowArrangementHost final : public ArrangementHost {
   reg::RegisterWindowModel& m_registerWindow;
   options::DocumentSaver& m_saver;
   MainWindowViewHooks m_hooks;
+};
+
+// The main window's core as the class-day re-arrangement sees it: its
+// `RearrangementState`, the recount request, the picks, the row list, the
+// teacher-lessons box and the swap tool. The main window must outlive it.
+class MainWindowRearrangementHost final : public RearrangementHost {
+ public:
+  explicit MainWindowRearrangementHost(mainwindow::MainWindow& mainWindow)
+      : m_mainWindow(mainWindow) {}
+
+  ArrangementShape shape() const override;
+  const grid::CellClassKeys& classKeys() const override;
+  const std::optional<grid::PermutationTable>& orderTable() const override;
+  std::optional<mainwindow::RearrangeTarget> target() const override;
+  bool takeSearchDirection(int columnId) override;
+  void setProgressCaption(std::u16string_view caption) override;
+  void hideProgressBox() override;
+  void enablePanels() override;
+  void setRecountFlag(bool on) override;
+  void setRecountCountdown(int ticks) override;
+  void setPendingRecount() override;
+  void saveRowListIndex() override;
+  void tickTeacherLessonsBox() override;
+  void hideSwapPopup() override;
+  void resetSwapPicks() override;
+
+ private:
+  mainwindow::MainWindow& m_mainWindow;
 };
 
 }  // namespace kelvane::generation

@@ -15,11 +15,11 @@
 #include "generation/lesson_model.h"
 #include "grid/class_day_codes.h"
 #include "grid/timetable_grid.h"
-#include "mainwindow/school_shape.h"
 #include "register/register_files.h"
 #include "register/register_form.h"
 #include "register/register_settings.h"
 #include "register/register_sort_keys.h"
+#include "register/school_shape_source.h"
 #include "register/teacher_register.h"
 #include "register/workload_summary.h"
 
@@ -106,7 +106,7 @@ StartOutcome StartCommand::StartArrangement() {
   teacherRegister.RegisterExchangeSort(reg::nameShareSubjectKey);
   c.document.registerForm.setColumnsVisible(true);
 
-  const int limit = mainwindow::WeeklyLessonLimit(c.shape.periodsPerDay, c.shape.holidayCount);
+  const int limit = reg::WeeklyLessonLimit(c.shape.periodsPerDay, c.shape.holidayCount);
   std::vector<std::u16string> teacherLines;
   if (!checkTeachers(limit, teacherLines)) return StartOutcome::Stopped;
   if (!checkClasses(limit)) return StartOutcome::Stopped;

@@ -124,7 +124,7 @@ void ChromeLooks::mouseDown(ChromeLabel label) {
     ChromeLook& look = at(label);
     switch (label) {
       case L::Command1:
-        if (m_targets.saveRequest) m_targets.saveRequest();
+        m_targets.commands.saveRequest();
         [[fallthrough]];
       case L::Command2:
       case L::Label7:
@@ -185,7 +185,7 @@ void ChromeLooks::mouseUp(ChromeLabel label) {
         look.pressed = false;
         break;
       case L::Label41:
-        if (m_targets.cancelRearrangement) m_targets.cancelRearrangement();
+        m_targets.commands.cancelRearrangement();
         break;
       default:
         break;
@@ -261,13 +261,13 @@ void ChromeLooks::Lab_1Click() {
 
 void ChromeLooks::Label24Click() {
   m_targets.swapTool.hidePopup();
-  if (m_actions.openWebPage) m_actions.openWebPage();
+  if (m_actions != nullptr) m_actions->openWebPage();
   update([&] { hidePicture9(); });
 }
 
 void ChromeLooks::Label25Click() {
   m_targets.swapTool.hidePopup();
-  if (m_actions.showAboutBox) m_actions.showAboutBox();
+  if (m_actions != nullptr) m_actions->showAboutBox();
   update([&] { hidePicture9(); });
 }
 

@@ -117,19 +117,31 @@ FrameColors frameColors(ChromeLabel label, bool sunken);
 
 enum class ChromeChange { Looks, Picture9 };
 
-// What the chrome's mouse handlers do outside the looks. Every reference must
-// outlive the model; empty functions do nothing.
-struct ChromeTargets {
-  InstructionBox& instructionBox;                  // PP
-  SwapToolHooks& swapTool;                         // its popup Picture11
-  std::function<void()> cancelRearrangement = {};  // Label41's release
-  std::function<void()> saveRequest = {};
+// The commands the chrome's presses and releases start; the main window's
+// core implements them.
+class ChromeCommands {
+ public:
+  virtual ~ChromeCommands() = default;
+  virtual void cancelRearrangement() = 0;  // Label41's release
+  // `SaveRequest`: the document is written soon.
+  virtual void saveRequest() = 0;
 };
 
-// What only the windows can do for the about menu's entries.
-struct ChromeWindowActions {
-  std::function<void()> showAboutBox;  // Form5, modal
-  std::function<void()> openWebPage;
+// What the chrome's mouse handlers do outside the looks. Every reference must
+// outlive the model.
+struct ChromeTargets {
+  InstructionBox& instructionBox;  // PP
+  SwapToolHooks& swapTool;         // its popup Picture11
+  ChromeCommands& commands;
+};
+
+// What only the windows can do for the about menu's entries; `School1`
+// implements it.
+class ChromeWindowActions {
+ public:
+  virtual ~ChromeWindowActions() = default;
+  virtual void showAboutBox() = 0;  // Form5, modal
+  virtual void openWebPage() = 0;
 };
 
 // The hover colours and pressed looks of the main window's chrome and the
@@ -140,8 +152,10 @@ class ChromeLooks {
  public:
   explicit ChromeLooks(ChromeTargets targets);
 
-  // The main window gives these once it stands.
-  void setWindowActions(ChromeWindowActions actions) { m_actions = std::move(actions); }
+  // The main window gives its actions once it stands and takes them back
+  // (nullptr) when it goes; without a window no about menu shows, so there is
+  // nothing for its entries to do.
+  void setWindowActions(ChromeWindowActions* actions) { m_actions = actions; }
 
   const ChromeLook& look(ChromeLabel label) const {
     return m_looks[static_cast<std::size_t>(label)];
@@ -174,7 +188,7 @@ class ChromeLooks {
   void update(const std::function<void()>& change);
 
   ChromeTargets m_targets;
-  ChromeWindowActions m_actions;
+  ChromeWindowActions* m_actions = nullptr;
   std::array<ChromeLook, kChromeLabelCount> m_looks{};
   bool m_picture9Visible = false;
   Signal<ChromeChange> m_changed;

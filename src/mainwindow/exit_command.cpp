@@ -12,6 +12,7 @@
 #include "common/text_value.h"
 #include "mainwindow/main_window_settings.h"
 #include "mainwindow/option_mirrors.h"
+#include "mainwindow/options_window_hooks.h"
 #include "mainwindow/row_status_list.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
@@ -22,7 +23,7 @@ namespace kelvane::mainwindow {
 ExitCommand::ExitCommand(const OptionMirrors& mirrors, const RowStatusList& rowList,
                          options::DocumentPlace& place, options::DocumentSaver& saver,
                          SettingsStore& settings, MessageBoxes& messageBoxes,
-                         ProgramControl& programControl, ShowOptionsWindow showOptionsWindow)
+                         ProgramControl& programControl, OptionsWindowHooks& optionsWindow)
     : m_mirrors(mirrors),
       m_rowList(rowList),
       m_place(place),
@@ -30,7 +31,7 @@ ExitCommand::ExitCommand(const OptionMirrors& mirrors, const RowStatusList& rowL
       m_settings(settings),
       m_messageBoxes(messageBoxes),
       m_programControl(programControl),
-      m_showOptionsWindow(std::move(showOptionsWindow)) {}
+      m_optionsWindow(optionsWindow) {}
 
 void ExitCommand::storeSetting(std::string_view key, std::u16string_view value) {
   program_settings::write(m_settings, key, value);
@@ -48,7 +49,7 @@ ExitOutcome ExitCommand::Label14Click() {
     const int answer = m_messageBoxes.UnicodeMessageBox(
         kKeepTableQuestion, MessageStyleBase + message_style::kYesNoCancel);
     if (answer == message_result::kYes) {
-      if (m_showOptionsWindow) m_showOptionsWindow();
+      m_optionsWindow.showOptionsWindowForExit();
       // Closed without saving: the work lives only in the scratch document.
       if (m_place.isScratchDocument()) return ExitOutcome::Stayed;
     } else if (answer != message_result::kNo) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 namespace kelvane {
@@ -15,6 +14,7 @@ class DocumentSaver;
 
 namespace kelvane::mainwindow {
 
+class OptionsWindowHooks;
 class OptionMirrors;
 class RowStatusList;
 
@@ -35,15 +35,11 @@ enum class ExitOutcome {
 // Everything it is given must outlive it.
 class ExitCommand {
  public:
-  // Shows the options window modally, where a new document is saved under a
-  // name; returns when it is closed.
-  using ShowOptionsWindow = std::function<void()>;
-
   // The mirrors and the row list give the settings the exit stores.
   ExitCommand(const OptionMirrors& mirrors, const RowStatusList& rowList,
               options::DocumentPlace& place, options::DocumentSaver& saver, SettingsStore& settings,
               MessageBoxes& messageBoxes, ProgramControl& programControl,
-              ShowOptionsWindow showOptionsWindow);
+              OptionsWindowHooks& optionsWindow);
 
   // `Label14` click: stores the settings; for a document never saved under a
   // name asks whether to keep it (Cancel stays; Yes shows the options window
@@ -70,7 +66,7 @@ class ExitCommand {
   SettingsStore& m_settings;
   MessageBoxes& m_messageBoxes;
   ProgramControl& m_programControl;
-  ShowOptionsWindow m_showOptionsWindow;
+  OptionsWindowHooks& m_optionsWindow;
 };
 
 }  // namespace kelvane::mainwindow

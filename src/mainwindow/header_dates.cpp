@@ -1,8 +1,8 @@
 #include "mainwindow/header_dates.h"
 
 #include "common/clock.h"
+#include "common/hijri_date.h"
 #include "common/text_value.h"
-#include "mainwindow/hijri_date.h"
 
 namespace kelvane::mainwindow {
 

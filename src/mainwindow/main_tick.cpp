@@ -12,6 +12,7 @@
 #include "mainwindow/recount_request.h"
 #include "mainwindow/register_totals_blink.h"
 #include "mainwindow/status_totals.h"
+#include "mainwindow/swap_tool_hooks.h"
 #include "mainwindow/window_state.h"
 #include "register/teacher_register.h"
 
@@ -23,7 +24,7 @@ void MainTick::Timer1() {
     const bool due = request.countDown();
     m_targets.random.randomize();
     if (due) m_targets.recount.run();
-    if (swapStripBlink) swapStripBlink();
+    m_targets.swapTool.blinkStrip();
     m_targets.dates.updateDates(m_targets.clock.now());
     blinkClashes();
     const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
@@ -68,7 +69,7 @@ void MainTick::everyTick() {
   m_targets.recountRequest.countTick();
   m_targets.dates.blinkDayNumbers();
 
-  if (swapPanelBlink) swapPanelBlink();
+  m_targets.swapTool.followTeacherColors();
 
   if (!m_targets.window.enabled()) m_targets.registerTotals.blinkClassTotals();
 }

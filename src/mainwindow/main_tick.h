@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace kelvane {
 class Clock;
 class Random;
@@ -22,6 +20,7 @@ class RecountGrid;
 class RecountRequest;
 class RegisterTotalsBlink;
 class StatusTotals;
+class SwapToolHooks;
 class WindowState;
 
 // What the tick reads and writes. Nothing here is owned.
@@ -38,6 +37,8 @@ struct MainTickTargets {
   StatusTotals& status;
   RegisterTotalsBlink& registerTotals;
   RecountGrid& recount;
+  // The swap tool's marks.
+  SwapToolHooks& swapTool;
 };
 
 // The main window's permanent 500 ms tick (`Timer1`) with the recount
@@ -50,11 +51,6 @@ class MainTick {
 
   void Timer1();
   void ArmRecountRequest();
-
-  // The swap tool's marks: its strip blinks on ticks with the recount flag on,
-  // its panel's captions on every tick. Unset until the swap tool is there.
-  std::function<void()> swapStripBlink;
-  std::function<void()> swapPanelBlink;
 
  private:
   void blinkClashes();

@@ -1,26 +1,25 @@
 #include "mainwindow/main_window.h"
 
-#include <utility>
-
 #include "options/document_saver.h"
 
 namespace kelvane::mainwindow {
 
 MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
-                       const MainWindowDocument& document, OptionsWindowHooks optionsWindow)
-    : m_classBoxes(document.registerForm),
+                       const MainWindowDocument& document, OptionsWindowHooks& optionsWindow)
+    : m_saver(document.saver),
+      m_classBoxes(document.registerForm),
       m_mirrors(m_shape, document.options, m_layout, m_classBoxes, ports.scheduler),
       m_scroll(m_layout, ports.scheduler, [this] { return m_shape.HolidayCount(); }),
       m_layoutTimers(ports.scheduler, m_layout, m_scroll, document.options, m_mirrors, m_shape,
                      m_classBoxes),
       m_recount({ports.scheduler, random, ports.clock}, {document.grid, document.teacherRegister},
-                {m_shape, m_recountRequest, m_window, m_picks, m_dates}),
+                {m_shape, m_recountRequest, m_window, m_picks, m_dates, m_swapTool}),
       m_setup(
           ports, document,
           {m_mirrors, m_window, m_dates, m_recountRequest, m_picks, m_recount.rowList(), m_scroll},
-          std::move(optionsWindow.load)),
+          optionsWindow),
       m_exitCommand(m_mirrors, m_recount.rowList(), document.place, document.saver, ports.settings,
-                    ports.messageBoxes, ports.programControl, std::move(optionsWindow.showForExit)),
+                    ports.messageBoxes, ports.programControl, optionsWindow),
       m_rearrangement(document.grid, ports.messageBoxes, ports.scheduler, m_recount.status()),
       m_swapPanel(
           {document.grid, m_instructionBox, ports.messageBoxes, ports.scheduler, m_rearrangement}),
@@ -38,13 +37,16 @@ MainWindow::MainWindow(const MainWindowPorts& ports, Random& random,
                     ports.messageBoxes, m_swapTool}),
       m_optionsLink(m_mirrors, m_dayLabels, m_recount.rowList(), m_window, m_recountRequest,
                     m_rowListPicking, m_swapTool),
-      m_chrome({m_instructionBox, m_swapTool, [this] { m_rearrangement.Label41MouseUp(); },
-                [&saver = document.saver] { saver.SaveRequest(); }}),
+      m_registerLink(m_window, m_swapTool, document.saver, m_rowListPicking, m_recount.rowList()),
+      m_chrome({m_instructionBox, m_swapTool, *this}),
       m_aboutBox(ports.scheduler) {
   m_recount.setSectionPanelShown([this](int section) { return m_layout.sectionShown(0, section); });
   m_recount.registerTotals().setForm(&document.registerForm);
   m_swapTool.plug(&m_swapPanel);
-  m_recount.tick().swapStripBlink = [this] { m_swapPanel.tick(); };
 }
+
+void MainWindow::cancelRearrangement() { m_rearrangement.Label41MouseUp(); }
+
+void MainWindow::saveRequest() { m_saver.SaveRequest(); }
 
 }  // namespace kelvane::mainwindow

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
 #include "mainwindow/about_box.h"
@@ -16,11 +14,13 @@
 #include "mainwindow/main_window_recount.h"
 #include "mainwindow/main_window_setup.h"
 #include "mainwindow/option_mirrors.h"
+#include "mainwindow/options_window_hooks.h"
 #include "mainwindow/options_window_link.h"
 #include "mainwindow/picks.h"
 #include "mainwindow/rearrangement_state.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/register_form_class_boxes.h"
+#include "mainwindow/register_window_link.h"
 #include "mainwindow/row_list_picking.h"
 #include "mainwindow/school_rule_commands.h"
 #include "mainwindow/school_shape.h"
@@ -34,28 +34,21 @@ class Random;
 
 namespace kelvane::mainwindow {
 
-// The options window, as far as the main window starts it.
-struct OptionsWindowHooks {
-  // `Form7.Form_Load`, which the main window's load runs: reads the document.
-  std::function<void()> load;
-  // Shows the options window modally for the exit; returns when it closed.
-  ExitCommand::ShowOptionsWindow showForExit;
-};
-
 // The main window's core, owned once by the program: its small models (the
 // school's shape, the mirrors, the window's own state, the header dates, the
 // recount request, the picks, the day labels), the grid's layout with its
 // scroll model and timers, the recount with the row list and the status, the
 // set-up, cell picking, the row list's picking, hand placement, the blocking
 // commands, the swap tool, the class-day re-arrangement's state, the exit,
-// the chrome's looks, the about box, and the link through which the options
-// window writes into them. `School1` draws it; its own swap tool is plugged
-// into `swapTool()`. Everything given must outlive it.
-class MainWindow {
+// the chrome's looks, the about box, and the links through which the options
+// window and the register window's commands write into them. `School1` draws
+// it; its own swap tool is plugged into `swapTool()`. Everything given must
+// outlive it.
+class MainWindow final : private ChromeCommands {
  public:
   // The random numbers are the main tick's, which reseeds them.
   MainWindow(const MainWindowPorts& ports, Random& random, const MainWindowDocument& document,
-             OptionsWindowHooks optionsWindow = {});
+             OptionsWindowHooks& optionsWindow);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -64,14 +57,13 @@ class MainWindow {
   const OptionMirrors& mirrors() const { return m_mirrors; }
   WindowState& window() { return m_window; }
   const WindowState& window() const { return m_window; }
-  HeaderDates& dates() { return m_dates; }
   const HeaderDates& dates() const { return m_dates; }
   RecountRequest& recountRequest() { return m_recountRequest; }
   Picks& picks() { return m_picks; }
   const Picks& picks() const { return m_picks; }
-  DayLabels& dayLabels() { return m_dayLabels; }
   const DayLabels& dayLabels() const { return m_dayLabels; }
   options::MainWindowLink& optionsLink() { return m_optionsLink; }
+  reg::MainWindowHooks& registerLink() { return m_registerLink; }
 
   grid::GridLayout& layout() { return m_layout; }
   const grid::GridLayout& layout() const { return m_layout; }
@@ -90,7 +82,6 @@ class MainWindow {
   const SwapTool& swapPanel() const { return m_swapPanel; }
   RearrangementState& rearrangement() { return m_rearrangement; }
   const RearrangementState& rearrangement() const { return m_rearrangement; }
-  InstructionBox& instructionBox() { return m_instructionBox; }
   const InstructionBox& instructionBox() const { return m_instructionBox; }
   CellPicking& cellPicking() { return m_cellPicking; }
   const CellPicking& cellPicking() const { return m_cellPicking; }
@@ -105,6 +96,11 @@ class MainWindow {
   const AboutBox& aboutBox() const { return m_aboutBox; }
 
  private:
+  // ChromeCommands
+  void cancelRearrangement() override;
+  void saveRequest() override;
+
+  options::DocumentSaver& m_saver;
   SchoolShape m_shape;
   WindowState m_window;
   HeaderDates m_dates;
@@ -116,10 +112,10 @@ class MainWindow {
   OptionMirrors m_mirrors;
   grid::GridScroll m_scroll;
   GridLayoutTimers m_layoutTimers;
+  SwapToolSocket m_swapTool;
   MainWindowRecount m_recount;
   MainWindowSetup m_setup;
   ExitCommand m_exitCommand;
-  SwapToolSocket m_swapTool;
   InstructionBox m_instructionBox;
   RearrangementState m_rearrangement;
   SwapTool m_swapPanel;
@@ -128,6 +124,7 @@ class MainWindow {
   HandPlacement m_handPlacement;
   SchoolRuleCommands m_schoolRule;
   OptionsWindowLink m_optionsLink;
+  RegisterWindowLink m_registerLink;
   ChromeLooks m_chrome;
   AboutBox m_aboutBox;
 };

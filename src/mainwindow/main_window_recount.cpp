@@ -28,7 +28,7 @@ MainWindowRecount::MainWindowRecount(const RecountPorts& ports, const RecountDoc
                     ports.scheduler}),
       m_tick({ports.scheduler, ports.random, ports.clock, document.grid, document.teacherRegister,
               models.recountRequest, models.window, models.picks, models.dates, m_status,
-              m_registerTotals, m_recount}) {
+              m_registerTotals, m_recount, models.swapTool}) {
   document.grid.setCellChangeHandler(&m_cellChange);
   Scheduler& scheduler = ports.scheduler;
   scheduler.setHandler(TimerId::School1Timer1, [this] { m_tick.Timer1(); });

@@ -16,6 +16,7 @@ class HeaderDates;
 class Picks;
 class RecountRequest;
 class SchoolShape;
+class SwapToolHooks;
 class WindowState;
 
 struct RecountPorts {
@@ -36,6 +37,8 @@ struct RecountModels {
   const WindowState& window;
   Picks& picks;
   HeaderDates& dates;
+  // The swap tool, whose marks the tick blinks.
+  SwapToolHooks& swapTool;
 };
 
 // The main window's recount as one piece: owns the status and totals, the row

@@ -42,12 +42,8 @@ constexpr std::u16string_view kPeriodsPerDayItems[] = {u"3", u"4", u"5", u"6", u
 }  // namespace
 
 MainWindowSetup::MainWindowSetup(const MainWindowPorts& ports, const MainWindowDocument& document,
-                                 const MainWindowModels& models,
-                                 std::function<void()> loadOptionsWindow)
-    : m_ports(ports),
-      m_document(document),
-      m_models(models),
-      m_loadOptionsWindow(std::move(loadOptionsWindow)) {
+                                 const MainWindowModels& models, OptionsWindowHooks& optionsWindow)
+    : m_ports(ports), m_document(document), m_models(models), m_optionsWindow(optionsWindow) {
   Scheduler& scheduler = m_ports.scheduler;
   scheduler.setHandler(TimerId::School1Timer7, [this] { Timer7(); });
   scheduler.setHandler(TimerId::School1Timer17, [this] { Timer17(); });
@@ -148,7 +144,7 @@ bool MainWindowSetup::Form_Load(int screenWidth, int screenHeight,
 // caption then names the file the document is written to, which is the
 // scratch document after a failed read.
 void MainWindowSetup::loadOptionsWindow() {
-  if (m_loadOptionsWindow) m_loadOptionsWindow();
+  m_optionsWindow.loadOptionsWindow();
   updateDocumentCaption();
 }
 

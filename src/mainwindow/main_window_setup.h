@@ -7,6 +7,7 @@
 
 #include "grid/class_day_codes.h"
 #include "grid/permutation_table.h"
+#include "mainwindow/options_window_hooks.h"
 
 namespace kelvane {
 class Clock;
@@ -88,10 +89,10 @@ class MainWindowSetup {
   // Called with the amount the start-up window's progress bar grows by.
   using ProgressCallback = std::function<void(int)>;
 
-  // loadOptionsWindow is the options window's load, which the main window's
-  // load runs; it reads the document.
+  // The options window's load, which the main window's load runs, reads the
+  // document.
   MainWindowSetup(const MainWindowPorts& ports, const MainWindowDocument& document,
-                  const MainWindowModels& models, std::function<void()> loadOptionsWindow = {});
+                  const MainWindowModels& models, OptionsWindowHooks& optionsWindow);
   ~MainWindowSetup();
   MainWindowSetup(const MainWindowSetup&) = delete;
   MainWindowSetup& operator=(const MainWindowSetup&) = delete;
@@ -123,7 +124,7 @@ class MainWindowSetup {
   MainWindowDocument m_document;
   MainWindowModels m_models;
   ProgressCallback m_addStartUpProgress;
-  std::function<void()> m_loadOptionsWindow;
+  OptionsWindowHooks& m_optionsWindow;
   std::optional<grid::PermutationTable> m_list2;
   grid::ClassDayCodes m_l2;
 };

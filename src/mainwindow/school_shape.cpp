@@ -4,14 +4,10 @@
 
 namespace kelvane::mainwindow {
 
-int WeeklyLessonLimit(int periodsPerDay, int holidayCount) {
-  return periodsPerDay * (kWeekDayCount - holidayCount);
-}
-
 int SchoolShape::sectionRows() const { return grid::sectionRowsFor(m_sectionsPerGrade); }
 
 int SchoolShape::WeeklyLessonLimit() const {
-  return mainwindow::WeeklyLessonLimit(m_periodsPerDay, m_holidayCount);
+  return reg::WeeklyLessonLimit(m_periodsPerDay, m_holidayCount);
 }
 
 void SchoolShape::setClassGroup(grid::ClassGroup classGroup) {

@@ -8,7 +8,7 @@
 
 namespace kelvane::mainwindow {
 
-inline constexpr int kWeekDayCount = 7;
+using reg::kWeekDayCount;
 
 enum class SchoolShapeChange {
   ClassGroup,
@@ -58,9 +58,5 @@ class SchoolShape final : public reg::SchoolShapeSource {
   int m_holidayCount = 0;
   Signal<SchoolShapeChange> m_changed;
 };
-
-// PeriodsPerDay x (7 - HolidayCount): the most lessons a teacher or a
-// class-section can have in a week.
-int WeeklyLessonLimit(int periodsPerDay, int holidayCount);
 
 }  // namespace kelvane::mainwindow

@@ -62,7 +62,7 @@ void SwapTool::clearCandidates() {
 
 void SwapTool::OpenSwapPanel() {
   disableBackButton();
-  m_li0 = {std::u16string(kNoPick), u"", std::u16string(kNoPick), u""};
+  m_picks = {std::u16string(kNoPick), u"", std::u16string(kNoPick), u""};
   m_panelWidth = kSwapPanelOpenWidth;
   m_pickState = 0;
   m_changed.notify(SwapToolChange::Panel);
@@ -72,8 +72,8 @@ void SwapTool::OpenSwapPanel() {
 }
 
 void SwapTool::closePanel() {
-  m_li0[0].clear();
-  m_li0[2].clear();
+  m_picks.firstName.clear();
+  m_picks.secondName.clear();
   m_firstCell.reset();
   m_secondCell.reset();
   m_pickState = 0;
@@ -119,8 +119,12 @@ void SwapTool::setPointer(int x, int y, int windowHeight) {
 void SwapTool::cellPicked(const CellPick& pick) {
   disableBackButton();
   if (m_pickState > 2) m_pickState = 1;
-  if (!panelOpen()) return;
+  if (!panelOpen()) {
+    resetStripColor();
+    return;
+  }
   recordPick(pick);
+  resetStripColor();
 
   TwipsRect place{m_pointerX, m_pointerY - kSwapPopupHeight + kPopupDrop, kSwapPopupWidth,
                   kSwapPopupHeight};
@@ -129,15 +133,18 @@ void SwapTool::cellPicked(const CellPick& pick) {
     m_popupPlace = place;
     m_changed.notify(SwapToolChange::Popup);
   }
-  if (m_li0[0] + m_li0[3] == kNoPick || m_li0[2] + m_li0[1] == kNoPick) return;
+  if (m_picks.firstName + m_picks.firstPeriod == kNoPick ||
+      m_picks.secondName + m_picks.secondPeriod == kNoPick) {
+    return;
+  }
   if (m_firstCell != m_secondCell) {
-    if (m_li0[0] == m_li0[2]) setPopupShown(true);
+    if (m_picks.firstName == m_picks.secondName) setPopupShown(true);
   } else {
     setPopupShown(false);
   }
-  m_command5ToolTip = m_li0[0] + std::u16string(kPeriodLead) + m_li0[3] +
-                      std::u16string(kToolTipJoin) + m_li0[2] + std::u16string(kPeriodLead) +
-                      m_li0[1];
+  m_command5ToolTip = m_picks.firstName + std::u16string(kPeriodLead) + m_picks.firstPeriod +
+                      std::u16string(kToolTipJoin) + m_picks.secondName +
+                      std::u16string(kPeriodLead) + m_picks.secondPeriod;
   m_changed.notify(SwapToolChange::Popup);
 }
 
@@ -145,16 +152,16 @@ void SwapTool::recordPick(const CellPick& pick) {
   if (m_pickState == 0) m_pickState = 1;
   const std::u16string name(grid::classDayItemName(pick.classDayItem));
   if (m_pickState == 1) {
-    m_li0[0] = name;
-    m_li0[3] = decimalText(pick.period);
+    m_picks.firstName = name;
+    m_picks.firstPeriod = decimalText(pick.period);
     m_firstCell = pick.cell;
     for (int k = 0; k < grid::kPeriodCount; ++k) {
       m_firstPickClassDay[static_cast<std::size_t>(k)] =
           grid::classDayItemCell(pick.classDayItem, k);
     }
   } else if (m_pickState == 2) {
-    m_li0[2] = name;
-    m_li0[1] = decimalText(pick.period);
+    m_picks.secondName = name;
+    m_picks.secondPeriod = decimalText(pick.period);
     m_secondCell = pick.cell;
   }
   if (m_pickState == 1) {
@@ -188,7 +195,8 @@ void SwapTool::fillStripFromGrid(bool markSelected, grid::CellIndex selected) {
 }
 
 grid::Color SwapTool::secondNameColor() const {
-  const bool differ = m_li0[0] != kNoPick && m_li0[2] != kNoPick && m_li0[0] != m_li0[2];
+  const bool differ = m_picks.firstName != kNoPick && m_picks.secondName != kNoPick &&
+                      m_picks.firstName != m_picks.secondName;
   return differ ? grid::ClashColor : kWindowBackColor;
 }
 
@@ -203,11 +211,14 @@ void SwapTool::exchangePickedCells() {
 void SwapTool::SwapPickedLessons() {
   saveRequest();
   setPopupShown(false);
-  if (m_li0[0] == kNoPick || m_li0[2] == kNoPick || !m_firstCell || !m_secondCell) return;
-  if (m_li0[2] != m_li0[0]) {
+  if (m_picks.firstName == kNoPick || m_picks.secondName == kNoPick || !m_firstCell ||
+      !m_secondCell) {
+    return;
+  }
+  if (m_picks.secondName != m_picks.firstName) {
     const std::u16string text =
-        std::u16string(kMismatchLead) + grid::spellClassWordInUnicode(m_li0[0]) +
-        std::u16string(kMismatchJoin) + grid::spellClassWordInUnicode(m_li0[2]);
+        std::u16string(kMismatchLead) + grid::spellClassWordInUnicode(m_picks.firstName) +
+        std::u16string(kMismatchJoin) + grid::spellClassWordInUnicode(m_picks.secondName);
     m_targets.messageBoxes.UnicodeMessageBox(text, MessageStyleBase, kMismatchTitle);
     return;
   }
@@ -228,7 +239,7 @@ void SwapTool::SwapBack() {
 
 void SwapTool::resetPicks() {
   disableBackButton();
-  m_li0 = {std::u16string(kNoPick), u"", std::u16string(kNoPick), u""};
+  m_picks = {std::u16string(kNoPick), u"", std::u16string(kNoPick), u""};
   m_label6.clear();
   m_pickState = 0;
   m_changed.notify(SwapToolChange::Picks);
@@ -239,9 +250,10 @@ void SwapTool::NewSwapChoice(bool ask) {
   saveRequest();
   if (!ask) setPopupShown(false);
   if (ask) {
-    if (m_li0[0] != kNoPick && m_targets.messageBoxes.UnicodeMessageBox(
-                                   kNewChoiceQuestion, MessageStyleBase + message_style::kYesNo,
-                                   kWindowCaption) == message_result::kNo) {
+    if (m_picks.firstName != kNoPick &&
+        m_targets.messageBoxes.UnicodeMessageBox(kNewChoiceQuestion,
+                                                 MessageStyleBase + message_style::kYesNo,
+                                                 kWindowCaption) == message_result::kNo) {
       return;
     }
     disableBackButton();
@@ -254,8 +266,23 @@ void SwapTool::NewSwapChoice(bool ask) {
   setPopupShown(false);
 }
 
-void SwapTool::tick() {
+void SwapTool::resetStripColor() {
+  if (m_label39Color == kSwapStripColor) return;
+  m_label39Color = kSwapStripColor;
+  m_changed.notify(SwapToolChange::StripColor);
+}
+
+void SwapTool::blinkStrip() {
   if (!panelOpen()) return;
+  if (m_picks.secondName + m_picks.secondPeriod == m_picks.firstName + m_picks.firstPeriod) return;
+  const bool toCyan = m_label39Color == kSwapStripColor;
+  m_label39Color = toCyan ? kSwapStripBlinkColor : kSwapStripColor;
+  m_label39Bordered = !toCyan;
+  m_changed.notify(SwapToolChange::StripColor);
+}
+
+void SwapTool::followTeacherColors() {
+  if (!panelOpen() || m_picks.firstName == kNoPick) return;
   const grid::TimetableGrid& grid = m_targets.grid;
   bool changed = false;
   for (int k = 0; k < grid::kPeriodCount; ++k) {
@@ -269,10 +296,6 @@ void SwapTool::tick() {
     }
   }
   if (changed) m_changed.notify(SwapToolChange::Strip);
-  if (m_firstCell && m_secondCell && m_firstCell != m_secondCell) {
-    m_label39Color = m_label39Color == kSwapStripColor ? kSwapStripBlinkColor : kSwapStripColor;
-    m_changed.notify(SwapToolChange::StripColor);
-  }
 }
 
 }  // namespace kelvane::mainwindow

@@ -58,6 +58,17 @@ struct SwapStripPeriod {
   friend bool operator==(const SwapStripPeriod&, const SwapStripPeriod&) = default;
 };
 
+// The picks' class-section names and periods as the panel shows them (the
+// control array `LI0`, items 0..3; its index pairs cross: the first pick's
+// period is item 3, the second's item 1).
+struct SwapPickCaptions {
+  std::u16string firstName;     // `LI0(0)`: "###" while there is none
+  std::u16string secondPeriod;  // `LI0(1)`
+  std::u16string secondName;    // `LI0(2)`: "###" while there is none
+  std::u16string firstPeriod;   // `LI0(3)`
+  friend bool operator==(const SwapPickCaptions&, const SwapPickCaptions&) = default;
+};
+
 enum class SwapToolChange { Panel, Picks, Strip, Popup, BackButton, StripColor };
 
 // What the swap tool reads and writes. Nothing here is owned.
@@ -95,9 +106,6 @@ class SwapTool final : public SwapToolHooks {
   // The pointer of the coming cell click, in twips inside the main window,
   // and the main window's height, for placing the popup.
   void setPointer(int x, int y, int windowHeight);
-  // The main tick while the panel is open: the strip's teacher colours
-  // follow the grid's labels and `Label39` blinks while the picks differ.
-  void tick();
 
   // SwapToolHooks
   bool panelOpen() const override { return m_panelWidth > 200; }
@@ -107,13 +115,15 @@ class SwapTool final : public SwapToolHooks {
   void hidePopup() override;
   void closePanel() override;
   bool rearrangementShown() const override;
+  void blinkStrip() override;
+  void followTeacherColors() override;
 
   // The re-arrangement's reset: the picks, the strip and the back button.
   void resetPicks();
 
   int Picture4Width() const { return m_panelWidth; }
-  // `LI0(k)`, k = 0..3: names and periods of the two picks.
-  const std::u16string& LI0(int k) const { return m_li0[static_cast<std::size_t>(k)]; }
+  // `LI0(0..3)`: names and periods of the two picks.
+  const SwapPickCaptions& pickCaptions() const { return m_picks; }
   int pickState() const { return m_pickState; }  // `LI0(6)`
   std::optional<grid::CellIndex> secondPick() const { return m_secondCell; }
   // `LI0(2)` is red while it names another class-section than `LI0(0)`.
@@ -121,6 +131,8 @@ class SwapTool final : public SwapToolHooks {
   const std::array<SwapStripPeriod, grid::kPeriodCount>& strip() const { return m_strip; }
   const std::u16string& Label6() const { return m_label6; }
   grid::Color Label39Color() const { return m_label39Color; }
+  // `Label39` loses its single border while it blinks cyan.
+  bool Label39Bordered() const { return m_label39Bordered; }
   bool Command7Enabled() const { return m_command7Enabled; }
   bool Picture11Visible() const { return m_popupShown; }
   const TwipsRect& Picture11Place() const { return m_popupPlace; }
@@ -137,10 +149,12 @@ class SwapTool final : public SwapToolHooks {
   void showInstructions(bool shown);
   void saveRequest();
   void setPopupShown(bool shown);
+  // A cell's click puts `Label39` back in the strip's colour.
+  void resetStripColor();
 
   SwapToolTargets m_targets;
   int m_panelWidth = 0;
-  std::array<std::u16string, 4> m_li0;
+  SwapPickCaptions m_picks;
   int m_pickState = 0;
   std::optional<grid::CellIndex> m_firstCell;   // `LI0(4)`, `L_I1`
   std::optional<grid::CellIndex> m_secondCell;  // `LI0(5)`, `L_I0`
@@ -148,6 +162,7 @@ class SwapTool final : public SwapToolHooks {
   std::array<SwapStripPeriod, grid::kPeriodCount> m_strip;
   std::u16string m_label6;
   grid::Color m_label39Color = kSwapStripColor;
+  bool m_label39Bordered = true;
   bool m_command7Enabled = false;
   bool m_popupShown = false;
   TwipsRect m_popupPlace{0, 0, kSwapPopupWidth, kSwapPopupHeight};

@@ -40,6 +40,12 @@ class SwapToolHooks {
   virtual void closePanel() = 0;
   // `Picture2`, the class-day re-arrangement's progress box, is shown.
   virtual bool rearrangementShown() const = 0;
+  // The main tick with the recount flag on: while the panel is open and the
+  // picks differ, the strip `Label39` blinks.
+  virtual void blinkStrip() = 0;
+  // Every main tick, whatever the flag: while the panel is open and a first
+  // pick stands, the strip's teacher labels take the grid's colours.
+  virtual void followTeacherColors() = 0;
 };
 
 // The one place the main window's models reach the swap tool through. Holds
@@ -67,6 +73,12 @@ class SwapToolSocket final : public SwapToolHooks {
   }
   bool rearrangementShown() const override {
     return m_tool != nullptr && m_tool->rearrangementShown();
+  }
+  void blinkStrip() override {
+    if (m_tool != nullptr) m_tool->blinkStrip();
+  }
+  void followTeacherColors() override {
+    if (m_tool != nullptr) m_tool->followTeacherColors();
   }
 
  private:

@@ -18,4 +18,12 @@ void WindowState::setGeometry(const MainWindowGeometry& geometry) {
   assignAndNotify(m_geometry, geometry, m_changed, WindowChange::Geometry);
 }
 
+void WindowState::disableDocumentCaption() {
+  assignAndNotify(m_documentCaptionEnabled, false, m_changed, WindowChange::CommandLabels);
+}
+
+void WindowState::enableCommandLabels() {
+  assignAndNotify(m_documentCaptionEnabled, true, m_changed, WindowChange::CommandLabels);
+}
+
 }  // namespace kelvane::mainwindow

@@ -13,7 +13,7 @@ enum class LoadState {
   Printing,  // "Yes": a print job runs; cell writes are not handled
 };
 
-enum class WindowChange { LoadState, Shown, Usable, ModalWindow, Geometry };
+enum class WindowChange { LoadState, Shown, Usable, ModalWindow, Geometry, CommandLabels };
 
 // The main window as a whole: its LoadState, whether it is shown, whether it
 // is usable (enabled, with the default pointer), whether a modal window over
@@ -41,6 +41,14 @@ class WindowState {
   const MainWindowGeometry& geometry() const { return m_geometry; }
   void setGeometry(const MainWindowGeometry& geometry);
 
+  // `Label2`, the document caption and drag bar: opening the register
+  // disables it; closing the register and the start of an arrangement enable
+  // it again with the command labels `Label7`, `Label3`, `Command1` and
+  // `Command2`, which nothing disables, so only the caption keeps a state.
+  bool documentCaptionEnabled() const { return m_documentCaptionEnabled; }
+  void disableDocumentCaption();
+  void enableCommandLabels();
+
   const Signal<WindowChange>& changed() const { return m_changed; }
 
  private:
@@ -49,6 +57,7 @@ class WindowState {
   bool m_usable = false;
   bool m_modalWindowOpen = false;
   MainWindowGeometry m_geometry;
+  bool m_documentCaptionEnabled = true;
   Signal<WindowChange> m_changed;
 };
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/observer.h"
+#include "register/school_shape_source.h"
 
 // The school's options as the options window's controls hold them, and the
 // model that owns them for the program.
@@ -36,7 +37,7 @@ inline constexpr std::u16string_view kHeadingPlaceholder = u"--------";
 
 // Day-off boxes, Friday first. A box holds 0 (not ticked), 1 (ticked) or 2
 // (greyed, which counts like a tick).
-inline constexpr int kWeekDayCount = 7;
+using reg::kWeekDayCount;
 using HolidayDays = std::array<int, kWeekDayCount>;
 
 // One row per school day, Saturday..Thursday; in each row the from AM/PM,

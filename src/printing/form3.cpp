@@ -203,7 +203,7 @@ void Form3::Combo1_Click(int index) {
 }
 
 void Form3::Command1_MouseUp() {
-  ErrorCheckRequest = true;
+  requestErrorCheck();
   m_ports.scheduler.setInterval(TimerId::School1Timer4, kErrorCheckDelay);
   hide();
   m_ports.host.returnToMainWindow();

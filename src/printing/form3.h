@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/observer.h"
@@ -124,8 +125,12 @@ class Form3 {
   // What the print command handed to the job.
   const std::u16string& jobName() const { return m_jobName; }
   // `ErrorCheckRequest`: the next `ClassTablesJob` fills the error list
-  // window instead of printing. The job consumes it.
-  bool ErrorCheckRequest = false;
+  // window instead of printing. The errors command asks for it; the job
+  // takes it.
+  void requestErrorCheck() { m_errorCheckRequest = true; }
+  bool errorCheckRequested() const { return m_errorCheckRequest; }
+  // The request as it stood, cleared.
+  bool takeErrorCheckRequest() { return std::exchange(m_errorCheckRequest, false); }
 
   const Signal<Form3Change>& changed() const { return m_changed; }
 
@@ -155,6 +160,7 @@ class Form3 {
   std::u16string m_count = u"00";
   bool m_shown = false;
   std::u16string m_jobName;
+  bool m_errorCheckRequest = false;
   Signal<Form3Change> m_changed;
 };
 

@@ -11,7 +11,6 @@
 namespace kelvane::printing {
 namespace {
 
-constexpr std::u16string_view kLoadStateRunning = u"Yes";
 // The heading line is printed in bold, as the sheets' heading always is.
 constexpr bool kHeadingLineBold = true;
 
@@ -48,9 +47,8 @@ PrintSnapshot MainWindowPrintHost::takeSnapshot() {
                            m_parts.mainWindow.layout(), mainWindowValues());
 }
 
-void MainWindowPrintHost::setLoadState(std::u16string_view state) {
-  m_parts.mainWindow.window().setLoadState(
-      state == kLoadStateRunning ? mainwindow::LoadState::Printing : mainwindow::LoadState::Idle);
+void MainWindowPrintHost::setLoadState(mainwindow::LoadState state) {
+  m_parts.mainWindow.window().setLoadState(state);
 }
 
 void MainWindowPrintHost::setApplicationTitle(std::u16string_view title) {
@@ -84,5 +82,33 @@ void MainWindowPrintHost::setClassWeekTotalsCaptions(const ClassTotalCaptions& c
 // The main window stays shown under the dialog and its commands are never
 // disabled for it; the dialog's closing is all there is to undo.
 void MainWindowPrintHost::returnToMainWindow() {}
+
+void MainWindowPrintHost::setBusyIndicatorShown(bool shown) {
+  m_parts.mainWindow.recount().status().setP12Visible(shown);
+}
+
+bool MainWindowPrintHost::rearrangementShown() const {
+  return m_parts.mainWindow.swapTool().rearrangementShown();
+}
+
+std::u16string MainWindowPrintHost::headingFontSize() const {
+  return m_parts.mainWindow.mirrors().combo(mainwindow::MirrorCombo::HeadingFontSize).text;
+}
+
+PrintDialogOpening MainWindowPrintHost::dialogOpening() const {
+  const mainwindow::MainWindow& mainWindow = m_parts.mainWindow;
+  const mainwindow::RowStatusList& rowList = mainWindow.recount().rowList();
+  PrintDialogOpening opening;
+  opening.classGroup = mainWindow.shape().classGroup();
+  opening.sectionsPerGrade = mainWindow.shape().sectionsPerGrade();
+  // Item 0 is the list's heading; the rows follow it.
+  for (int item = 1; item < rowList.count(); ++item) {
+    opening.remainingCounts.push_back(rowList.remaining(item).value_or(0));
+  }
+  opening.rowListHasRows = rowList.count() > 0;
+  return opening;
+}
+
+void MainWindowPrintHost::closeSwapPanel() { m_parts.mainWindow.swapTool().closePanel(); }
 
 }  // namespace kelvane::printing

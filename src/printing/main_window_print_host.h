@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/print_command.h"
 #include "printing/print_host.h"
 
 namespace kelvane {
@@ -34,11 +35,12 @@ struct MainWindowPrintHostParts {
   reg::WorkloadSummary& summary;
 };
 
-// The print dialog's and the print jobs' way into the program's main window:
-// the snapshot a job prints from, with the main window's own values (the
-// shape, the grid's font, the heading line, the status texts, the day
-// captions), and the steps a job takes on the main window's models.
-class MainWindowPrintHost final : public PrintHost {
+// The print command's, the print dialog's and the print jobs' way into the
+// program's main window: the snapshot a job prints from, with the main
+// window's own values (the shape, the grid's font, the heading line, the
+// status texts, the day captions), and the steps the command and a job take
+// on the main window's models.
+class MainWindowPrintHost final : public PrintHost, public PrintCommandHost {
  public:
   explicit MainWindowPrintHost(const MainWindowPrintHostParts& parts) : m_parts(parts) {}
 
@@ -46,7 +48,7 @@ class MainWindowPrintHost final : public PrintHost {
   MainWindowPrintValues mainWindowValues() const;
 
   PrintSnapshot takeSnapshot() override;
-  void setLoadState(std::u16string_view state) override;
+  void setLoadState(mainwindow::LoadState state) override;
   void setApplicationTitle(std::u16string_view title) override;
   void restoreApplicationTitle() override;
   void hideBusyIndicator() override;
@@ -54,6 +56,13 @@ class MainWindowPrintHost final : public PrintHost {
   void reselectRowStatusList() override;
   void setClassWeekTotalsCaptions(const ClassTotalCaptions& captions) override;
   void returnToMainWindow() override;
+
+  // PrintCommandHost
+  void setBusyIndicatorShown(bool shown) override;
+  bool rearrangementShown() const override;
+  std::u16string headingFontSize() const override;
+  PrintDialogOpening dialogOpening() const override;
+  void closeSwapPanel() override;
 
  private:
   MainWindowPrintHostParts m_parts;

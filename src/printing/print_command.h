@@ -1,13 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "printing/form3.h"
+
 namespace kelvane {
 class SettingsStore;
 }
 namespace kelvane::grid {
 class TimetableGrid;
-}
-namespace kelvane::mainwindow {
-class MainWindow;
 }
 namespace kelvane::reg {
 class RegisterForm;
@@ -17,12 +18,28 @@ class TeacherRegister;
 
 namespace kelvane::printing {
 
-class Form3;
+// The main window as its print command sees it. The main window implements
+// it (`MainWindowPrintHost`); the command reaches it in no other way.
+class PrintCommandHost {
+ public:
+  virtual ~PrintCommandHost() = default;
+
+  // The please-wait box `P12`.
+  virtual void setBusyIndicatorShown(bool shown) = 0;
+  // The class-day re-arrangement's progress box shows: the command waits.
+  virtual bool rearrangementShown() const = 0;
+  // The heading's font size as the options chose it (the mirror `Combo6`).
+  virtual std::u16string headingFontSize() const = 0;
+  // The school's shape and the row list's remaining counts, as the dialog
+  // opens with them.
+  virtual PrintDialogOpening dialogOpening() const = 0;
+  virtual void closeSwapPanel() = 0;
+};
 
 // What the print command works on. Nothing here is owned; all of it must
 // outlive the command.
 struct PrintCommandParts {
-  mainwindow::MainWindow& mainWindow;
+  PrintCommandHost& host;
   const grid::TimetableGrid& grid;
   const reg::TeacherRegister& teacherRegister;
   reg::RegisterForm& registerForm;

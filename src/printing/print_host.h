@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "mainwindow/window_state.h"
 #include "printing/print_snapshot.h"
 
 namespace kelvane::printing {
@@ -16,8 +17,8 @@ class PrintHost {
   // with the main window's own values).
   virtual PrintSnapshot takeSnapshot() = 0;
 
-  // `LoadState`: "Yes" while a job runs, "No" when it is idle again.
-  virtual void setLoadState(std::u16string_view state) = 0;
+  // `LoadState`: `Printing` while a job runs, `Idle` when it is done.
+  virtual void setLoadState(mainwindow::LoadState state) = 0;
   // The title a print command gives the application (the spool name).
   virtual void setApplicationTitle(std::u16string_view title) = 0;
   // Back to the school's title: its caption and name, or the product title.

@@ -16,9 +16,6 @@
 namespace kelvane::printing {
 namespace {
 
-constexpr std::u16string_view kLoadStateRunning = u"Yes";
-constexpr std::u16string_view kLoadStateIdle = u"No";
-
 TimerId timerOf(PrintJobKind job) {
   return job == PrintJobKind::DayTables ? TimerId::School1Timer14 : TimerId::School1Timer4;
 }
@@ -38,14 +35,14 @@ PrintJobs::~PrintJobs() {
 
 void PrintJobs::DayTablesJob() {
   const PrintSnapshot snapshot = m_ports.host.takeSnapshot();
-  m_ports.host.setLoadState(kLoadStateRunning);
+  m_ports.host.setLoadState(mainwindow::LoadState::Printing);
   printOnPaper(PrintJobKind::DayTables, snapshot);
 }
 
 void PrintJobs::ClassTablesJob() {
   const PrintSnapshot snapshot = m_ports.host.takeSnapshot();
-  m_ports.host.setLoadState(kLoadStateRunning);
-  if (m_dialog.ErrorCheckRequest) {
+  m_ports.host.setLoadState(mainwindow::LoadState::Printing);
+  if (m_dialog.takeErrorCheckRequest()) {
     reportErrors(snapshot);
   } else {
     printOnPaper(PrintJobKind::ClassTables, snapshot);
@@ -72,7 +69,7 @@ void PrintJobs::printOnPaper(PrintJobKind job, const PrintSnapshot& snapshot) {
   if (job == PrintJobKind::ClassTables) m_dialog.Check4_Click(false);
   const Status printed = device ? device->endDocument() : success();
   device.reset();
-  m_ports.host.setLoadState(kLoadStateIdle);
+  m_ports.host.setLoadState(mainwindow::LoadState::Idle);
   m_ports.host.restoreApplicationTitle();
   m_ports.scheduler.setInterval(timerOf(job), 0);
   m_ports.host.hideBusyIndicator();
@@ -93,7 +90,6 @@ void PrintJobs::reportErrors(const PrintSnapshot& snapshot) {
   for (const ErrorEntry& entry : errors.entries) {
     report.entries += errorListText(entry, number++, errors, snapshot) + u"\r\n";
   }
-  m_dialog.ErrorCheckRequest = false;
   m_ports.scheduler.setInterval(TimerId::School1Timer4, 0);
   const MainWindowPrintValues& mainWindow = snapshot.mainWindow;
   report.school = u" قوتابخانهى: " + snapshot.schoolName;
@@ -101,7 +97,7 @@ void PrintJobs::reportErrors(const PrintSnapshot& snapshot) {
                   u" ژمارهى پوَلهكان : " + mainWindow.gradeList,
                   u" ژمارهى وانه له يهك روَژ دا : " + mainWindow.periodsCaption + u"يه"};
   m_errorList.showReport(report, mainWindow.fontName);
-  m_ports.host.setLoadState(kLoadStateIdle);
+  m_ports.host.setLoadState(mainwindow::LoadState::Idle);
 }
 
 }  // namespace kelvane::printing

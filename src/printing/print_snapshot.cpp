@@ -5,15 +5,15 @@
 #include "common/text_value.h"
 #include "grid/grid_layout.h"
 #include "grid/timetable_grid.h"
-#include "mainwindow/school_shape.h"
 #include "printing/print_text.h"
+#include "register/school_shape_source.h"
 
 namespace kelvane::printing {
 
 grid::GradeNaming PrintSnapshot::naming() const { return shape().classGroup.naming(); }
 
 int PrintSnapshot::weeklyLessonLimit() const {
-  return mainwindow::WeeklyLessonLimit(shape().periodsPerDay, shape().holidayCount);
+  return reg::WeeklyLessonLimit(shape().periodsPerDay, shape().holidayCount);
 }
 
 int PrintSnapshot::firstPrintedDay() const {

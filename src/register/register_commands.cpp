@@ -42,7 +42,7 @@ RegisterCommands::RegisterCommands(TeacherRegister& teacherRegister, RegisterFor
                                    RegisterSettings& settings, RegisterSorter& sorter,
                                    grid::TimetableGrid& grid, Scheduler& scheduler,
                                    MessageBoxes& messageBoxes, const Paths& paths,
-                                   const SchoolShapeSource& shape, MainWindowHooks hooks)
+                                   const SchoolShapeSource& shape, MainWindowHooks& hooks)
     : m_register(teacherRegister),
       m_form(form),
       m_entry(entry),
@@ -54,7 +54,7 @@ RegisterCommands::RegisterCommands(TeacherRegister& teacherRegister, RegisterFor
       m_messageBoxes(messageBoxes),
       m_paths(paths),
       m_shape(shape),
-      m_hooks(std::move(hooks)) {}
+      m_hooks(hooks) {}
 
 void RegisterCommands::setShown(bool shown) {
   if (shown == m_shown) return;
@@ -113,17 +113,17 @@ void RegisterCommands::CloseRegister() {
   m_sorter.startSortRegister();
   m_grid.rewriteLessonText(grid::CellIndex(0));
   m_scheduler.setInterval(TimerId::School1Timer2, kGridLayoutInterval);
-  if (m_hooks.setCommandsEnabled) m_hooks.setCommandsEnabled(true);
+  m_hooks.enableCommandLabels();
   m_form.cancelEdit();
   m_entry.emptyFields();
   m_summary.untick();
   m_form.ResetClassBoxes();
-  if (m_hooks.registerClosed) m_hooks.registerClosed();
+  m_hooks.registerClosed();
 }
 
 bool RegisterCommands::OpenRegister() {
   if (m_rearrangementRunning) return false;
-  if (m_hooks.setCommandsEnabled) m_hooks.setCommandsEnabled(false);
+  m_hooks.disableDocumentCaption();
   const std::array<bool, grid::kClassSlotCount> visible =
       classBoxVisibility(m_shape.classGroup(), m_shape.sectionsPerGrade());
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
@@ -131,8 +131,8 @@ bool RegisterCommands::OpenRegister() {
     m_form.setClassBoxTicked(slot, false);
     m_form.setClassBoxVisible(slot, visible[static_cast<std::size_t>(k - 1)]);
   }
-  if (m_hooks.closeSwapPanel) m_hooks.closeSwapPanel();
-  if (m_hooks.saveRequest) m_hooks.saveRequest();
+  m_hooks.closeSwapPanel();
+  m_hooks.saveRequest();
   setShown(true);
   return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,27 +42,33 @@ inline constexpr std::u16string_view kClearQuestion =
 std::array<bool, grid::kClassSlotCount> classBoxVisibility(grid::ClassGroup classGroup,
                                                            int sectionsPerGrade);
 
-// What the register's commands ask of the main window. Any may be empty.
-struct MainWindowHooks {
-  // The document caption and command labels: opening disables the caption,
-  // closing enables the caption, options, clear-all, print and teachers' names.
-  std::function<void(bool)> setCommandsEnabled;
-  std::function<void()> closeSwapPanel;
-  std::function<void()> saveRequest;
-  // Closing: the picked row's class caption back to "[        ]" and the row list emptied.
-  std::function<void()> registerClosed;
+// What the register's commands ask of the main window, which implements it.
+class MainWindowHooks {
+ public:
+  virtual ~MainWindowHooks() = default;
+  // Opening: the document caption `Label2` disabled.
+  virtual void disableDocumentCaption() = 0;
+  // Closing: the document caption and the options, clear-all, print and
+  // teachers' names labels enabled.
+  virtual void enableCommandLabels() = 0;
+  virtual void closeSwapPanel() = 0;
+  // `SaveRequest`: the document is written soon.
+  virtual void saveRequest() = 0;
+  // Closing: the picked row's class caption back to "[        ]" and the row
+  // list emptied.
+  virtual void registerClosed() = 0;
 };
 
 enum class CommandsChange { Shown };
 
 // DeleteAssignment, ClearRegister, CloseRegister and OpenRegister. Everything
-// it is given must outlive it.
+// it is given, the main window's hooks included, must outlive it.
 class RegisterCommands {
  public:
   RegisterCommands(TeacherRegister& teacherRegister, RegisterForm& form, RegisterEntry& entry,
                    WorkloadSummary& summary, RegisterSettings& settings, RegisterSorter& sorter,
                    grid::TimetableGrid& grid, Scheduler& scheduler, MessageBoxes& messageBoxes,
-                   const Paths& paths, const SchoolShapeSource& shape, MainWindowHooks hooks);
+                   const Paths& paths, const SchoolShapeSource& shape, MainWindowHooks& hooks);
   RegisterCommands(const RegisterCommands&) = delete;
   RegisterCommands& operator=(const RegisterCommands&) = delete;
 
@@ -101,7 +106,7 @@ class RegisterCommands {
   MessageBoxes& m_messageBoxes;
   const Paths& m_paths;
   const SchoolShapeSource& m_shape;
-  MainWindowHooks m_hooks;
+  MainWindowHooks& m_hooks;
   bool m_rearrangementRunning = false;
   bool m_shown = false;
   Signal<CommandsChange> m_changed;

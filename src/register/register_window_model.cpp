@@ -9,7 +9,7 @@
 
 namespace kelvane::reg {
 
-RegisterWindowModel::RegisterWindowModel(const RegisterWindowPorts& ports, MainWindowHooks hooks)
+RegisterWindowModel::RegisterWindowModel(const RegisterWindowPorts& ports, MainWindowHooks& hooks)
     : m_ports(ports) {
   m_settings = std::make_unique<RegisterSettings>(ports.settings);
   m_summary = std::make_unique<WorkloadSummary>(ports.teacherRegister, ports.form, ports.scheduler,
@@ -31,7 +31,7 @@ RegisterWindowModel::RegisterWindowModel(const RegisterWindowPorts& ports, MainW
                                           ports.paths.programFolder() / "Data" / "index.htm");
   m_commands = std::make_unique<RegisterCommands>(
       ports.teacherRegister, ports.form, *m_entry, *m_summary, *m_settings, ports.sorter,
-      ports.grid, ports.scheduler, ports.messageBoxes, ports.paths, ports.shape, std::move(hooks));
+      ports.grid, ports.scheduler, ports.messageBoxes, ports.paths, ports.shape, hooks);
 }
 
 RegisterWindowModel::~RegisterWindowModel() = default;

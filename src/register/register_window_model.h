@@ -49,7 +49,8 @@ struct RegisterWindowPorts {
 // register it works on.
 class RegisterWindowModel {
  public:
-  RegisterWindowModel(const RegisterWindowPorts& ports, MainWindowHooks hooks);
+  // The main window's hooks must outlive the model.
+  RegisterWindowModel(const RegisterWindowPorts& ports, MainWindowHooks& hooks);
   ~RegisterWindowModel();
   RegisterWindowModel(const RegisterWindowModel&) = delete;
   RegisterWindowModel& operator=(const RegisterWindowModel&) = delete;

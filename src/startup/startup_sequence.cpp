@@ -71,8 +71,8 @@ std::u16string displayMessageText() {
 }
 
 StartUpSequence::StartUpSequence(const StartUpPorts& ports, options::DocumentPlace& documentPlace,
-                                 StartUpHooks hooks)
-    : m_ports(ports), m_documentPlace(documentPlace), m_hooks(std::move(hooks)) {
+                                 StartUpHooks& hooks)
+    : m_ports(ports), m_documentPlace(documentPlace), m_hooks(hooks) {
   m_ports.scheduler.setHandler(TimerId::Form6Timer1, [this] { Timer1(); });
   m_ports.scheduler.setHandler(TimerId::Form6Timer2, [this] { Timer2(); });
   m_ports.scheduler.setHandler(TimerId::Form6Timer3, [this] { Timer3(); });
@@ -203,7 +203,7 @@ void StartUpSequence::runTimer3() {
       failStartUp();
       return;
     }
-    if (m_hooks.loadMainWindow) m_hooks.loadMainWindow();
+    m_hooks.loadMainWindow();
     if (m_ports.programControl.ending()) return;
     progressStep();
   }
@@ -211,9 +211,9 @@ void StartUpSequence::runTimer3() {
   if (m_counter <= 0) {
     setProgress(kProgressFull);
     scheduler.setInterval(TimerId::Form6Timer3, 0);
-    if (m_hooks.showMainWindow) m_hooks.showMainWindow();
+    m_hooks.showMainWindow();
     setVisible(false);
-    if (m_hooks.showRegisterButton) m_hooks.showRegisterButton();
+    m_hooks.showRegisterButton();
   }
 }
 
@@ -225,7 +225,7 @@ void StartUpSequence::progressStep() {
 
 void StartUpSequence::failStartUp() {
   m_ports.scheduler.setInterval(TimerId::Form6Timer3, 0);
-  if (m_hooks.showFailurePages) m_hooks.showFailurePages();
+  m_hooks.showFailurePages();
   if (!m_ports.programControl.ending()) m_ports.programControl.endProgram(kExitFailure);
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,21 +94,31 @@ struct StartUpPorts {
   SingleInstanceLock& singleInstanceLock;
 };
 
-// What the sequence asks of the program around it. Each may be empty.
-struct StartUpHooks {
+// What the sequence asks of the program around it, which implements it.
+class StartUpHooks {
+ public:
+  virtual ~StartUpHooks() = default;
   // Timer3's first tick, after the data files exist: creates and loads the
   // main window, whose load adds to the progress through addProgress(). It
   // may end the program (a missing permutation table); the sequence then
   // stops.
-  std::function<void()> loadMainWindow;
+  virtual void loadMainWindow() = 0;
   // The 15th tick of Timer3: the main window shows itself.
-  std::function<void()> showMainWindow;
+  virtual void showMainWindow() = 0;
   // Right after: the main window's register button (School1.Command2) shows.
-  std::function<void()> showRegisterButton;
+  virtual void showRegisterButton() = 0;
   // A data file could not be written: the failure pages Form8 and Form9,
   // modally. The program ends when this returns, if the pages have not ended
   // it already.
-  std::function<void()> showFailurePages;
+  virtual void showFailurePages() = 0;
+};
+
+// What closing the failure pages does; the start-up sequence implements it.
+class RestartNotice {
+ public:
+  virtual ~RestartNotice() = default;
+  // Form9's hot spot pressed or Form9 closed: the restart notice, then the end.
+  virtual void restartNotice() = 0;
 };
 
 // The start-up window Form6 and its chain of timers: the load takes over the
@@ -117,11 +126,11 @@ struct StartUpHooks {
 // refuses a scaled display or a second copy; Timer2 plays the opening effect,
 // Timer1 and Timer3 create the data files, load the main window and hand over
 // to it. The window itself only draws state() and hears of it by changed().
-class StartUpSequence {
+class StartUpSequence final : public RestartNotice {
  public:
   StartUpSequence(const StartUpPorts& ports, options::DocumentPlace& documentPlace,
-                  StartUpHooks hooks);
-  ~StartUpSequence();
+                  StartUpHooks& hooks);
+  ~StartUpSequence() override;
 
   StartUpSequence(const StartUpSequence&) = delete;
   StartUpSequence& operator=(const StartUpSequence&) = delete;
@@ -133,8 +142,7 @@ class StartUpSequence {
   // The main window's load and its Timer7 move the bar on.
   void addProgress(int twips);
 
-  // Form9's hot spot pressed or Form9 closed: the restart notice, then the end.
-  void restartNotice();
+  void restartNotice() override;
 
   const StartUpWindowState& state() const { return m_state; }
   const Signal<StartUpWindowChange>& changed() const { return m_changed; }
@@ -165,7 +173,7 @@ class StartUpSequence {
 
   StartUpPorts m_ports;
   options::DocumentPlace& m_documentPlace;
-  StartUpHooks m_hooks;
+  StartUpHooks& m_hooks;
 
   StartUpWindowState m_state;
   Signal<StartUpWindowChange> m_changed;

@@ -334,7 +334,8 @@ class KelvaneProgramTest : public QObject {
 
   // The register window's arrange button runs an arrangement: the progress
   // window shows while the run works and closing it hands the main window
-  // back with the grid's snapshot written.
+  // back with the grid's snapshot written. The register's opening disabled
+  // the document caption; the run's start enables it again.
   void theArrangeButtonRunsAnArrangementInItsProgressWindow() {
     ProgramFixture fixture(m_root);
     fixture.handOver(tools::generateSchool({3, 2, 6, 1, false, 24}), m_root / "school.KUQ");
@@ -346,10 +347,13 @@ class KelvaneProgramTest : public QObject {
 
     reg::ui::Form2* form2 = program.registerWindow();
     QVERIFY(form2->openRegister());
+    auto* caption = program.mainWindow()->findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(caption && !caption->isEnabled());
     QPushButton* arrange = form2->arrangeButton();
     QVERIFY(arrange && arrange->isVisible());
     fixture.messages.answers = {message_result::kYes};
 
+    bool captionEnabled = false;
     bool sawProgress = false;
     bool placedLessons = false;
     // Runs inside the progress window's modal loop; dropped with the program.
@@ -360,6 +364,7 @@ class KelvaneProgramTest : public QObject {
         return;
       }
       sawProgress = !form2->isVisible() && window->isModal();
+      captionEnabled = caption->isEnabled();
       fixture.clock.advance(8s);
       for (const grid::GridCell& cell : program.grid().cells()) {
         placedLessons = placedLessons || (!cell.lessonText.empty() && cell.lessonText != u"#####");
@@ -372,6 +377,7 @@ class KelvaneProgramTest : public QObject {
 
     // The click returns once the run has ended.
     QVERIFY(sawProgress);
+    QVERIFY(captionEnabled);
     QVERIFY(placedLessons);
     QVERIFY(!program.progressWindow()->isVisible());
     QVERIFY(!program.arrangementEngine()->running());

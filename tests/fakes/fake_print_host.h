@@ -16,8 +16,9 @@ class FakePrintHost final : public printing::PrintHost {
     calls.push_back(u"snapshot");
     return snapshot();
   }
-  void setLoadState(std::u16string_view state) override {
-    calls.push_back(u"load state " + std::u16string(state));
+  void setLoadState(mainwindow::LoadState state) override {
+    calls.push_back(state == mainwindow::LoadState::Printing ? u"load state Yes"
+                                                             : u"load state No");
   }
   void setApplicationTitle(std::u16string_view title) override {
     calls.push_back(u"title " + std::u16string(title));

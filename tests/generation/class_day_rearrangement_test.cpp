@@ -9,6 +9,7 @@
 
 #include "common/scheduler.h"
 #include "common/text_value.h"
+#include "generation/main_window_host.h"
 #include "grid/colors.h"
 #include "grid/permutation_table.h"
 #include "mainwindow/hand_tools_fixture.h"
@@ -55,7 +56,7 @@ class ClassDayRearrangementTest : public mainwindow::testing::HandToolsFixture {
     }
     for (reg::AssignmentRow& row : extra) rows.push_back(std::move(row));
     loadSchool(rows, periodsPerDay);
-    m_rearrangement.emplace(m_mainWindow, m_state.grid, m_state.teacherRegister, m_state.scheduler,
+    m_rearrangement.emplace(m_host, m_state.grid, m_state.teacherRegister, m_state.scheduler,
                             form1);
   }
   mainwindow::RearrangementState& state() { return m_mainWindow.rearrangement(); }
@@ -95,6 +96,7 @@ class ClassDayRearrangementTest : public mainwindow::testing::HandToolsFixture {
   }
 
   RecordingForm1 form1;
+  MainWindowRearrangementHost m_host{m_mainWindow};
   std::optional<ClassDayRearrangement> m_rearrangement;
 };
 

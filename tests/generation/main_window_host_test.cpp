@@ -67,7 +67,7 @@ class MainWindowHostTest : public mainwindow::testing::MainWindowFixture {
   reg::RegisterWindowModel registerWindow{
       {m_state.teacherRegister, m_state.registerForm, m_sorter, m_state.grid, m_state.scheduler,
        m_state.messageBoxes, m_state.paths, m_settings, connectivity, m_mainWindow.shape()},
-      {}};
+      m_mainWindow.registerLink()};
   int caretResets = 0;
   MainWindowArrangementHost host{m_mainWindow, registerWindow, m_saver,
                                  MainWindowViewHooks{[this] { ++caretResets; }}};
@@ -131,10 +131,13 @@ TEST_F(MainWindowHostTest, AnEngineRecountFillsTheRowListAndTheTotals) {
 TEST_F(MainWindowHostTest, ARunDrivesTheMainWindowAndHandsItBack) {
   loadSchool(tools::generateSchool(kSmallSchool));
   ASSERT_TRUE(registerWindow.commands().OpenRegister());
+  EXPECT_FALSE(m_mainWindow.window().documentCaptionEnabled());
   m_mainWindow.rowListPicking().setCheck1(true);
   m_state.messagePort.answers = {message_result::kYes};
 
   ASSERT_EQ(m_engine->StartArrangement(), StartOutcome::Started);
+  // The start enables the document caption and the command labels again.
+  EXPECT_TRUE(m_mainWindow.window().documentCaptionEnabled());
   EXPECT_FALSE(registerWindow.commands().shown());
   EXPECT_FALSE(m_mainWindow.rowListPicking().Check1());
   ASSERT_TRUE(runUntil([&] { return m_engine->form0().elapsedVisible(); }));

@@ -14,12 +14,13 @@ namespace {
 using L = ChromeLabel;
 using testing::RecordingSwapTool;
 
-class ChromeLooksTest : public ::testing::Test {
+class ChromeLooksTest : public ::testing::Test,
+                        private ChromeCommands,
+                        private ChromeWindowActions {
  protected:
   ChromeLooksTest() {
     box.setShown(true);
-    chrome.setWindowActions(
-        {.showAboutBox = [this] { ++aboutBoxes; }, .openWebPage = [this] { ++webPages; }});
+    chrome.setWindowActions(this);
   }
 
   InstructionBox box;
@@ -28,10 +29,13 @@ class ChromeLooksTest : public ::testing::Test {
   int aboutBoxes = 0;
   int webPages = 0;
   int rearrangementCancels = 0;
-  ChromeLooks chrome{{.instructionBox = box,
-                      .swapTool = swapTool,
-                      .cancelRearrangement = [this] { ++rearrangementCancels; },
-                      .saveRequest = [this] { ++saveRequests; }}};
+  ChromeLooks chrome{{.instructionBox = box, .swapTool = swapTool, .commands = *this}};
+
+ private:
+  void cancelRearrangement() override { ++rearrangementCancels; }
+  void saveRequest() override { ++saveRequests; }
+  void showAboutBox() override { ++aboutBoxes; }
+  void openWebPage() override { ++webPages; }
 };
 
 const FrameColors kRaised{kChromeWhite, kChromeWhite, kChromeDarkGrey, kChromeDarkGrey};

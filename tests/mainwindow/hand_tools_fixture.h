@@ -42,6 +42,8 @@ class RecordingSwapTool final : public SwapToolHooks {
   void hidePopup() override { ++popupHidden; }
   void closePanel() override { ++panelClosed; }
   bool rearrangementShown() const override { return rearranging; }
+  void blinkStrip() override {}
+  void followTeacherColors() override {}
 
   bool open = false;
   bool rearranging = false;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "grid/colors.h"
-#include "mainwindow/hijri_date.h"
 #include "recount_fixture.h"
 #include "register/workload_summary.h"
 
@@ -250,13 +249,6 @@ TEST_F(MainTickTest, DatesAreRewrittenWhenTheDayChanges) {
   EXPECT_EQ(dates.La(),
             (std::array<std::u16string, 6>{u"09", u"04", u"2024", u"09", u"30", u"1445"}));
   EXPECT_EQ(dates.Image1Left(), -14790);
-}
-
-TEST(HijriDateTest, ArithmeticCalendar) {
-  EXPECT_EQ(hijriFromGregorian(2024, 3, 11), (CalendarDate{1445, 9, 1}));
-  EXPECT_EQ(hijriFromGregorian(2023, 7, 19), (CalendarDate{1445, 1, 1}));
-  EXPECT_EQ(hijriFromGregorian(2023, 7, 18), (CalendarDate{1444, 12, 29}));
-  EXPECT_EQ(hijriFromGregorian(2000, 1, 1), (CalendarDate{1420, 9, 24}));
 }
 
 TEST_F(MainTickTest, ClassWeekBlinkSwitchesSevenTimesAndEndsInWindowText) {

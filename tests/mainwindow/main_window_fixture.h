@@ -31,7 +31,7 @@ inline constexpr int kScreenHeight = 1080 * 15;
 // The main window's core and the options window as the program builds them,
 // on the virtual clock with fake ports. Every write of the automatic save is
 // counted.
-class MainWindowFixture : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test, private OptionsWindowHooks {
  protected:
   MainWindowFixture()
       : m_state(m_folder.path()),
@@ -48,7 +48,7 @@ class MainWindowFixture : public ::testing::Test {
                      m_random,
                      {m_state.grid, m_state.teacherRegister, m_state.registerForm, m_state.options,
                       m_state.place, m_saver},
-                     {[this] { m_optionsWindow.Form_Load(); }, [this] { showOptionsWindow(); }}),
+                     *this),
         m_optionsWindow(
             {m_state.scheduler, m_settings, m_clock, m_state.messageBoxes, m_fileDialogs},
             {m_state.grid, m_state.teacherRegister, m_state.registerForm, m_state.options,
@@ -99,6 +99,11 @@ class MainWindowFixture : public ::testing::Test {
   // under a name; nothing until a test says what it does.
   virtual void showOptionsWindow() {}
 
+ private:
+  void loadOptionsWindow() override { m_optionsWindow.Form_Load(); }
+  void showOptionsWindowForExit() override { showOptionsWindow(); }
+
+ protected:
   TestFolder m_folder;
   DocumentState m_state;
   kelvane::testing::FakeSettingsStore m_settings;

@@ -17,6 +17,7 @@
 #include "mainwindow/picks.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/swap_tool_hooks.h"
 #include "mainwindow/window_state.h"
 #include "register/register_form.h"
 #include "register/teacher_register.h"
@@ -50,7 +51,7 @@ class RecountFixture : public ::testing::Test {
     dates.updateDates(wallClock.now());
     recount = std::make_unique<MainWindowRecount>(
         RecountPorts{scheduler, random, wallClock}, RecountDocument{grid, teacherRegister},
-        RecountModels{shape, recountRequest, window, picks, dates});
+        RecountModels{shape, recountRequest, window, picks, dates, noSwapTool});
     recount->setTextMeasurer(&measurer);
     recount->registerTotals().setForm(&registerForm);
   }
@@ -72,6 +73,8 @@ class RecountFixture : public ::testing::Test {
   WindowState window;
   Picks picks;
   HeaderDates dates;
+  // No swap tool: its panel stays closed.
+  SwapToolSocket noSwapTool;
   std::unique_ptr<MainWindowRecount> recount;
 };
 

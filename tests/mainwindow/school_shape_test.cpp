@@ -25,7 +25,7 @@ TEST(SchoolShapeTest, TheWeeklyLimitIsThePeriodsOfTheWorkingDays) {
     shape.setPeriodsPerDay(c.periodsPerDay);
     shape.setHolidayCount(c.holidayCount);
     EXPECT_EQ(shape.WeeklyLessonLimit(), c.limit) << c.periodsPerDay << " " << c.holidayCount;
-    EXPECT_EQ(WeeklyLessonLimit(c.periodsPerDay, c.holidayCount), c.limit);
+    EXPECT_EQ(reg::WeeklyLessonLimit(c.periodsPerDay, c.holidayCount), c.limit);
   }
 }
 

@@ -58,8 +58,8 @@ TEST_F(SwapToolTest, SwapInsideOneClassSectionAndBackRestoresBothCells) {
   EXPECT_EQ(boxColor(kEnglishCell), grid::CandidateColor);
   pickCell(kEnglishCell);
   EXPECT_TRUE(tool().Picture11Visible());
-  EXPECT_EQ(tool().LI0(3), u"1");
-  EXPECT_EQ(tool().LI0(1), u"3");
+  EXPECT_EQ(tool().pickCaptions().firstPeriod, u"1");
+  EXPECT_EQ(tool().pickCaptions().secondPeriod, u"3");
 
   tool().SwapPickedLessons();
   EXPECT_FALSE(tool().Picture11Visible());
@@ -114,6 +114,28 @@ TEST_F(SwapToolTest, TheSwapChecksNoTeacherAndTheNextRecountMarksTheClash) {
   EXPECT_TRUE(grid::isClashMark(labelColor(kArtCell)));
 }
 
+// From the first pick on, the strip blinks cyan without its border on the
+// ticks with the recount flag on; its teacher labels follow the grid's on
+// every tick, the flag off included.
+TEST_F(SwapToolTest, TheStripBlinksFromTheFirstPickAndFollowsTheTeachersWithTheFlagOff) {
+  tick();
+  EXPECT_EQ(tool().Label39Color(), kSwapStripColor);
+  EXPECT_TRUE(tool().Label39Bordered());
+  pickCell(kMathsCell);
+  tick();
+  EXPECT_EQ(tool().Label39Color(), kSwapStripBlinkColor);
+  EXPECT_FALSE(tool().Label39Bordered());
+  tick();
+  EXPECT_EQ(tool().Label39Color(), kSwapStripColor);
+  EXPECT_TRUE(tool().Label39Bordered());
+
+  m_mainWindow.recountRequest().setFlag(false);
+  grid().setLabelColor(kEnglishCell, grid::ClashColor);
+  tick();
+  EXPECT_EQ(tool().strip()[2].teacherColor, grid::ClashColor);
+  EXPECT_EQ(tool().Label39Color(), kSwapStripColor);
+}
+
 TEST_F(SwapToolTest, TheTickBlinksTheStripAndFollowsTheTeacherLabels) {
   pickCell(kMathsCell);
   pickCell(kEnglishCell);
@@ -142,10 +164,10 @@ TEST_F(SwapToolTest, TheNewChoiceQuestionAnsweredNoKeepsThePicks) {
   pickCell(kMathsCell);
   answer(testing::kNo);
   tool().NewSwapChoice(true);
-  EXPECT_NE(tool().LI0(0), kNoPick);
+  EXPECT_NE(tool().pickCaptions().firstName, kNoPick);
   answer(kYes);
   tool().NewSwapChoice(true);
-  EXPECT_EQ(tool().LI0(0), kNoPick);
+  EXPECT_EQ(tool().pickCaptions().firstName, kNoPick);
   EXPECT_FALSE(tool().firstPick());
   EXPECT_NE(boxColor(kEnglishCell), grid::CandidateColor);
 }

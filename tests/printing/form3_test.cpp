@@ -238,7 +238,7 @@ TEST(Form3Test, TheErrorsCommandAsksForTheErrorCheck) {
   PrintingRig rig;
   rig.open();
   rig.dialog.Command1_MouseUp();
-  EXPECT_TRUE(rig.dialog.ErrorCheckRequest);
+  EXPECT_TRUE(rig.dialog.errorCheckRequested());
   EXPECT_EQ(rig.scheduler.interval(TimerId::School1Timer4), 100);
   EXPECT_FALSE(rig.dialog.shown());
   EXPECT_EQ(rig.host.calls, std::vector<std::u16string>{u"main window"});

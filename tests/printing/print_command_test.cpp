@@ -62,8 +62,8 @@ class PrintCommandTest : public HandToolsFixture {
                u"Tervalona"};
   Err1 errorList;
   PrintJobs jobs{{m_state.scheduler, printers, m_state.messageBoxes, host}, dialog, errorList};
-  PrintCommand command{{m_mainWindow, m_state.grid, m_state.teacherRegister, m_state.registerForm,
-                        m_sorter, m_settings, dialog}};
+  PrintCommand command{{host, m_state.grid, m_state.teacherRegister, m_state.registerForm, m_sorter,
+                        m_settings, dialog}};
 };
 
 TEST_F(PrintCommandTest, OpensTheDialogWithTheRegisterSortedByTeacher) {

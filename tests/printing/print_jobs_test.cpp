@@ -84,7 +84,7 @@ TEST_P(GridKeepingTest, TheGridIsNeverWrittenAndBlockedCellsPrintEmpty) {
   PrintingRig rig;
   fillSchool(rig);
   rig.open();
-  rig.dialog.ErrorCheckRequest = GetParam().errorCheck;
+  if (GetParam().errorCheck) rig.dialog.requestErrorCheck();
   const std::vector<grid::GridCell> before = cellsOf(rig.grid);
   int changes = 0;
   const ScopedConnection watching =
@@ -166,7 +166,7 @@ TEST(PrintJobsTest, TheErrorCheckFillsTheErrorListNumberedAndPrintsNothing) {
   EXPECT_TRUE(rig.printers.jobNames.empty());
   EXPECT_EQ(rig.host.calls, (std::vector<std::u16string>{u"snapshot", u"load state Yes",
                                                          u"class totals", u"load state No"}));
-  EXPECT_FALSE(rig.dialog.ErrorCheckRequest);
+  EXPECT_FALSE(rig.dialog.errorCheckRequested());
   EXPECT_EQ(rig.scheduler.interval(TimerId::School1Timer4), 0);
   ASSERT_TRUE(rig.errorList.shown());
   EXPECT_EQ(rig.errorList.La(), errorListTitle(2));
@@ -182,7 +182,7 @@ TEST(PrintJobsTest, TheErrorCheckFillsTheErrorListNumberedAndPrintsNothing) {
 
 TEST(PrintJobsTest, TheErrorCheckOfASoundTimetableShowsACountOfNought) {
   PrintingRig rig;
-  rig.dialog.ErrorCheckRequest = true;
+  rig.dialog.requestErrorCheck();
   rig.jobs.ClassTablesJob();
   EXPECT_TRUE(rig.errorList.shown());
   EXPECT_EQ(rig.errorList.La(), errorListTitle(0));

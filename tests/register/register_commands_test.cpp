@@ -182,6 +182,13 @@ TEST_F(RegisterCommandsTest, OpeningShowsTheBoxesOfTheSchoolsShape) {
   EXPECT_EQ(saveRequests, 2);
 }
 
+TEST_F(RegisterCommandsTest, OpeningDisablesTheDocumentCaptionAndClosingEnablesIt) {
+  ASSERT_TRUE(commands().OpenRegister());
+  EXPECT_FALSE(documentCaptionEnabled);
+  commands().CloseRegister();
+  EXPECT_TRUE(documentCaptionEnabled);
+}
+
 TEST_F(RegisterCommandsTest, OpeningIsRefusedWhileARearrangementRuns) {
   commands().setRearrangementRunning(true);
   EXPECT_FALSE(commands().OpenRegister());

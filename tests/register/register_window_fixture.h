@@ -26,17 +26,14 @@ namespace kelvane::testing {
 
 // The register window's model over a fresh register, on the virtual clock,
 // with every port faked and its files in the test's own folder.
-class RegisterWindowFixture : public ::testing::Test {
+class RegisterWindowFixture : public ::testing::Test, private reg::MainWindowHooks {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(m_paths.userDataFolder() / "Data");
-    reg::MainWindowHooks hooks;
-    hooks.saveRequest = [this] { ++saveRequests; };
-    hooks.registerClosed = [this] { ++closedCalls; };
     m_model = std::make_unique<reg::RegisterWindowModel>(
         reg::RegisterWindowPorts{m_register, m_form, m_sorter, m_grid, m_scheduler, m_boxes,
                                  m_paths, m_settings, m_probe, shape},
-        std::move(hooks));
+        static_cast<reg::MainWindowHooks&>(*this));
     m_model->setDuplicateHandler(
         [this](const reg::DuplicateEntry& entry) { duplicates.push_back(entry); });
     m_model->Form_Load();
@@ -69,8 +66,17 @@ class RegisterWindowFixture : public ::testing::Test {
 
   // Nine grades, six sections, a week of 36 lessons.
   FakeSchoolShape shape;
+  // What the commands ask of the main window.
+  void disableDocumentCaption() override { documentCaptionEnabled = false; }
+  void enableCommandLabels() override { documentCaptionEnabled = true; }
+  void closeSwapPanel() override {}
+  void saveRequest() override { ++saveRequests; }
+  void registerClosed() override { ++closedCalls; }
+
   int saveRequests = 0;
   int closedCalls = 0;
+  // The main window's `Label2`, as the commands leave it.
+  bool documentCaptionEnabled = true;
   std::vector<reg::DuplicateEntry> duplicates;
 
   TestFolder m_folder;

@@ -31,7 +31,7 @@ using ::testing::ElementsAreArray;
 
 constexpr auto kGenerous = std::chrono::seconds(60);
 
-class StartUpSequenceTest : public ::testing::Test {
+class StartUpSequenceTest : public ::testing::Test, protected StartUpHooks {
  protected:
   StartUpSequenceTest() {
     fs::create_directories(m_paths.programFolder() / "Data");
@@ -59,27 +59,27 @@ class StartUpSequenceTest : public ::testing::Test {
   void log(const std::string& event) { m_events.push_back(event + " @" + std::to_string(nowMs())); }
 
   // What the main window's load and its Timer7 do to the bar.
-  StartUpHooks recordingHooks() {
-    StartUpHooks hooks;
-    hooks.loadMainWindow = [this] {
-      log("load main window, counter " + std::to_string(m_sequence.counter()));
+  void loadMainWindow() override {
+    if (m_endOnLoad) {
+      m_programControl.endProgram(1);
+      return;
+    }
+    log("load main window, counter " + std::to_string(m_sequence.counter()));
+    m_sequence.addProgress(250);
+    m_scheduler.setHandler(TimerId::School1Timer7, [this] {
       m_sequence.addProgress(250);
-      m_scheduler.setHandler(TimerId::School1Timer7, [this] {
-        m_sequence.addProgress(250);
-        m_sequence.addProgress(250);
-        m_scheduler.setInterval(TimerId::School1Timer7, 0);
-      });
-      m_scheduler.setInterval(TimerId::School1Timer7, 1);
-    };
-    hooks.showMainWindow = [this] {
-      log("show main window, counter " + std::to_string(m_sequence.counter()));
-    };
-    hooks.showRegisterButton = [this] { log("register button"); };
-    hooks.showFailurePages = [this] {
-      log("failure pages");
-      if (m_pressForm9) m_sequence.restartNotice();
-    };
-    return hooks;
+      m_sequence.addProgress(250);
+      m_scheduler.setInterval(TimerId::School1Timer7, 0);
+    });
+    m_scheduler.setInterval(TimerId::School1Timer7, 1);
+  }
+  void showMainWindow() override {
+    log("show main window, counter " + std::to_string(m_sequence.counter()));
+  }
+  void showRegisterButton() override { log("register button"); }
+  void showFailurePages() override {
+    log("failure pages");
+    if (m_pressForm9) m_sequence.restartNotice();
   }
 
   void runUntilIdle() { ASSERT_TRUE(m_clock.runUntilIdle(kGenerous)); }
@@ -103,6 +103,8 @@ class StartUpSequenceTest : public ::testing::Test {
   testing::FakeSingleInstanceLock m_lock;
   options::DocumentPlace m_place{m_paths.scratchDocumentPath()};
   bool m_pressForm9 = false;
+  // The main window's load ends the program.
+  bool m_endOnLoad = false;
 
   std::vector<std::string> m_events;
   std::vector<int> m_progress;
@@ -111,7 +113,7 @@ class StartUpSequenceTest : public ::testing::Test {
 
   StartUpSequence m_sequence{StartUpPorts{m_scheduler, m_settings, m_paths, m_messageBoxes,
                                           m_programControl, m_fonts, m_display, m_lock},
-                             m_place, recordingHooks()};
+                             m_place, *this};
   ScopedConnection m_progressConnection;
 };
 
@@ -235,11 +237,10 @@ TEST_F(StartUpSequenceTest, ClosedFailurePagesStillEndTheProgram) {
 }
 
 TEST_F(StartUpSequenceTest, AMainWindowThatEndsTheProgramStopsTheSequence) {
-  StartUpHooks hooks = recordingHooks();
-  hooks.loadMainWindow = [this] { m_programControl.endProgram(1); };
+  m_endOnLoad = true;
   StartUpSequence sequence(StartUpPorts{m_scheduler, m_settings, m_paths, m_messageBoxes,
                                         m_programControl, m_fonts, m_display, m_lock},
-                           m_place, hooks);
+                           m_place, static_cast<StartUpHooks&>(*this));
   sequence.start();
   runUntilIdle();
 

@@ -158,9 +158,7 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   m_chromeConnection = mainWindow.chrome().changed().connect([this](ChromeChange change) {
     if (change == ChromeChange::Picture9) showAboutMenu();
   });
-  mainWindow.chrome().setWindowActions(
-      {.showAboutBox = [this] { showAboutBox(); },
-       .openWebPage = [] { QDesktopServices::openUrl(QUrl(toQString(kWebPageAddress))); }});
+  mainWindow.chrome().setWindowActions(this);
   showAboutMenu();
   showToolPanel();
   showStatus();
@@ -171,11 +169,11 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   showInstructionBox();
 }
 
-School1::~School1() { m_parts.mainWindow.chrome().setWindowActions({}); }
+School1::~School1() { m_parts.mainWindow.chrome().setWindowActions(nullptr); }
 
-void School1::showRegisterCommand() {
-  if (m_parts.openRegister) m_command2->show();
-}
+void School1::showRegisterCommand() { m_command2->show(); }
+
+void School1::openWebPage() { QDesktopServices::openUrl(QUrl(toQString(kWebPageAddress))); }
 
 void School1::buildFrame() {
   setObjectName(QStringLiteral("School1"));
@@ -243,9 +241,7 @@ void School1::buildToolPanel() {
       new ChromeLabelView(looks, ChromeLabel::Command2, toQString(kCommand2Caption), m_picture7);
   registerCommand->setObjectName(QStringLiteral("Command2"));
   registerCommand->setGeometry(toPixels(kCommand2));
-  registerCommand->onRelease = [this] {
-    if (m_parts.openRegister) m_parts.openRegister();
-  };
+  registerCommand->onRelease = [this] { m_parts.commands.openRegister(); };
   registerCommand->hide();
   m_command2 = registerCommand;
 
@@ -253,20 +249,14 @@ void School1::buildToolPanel() {
       looks, ChromeLabel::Label7, toQString(FontTextToUnicode(kOptionsCommandCaption)), m_picture7);
   optionsCommand->setObjectName(QStringLiteral("Label7"));
   optionsCommand->setGeometry(toPixels(kLabel7));
-  optionsCommand->onRelease = [this] {
-    if (m_parts.openOptions) m_parts.openOptions();
-  };
-  optionsCommand->setVisible(static_cast<bool>(m_parts.openOptions));
+  optionsCommand->onRelease = [this] { m_parts.commands.openOptions(); };
   m_label7 = optionsCommand;
 
   auto* printCommand = new ChromeLabelView(
       looks, ChromeLabel::Command1, toQString(FontTextToUnicode(kPrintCommandCaption)), m_picture7);
   printCommand->setObjectName(QStringLiteral("Command1"));
   printCommand->setGeometry(toPixels(kCommand1));
-  printCommand->onClick = [this] {
-    if (m_parts.openPrint) m_parts.openPrint();
-  };
-  printCommand->setVisible(static_cast<bool>(m_parts.openPrint));
+  printCommand->onClick = [this] { m_parts.commands.openPrint(); };
   m_command1 = printCommand;
 
   m_picture5 = new QWidget(m_picture10);
@@ -414,6 +404,7 @@ void School1::showToolPanel() {
 void School1::showWindowState() {
   const WindowState& state = m_parts.mainWindow.window();
   setEnabled(state.usable());
+  m_label2->setEnabled(state.documentCaptionEnabled());
   if (state.usable()) {
     unsetCursor();
   } else {

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +39,19 @@ class RowStatusListView;
 class SwapPanelView;
 class SwapPopupView;
 
+// The commands of the main window that open the other windows; the program
+// implements them.
+class MainWindowCommands {
+ public:
+  virtual ~MainWindowCommands() = default;
+  // The register command (`Command2`); shown once the start-up says so.
+  virtual void openRegister() = 0;
+  // The options command (`Label7`); returns when the options window closed.
+  virtual void openOptions() = 0;
+  // The print command (`Command1`); returns when the print dialog closed.
+  virtual void openPrint() = 0;
+};
+
 // What the main window draws and whom it tells. Nothing here is owned; all
 // of it must outlive the window.
 struct MainWindowViewParts {
@@ -49,12 +61,7 @@ struct MainWindowViewParts {
   grid::TimetableGrid& grid;
   const reg::TeacherRegister& teacherRegister;
   MessageBoxes& messageBoxes;
-  // The register command (`Command2`); shown once the start-up says so.
-  std::function<void()> openRegister = {};
-  // The options command (`Label7`); returns when the options window closed.
-  std::function<void()> openOptions = {};
-  // The print command (`Command1`); returns when the print dialog closed.
-  std::function<void()> openPrint = {};
+  MainWindowCommands& commands;
 };
 
 // The main window: a borderless frame whose title bar is drawn from labels,
@@ -69,7 +76,7 @@ struct MainWindowViewParts {
 // areas around them forward the mouse to the core's `ChromeLooks`; the about
 // tab `Lab_1` opens the menu `Picture9`, whose entries open the about box
 // `Form5` and the web page.
-class School1 : public QWidget {
+class School1 : public QWidget, private ChromeWindowActions {
   Q_OBJECT
  public:
   explicit School1(const MainWindowViewParts& parts, QWidget* parent = nullptr);
@@ -99,7 +106,9 @@ class School1 : public QWidget {
   void gridMouseMove(QPoint point);
   void gridMousePress(QPoint point);
   void showAboutMenu();
-  void showAboutBox();
+  // ChromeWindowActions
+  void showAboutBox() override;
+  void openWebPage() override;
   void buildSwapTool();
   void showRearrangementLock();
   void showWindowState();

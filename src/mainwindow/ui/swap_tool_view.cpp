@@ -114,15 +114,18 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
 void SwapPanelView::showPicks() {
   setVisible(m_tool.panelOpen());
   m_label6->setText(shown(m_tool.Label6()));
-  for (int k = 0; k < 4; ++k) {
-    m_li0[static_cast<std::size_t>(k)]->setText(shown(m_tool.LI0(k)));
-  }
+  const SwapPickCaptions& picks = m_tool.pickCaptions();
+  m_li0[0]->setText(shown(picks.firstName));
+  m_li0[1]->setText(shown(picks.secondPeriod));
+  m_li0[2]->setText(shown(picks.secondName));
+  m_li0[3]->setText(shown(picks.firstPeriod));
   setColors(*m_li0[2], m_tool.secondNameColor(), 0);
   m_command7->setEnabled(m_tool.Command7Enabled());
 }
 
 void SwapPanelView::showStrip() {
   setColors(*m_label39, m_tool.Label39Color(), 0);
+  m_label39->setFrameShape(m_tool.Label39Bordered() ? QFrame::Box : QFrame::NoFrame);
   for (int k = 0; k < grid::kPeriodCount; ++k) {
     const SwapStripPeriod& period = m_tool.strip()[static_cast<std::size_t>(k)];
     QLabel& t2 = *m_t2[static_cast<std::size_t>(k)];

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
 #include "common/twips.h"
 #include "platform/qt_text.h"
@@ -55,9 +54,8 @@ QRect twipsRect(int left, int top, int width, int height) {
 
 }  // namespace
 
-Form9::Form9(std::function<void()> restart, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      m_restart(std::move(restart)) {
+Form9::Form9(RestartNotice& restart, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_restart(restart) {
   setWindowTitle(toQString(kForm9Caption));
   setLayoutDirection(Qt::RightToLeft);
   paintBackground(*this, Qt::black);
@@ -75,14 +73,13 @@ void Form9::done(int result) {
   if (!m_finished) {
     m_finished = true;
     hide();
-    if (m_restart) m_restart();
+    m_restart.restartNotice();
   }
   QDialog::done(result);
 }
 
-Form8::Form8(std::function<void()> restart, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      m_restart(std::move(restart)) {
+Form8::Form8(RestartNotice& restart, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_restart(restart) {
   setWindowTitle(toQString(kForm8Caption));
   setLayoutDirection(Qt::RightToLeft);
   paintBackground(*this, QColor(0x40, 0x40, 0x40));
@@ -115,7 +112,7 @@ Form8::Form8(std::function<void()> restart, QWidget* parent)
   setFixedSize(360, 380);
 }
 
-void showFailurePages(const std::function<void()>& restart, QWidget* parent) {
+void showFailurePages(RestartNotice& restart, QWidget* parent) {
   QApplication::beep();
   Form8 form8(restart, parent);
   form8.exec();

@@ -2,25 +2,25 @@
 
 #include <QDialog>
 
-#include <functional>
+#include "startup/startup_sequence.h"
 
 namespace kelvane::startup::ui {
 
 // The pages shown when the data files cannot be written. They only draw; what
 // closing them means (the restart notice and the end of the program) is the
-// start-up sequence's, handed in as `restart`.
+// start-up sequence's, handed in as `restart`, which must outlive them.
 
 // Form9: closing it in any way, or pressing its hot spot Label1, hides it
-// and runs `restart` once.
+// and gives the restart notice once.
 class Form9 final : public QDialog {
  public:
-  explicit Form9(std::function<void()> restart, QWidget* parent = nullptr);
+  explicit Form9(RestartNotice& restart, QWidget* parent = nullptr);
 
   // Every way of closing a dialog ends here.
   void done(int result) override;
 
  private:
-  std::function<void()> m_restart;
+  RestartNotice& m_restart;
   bool m_finished = false;
 };
 
@@ -28,13 +28,13 @@ class Form9 final : public QDialog {
 // button that leads on to Form9.
 class Form8 final : public QDialog {
  public:
-  explicit Form8(std::function<void()> restart, QWidget* parent = nullptr);
+  explicit Form8(RestartNotice& restart, QWidget* parent = nullptr);
 
  private:
-  std::function<void()> m_restart;
+  RestartNotice& m_restart;
 };
 
 // Beeps and shows Form8 modally.
-void showFailurePages(const std::function<void()>& restart, QWidget* parent = nullptr);
+void showFailurePages(RestartNotice& restart, QWidget* parent = nullptr);
 
 }  // namespace kelvane::startup::ui

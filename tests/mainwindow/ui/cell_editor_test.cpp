@@ -21,6 +21,7 @@
 #include "mainwindow/picks.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/school_shape.h"
+#include "mainwindow/swap_tool_hooks.h"
 #include "mainwindow/ui/grid_view.h"
 #include "mainwindow/ui/row_status_list_view.h"
 #include "mainwindow/window_state.h"
@@ -68,9 +69,10 @@ struct Typing {
   mainwindow::WindowState window;
   mainwindow::Picks picks;
   mainwindow::HeaderDates dates;
+  mainwindow::SwapToolSocket noSwapTool;
   mainwindow::MainWindowRecount recount{{scheduler, random, wallClock},
                                         {grid, teacherRegister},
-                                        {shape, recountRequest, window, picks, dates}};
+                                        {shape, recountRequest, window, picks, dates, noSwapTool}};
   testing::FakeMessagePort messagePort;
   MessageBoxes messageBoxes{messagePort};
   mainwindow::ui::testing::PlannedLayout planned{1, 6};

@@ -40,6 +40,8 @@ class PopupCounter final : public SwapToolHooks {
   void hidePopup() override { ++hidden; }
   void closePanel() override {}
   bool rearrangementShown() const override { return false; }
+  void blinkStrip() override {}
+  void followTeacherColors() override {}
   int hidden = 0;
 };
 

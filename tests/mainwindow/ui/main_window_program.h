@@ -38,6 +38,22 @@ inline void writeText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// The program's side of the main window: the options window's load reads
+// the document; the window tests open no other window.
+class ProgramWindows final : public OptionsWindowHooks, public MainWindowCommands {
+ public:
+  explicit ProgramWindows(options::OptionsWindowModel& optionsWindow)
+      : m_optionsWindow(optionsWindow) {}
+  void loadOptionsWindow() override { m_optionsWindow.Form_Load(); }
+  void showOptionsWindowForExit() override {}
+  void openRegister() override {}
+  void openOptions() override {}
+  void openPrint() override {}
+
+ private:
+  options::OptionsWindowModel& m_optionsWindow;
+};
+
 // The objects the program builds around its main window, on virtual time.
 struct Program {
   explicit Program(const fs::path& root, const std::vector<reg::AssignmentRow>& rows = {})
@@ -85,15 +101,17 @@ struct Program {
   FixedSeedRandom random{3};
   FakeFileDialogPort fileDialogs;
   // The options window's load reads the document into the main window.
+  ProgramWindows windows{optionsWindow};
   mainwindow::MainWindow mainWindow{{scheduler, settings, paths, today, messageBoxes, control},
                                     random,
                                     {grid, teacherRegister, registerForm, options, place, saver},
-                                    {[this] { optionsWindow.Form_Load(); }, {}}};
+                                    windows};
   options::OptionsWindowModel optionsWindow{
       {scheduler, settings, today, messageBoxes, fileDialogs},
       {grid, teacherRegister, registerForm, options, place, saver},
       mainWindow.optionsLink()};
-  School1 window{MainWindowViewParts{mainWindow, place, grid, teacherRegister, messageBoxes}};
+  School1 window{
+      MainWindowViewParts{mainWindow, place, grid, teacherRegister, messageBoxes, windows}};
 };
 
 }  // namespace kelvane::mainwindow::ui::testing

@@ -117,7 +117,7 @@ class PrintWindowsTest : public QObject {
 
     m_rig->open(1, 3);
     QTest::mouseClick(m_window->Command1(), Qt::LeftButton);
-    QVERIFY(m_rig->dialog.ErrorCheckRequest);
+    QVERIFY(m_rig->dialog.errorCheckRequested());
     QCOMPARE(m_rig->scheduler.interval(TimerId::School1Timer4), 100);
   }
 

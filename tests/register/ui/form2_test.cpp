@@ -45,6 +45,16 @@
 
 namespace kelvane::reg::ui {
 
+// The register window's tests have no main window behind it.
+class NoMainWindow final : public MainWindowHooks {
+ public:
+  void disableDocumentCaption() override {}
+  void enableCommandLabels() override {}
+  void closeSwapPanel() override {}
+  void saveRequest() override {}
+  void registerClosed() override {}
+};
+
 class Form2Test : public QObject {
   Q_OBJECT
 
@@ -112,6 +122,7 @@ class Form2Test : public QObject {
   std::unique_ptr<TeacherRegister> m_register;
   std::unique_ptr<RegisterForm> m_form;
   std::unique_ptr<RegisterSorter> m_sorter;
+  NoMainWindow m_noMainWindow;
   std::unique_ptr<RegisterWindowModel> m_model;
   std::unique_ptr<Form2> m_form2;
 };
@@ -131,11 +142,10 @@ void Form2Test::init() {
   m_register = std::make_unique<TeacherRegister>();
   m_form = std::make_unique<RegisterForm>(*m_register);
   m_sorter = std::make_unique<RegisterSorter>(*m_register, *m_form, *m_scheduler, *m_grid);
-  MainWindowHooks hooks;
   m_model = std::make_unique<RegisterWindowModel>(
       RegisterWindowPorts{*m_register, *m_form, *m_sorter, *m_grid, *m_scheduler, *m_boxes,
                           *m_paths, *m_settings, *m_probe, m_shape},
-      std::move(hooks));
+      m_noMainWindow);
   m_model->Form_Load();
   m_form2 = std::make_unique<Form2>(*m_model);
   QVERIFY(m_form2->openRegister());

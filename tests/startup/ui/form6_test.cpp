@@ -26,6 +26,21 @@ using std::chrono::milliseconds;
 
 namespace {
 
+// The window's tests have no main window to load or show.
+class NoMainWindow final : public startup::StartUpHooks {
+ public:
+  void loadMainWindow() override {}
+  void showMainWindow() override {}
+  void showRegisterButton() override {}
+  void showFailurePages() override {}
+};
+
+class RestartCounter final : public startup::RestartNotice {
+ public:
+  void restartNotice() override { ++restarts; }
+  int restarts = 0;
+};
+
 // A start-up sequence on virtual time with fake ports, and its window.
 struct Fixture {
   Fixture() : paths(toPath(folder.path())) {}
@@ -42,9 +57,10 @@ struct Fixture {
   testing::FakeDisplayProbe display;
   testing::FakeSingleInstanceLock lock;
   options::DocumentPlace place{paths.scratchDocumentPath()};
+  NoMainWindow noMainWindow;
   startup::StartUpSequence sequence{startup::StartUpPorts{scheduler, settings, paths, messageBoxes,
                                                           programControl, fonts, display, lock},
-                                    place, startup::StartUpHooks{}};
+                                    place, noMainWindow};
   Form6 form6{sequence};
 };
 
@@ -138,8 +154,8 @@ class Form6Test : public QObject {
   // Form9 may be closed or its hot spot pressed: the restart runs once either way.
   void form9RunsTheRestartOnceHoweverItCloses() {
     for (const bool pressHotSpot : {false, true}) {
-      int restarts = 0;
-      Form9 form9([&] { ++restarts; });
+      RestartCounter restart;
+      Form9 form9(restart);
       form9.show();
       if (pressHotSpot) {
         auto* label1 = form9.findChild<QPushButton*>(QStringLiteral("Label1"));
@@ -149,7 +165,7 @@ class Form6Test : public QObject {
         form9.close();
       }
       form9.close();
-      QCOMPARE(restarts, 1);
+      QCOMPARE(restart.restarts, 1);
       QVERIFY(!form9.isVisible());
     }
   }

@@ -1,6 +1,6 @@
-#include "mainwindow/hijri_date.h"
+#include "common/hijri_date.h"
 
-namespace kelvane::mainwindow {
+namespace kelvane {
 namespace {
 
 constexpr long kHijriEpochDayNumber = 1948440;
@@ -26,4 +26,4 @@ CalendarDate hijriFromGregorian(int year, int month, int day) {
   return {static_cast<int>(hijriYear), static_cast<int>(hijriMonth), static_cast<int>(hijriDay)};
 }
 
-}  // namespace kelvane::mainwindow
+}  // namespace kelvane

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace kelvane::mainwindow {
+namespace kelvane {
 
 struct CalendarDate {
   int year = 0;
@@ -14,4 +14,4 @@ struct CalendarDate {
 // 30 and 29 days in turn, and 1 Muharram 1 on Friday 16 July 622 (Julian).
 CalendarDate hijriFromGregorian(int year, int month, int day);
 
-}  // namespace kelvane::mainwindow
+}  // namespace kelvane
