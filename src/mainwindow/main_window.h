@@ -122,13 +122,14 @@ class MainWindow {
   SwapToolSocket m_swapTool;
   InstructionBox m_instructionBox;
   RearrangementState m_rearrangement;
+  // Before the commands, which close its about menu.
+  ChromeLooks m_chrome;
   SwapTool m_swapPanel;
   CellPicking m_cellPicking;
   RowListPicking m_rowListPicking;
   HandPlacement m_handPlacement;
   SchoolRuleCommands m_schoolRule;
   OptionsWindowLink m_optionsLink;
-  ChromeLooks m_chrome;
   AboutBox m_aboutBox;
 };
 
