@@ -11,6 +11,7 @@ KELVANE_BUILD_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-ui-core fonts-dejavu-core
   poppler-utils
+  qt6-translations-l10n
 )
 
 kelvane_install_packages() {

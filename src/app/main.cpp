@@ -11,12 +11,14 @@
 #include "platform/qt_scheduler_driver.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_single_instance_lock.h"
+#include "platform/qt_translations.h"
 #include "printing/pdf_file_request.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelvane"));
   QApplication::setLayoutDirection(Qt::RightToLeft);
+  kelvane::installQtTranslations(application);
 
   kelvane::QtSchedulerDriver driver;
   kelvane::QtSettingsStore settings;

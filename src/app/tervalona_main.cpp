@@ -14,6 +14,7 @@
 #include "platform/qt_scheduler_driver.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_text.h"
+#include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
   // Taken before QApplication removes the options it knows: the command line
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tervalona"));
+  kelvane::installQtTranslations(application);
 
   kelvane::QtSchedulerDriver driver;
   kelvane::Scheduler scheduler(driver);

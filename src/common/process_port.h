@@ -21,6 +21,11 @@ class ProcessPort {
   virtual bool startDetached(const std::filesystem::path& program,
                              const std::vector<std::u16string>& arguments) = 0;
 
+  // The same with the program's output and error output thrown away: for a helper whose
+  // complaints mean nothing to the user and must not reach the terminal.
+  virtual bool startDetachedQuietly(const std::filesystem::path& program,
+                                    const std::vector<std::u16string>& arguments) = 0;
+
   // The absolute path of a program of that name on the search path, if any.
   virtual std::optional<std::filesystem::path> findProgram(std::string_view name) const = 0;
 };

@@ -83,7 +83,8 @@ bool typeKey(TextFieldState& field, unsigned char code, KeyField kind, bool& ent
 // whether any character went in.
 bool typeKeys(TextFieldState& field, std::u16string_view typed, KeyField kind, bool& enterPressed) {
   bool anyTyped = false;
-  for (char16_t ch : typed) {
+  for (char16_t key : typed) {
+    const char16_t ch = asciiDigit(key);
     if (const std::optional<unsigned char> code = cp1256::encodeChar(ch)) {
       anyTyped = typeKey(field, *code, kind, enterPressed) || anyTyped;
     } else {
@@ -144,10 +145,35 @@ std::u16string_view kurdishSpelling(char16_t letter) {
   }
 }
 
+char16_t asciiDigit(char16_t ch) {
+  if (ch >= u'\u0660' && ch <= u'\u0669') return static_cast<char16_t>(u'0' + (ch - u'\u0660'));
+  if (ch >= u'\u06F0' && ch <= u'\u06F9') return static_cast<char16_t>(u'0' + (ch - u'\u06F0'));
+  return ch;
+}
+
+std::u16string typedKurdishText(std::u16string_view stored) {
+  const std::u16string shown = FontTextToUnicode(stored);
+  std::u16string typed;
+  typed.reserve(shown.size());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const char16_t ch = shown[i];
+    if (ch == u'\u0647' && i + 1 < shown.size() && shown[i + 1] == u'\u200C') {
+      typed.push_back(u'\u06D5');
+      ++i;
+    } else if (ch == u'\u064A' || ch == u'\u0649') {
+      typed.push_back(u'\u06CC');
+    } else {
+      typed.push_back(ch);
+    }
+  }
+  return typed;
+}
+
 StoredText toStoredText(std::u16string_view text) {
   StoredText stored;
   std::u16string uncovered;
-  for (char16_t ch : text) {
+  for (char16_t typed : text) {
+    const char16_t ch = asciiDigit(typed);
     if (cp1256::contains(ch)) {
       stored.text.push_back(ch);
     } else if (const std::u16string_view spelling = kurdishSpelling(ch); !spelling.empty()) {

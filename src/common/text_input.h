@@ -19,6 +19,15 @@ inline constexpr std::u16string_view kSectionSeparator = u"!@#$%^&*";
 // back; empty for any other character.
 std::u16string_view kurdishSpelling(char16_t letter);
 
+// The ASCII digit of a digit typed on an Arabic or a Kurdish keyboard (U+0660..U+0669,
+// U+06F0..U+06F9); any other character as it is. Fields that take digits store ASCII ones.
+char16_t asciiDigit(char16_t ch);
+
+// A stored text with the Kurdish letters the user typed, as they read on screen: through
+// FontTextToUnicode, with ە for "ه" + U+200C and ی for the stored yeh in either form. For
+// texts that leave the program as names, such as a proposed file name.
+std::u16string typedKurdishText(std::u16string_view stored);
+
 struct StoredText {
   std::u16string text;
   // Characters that neither the code page nor a Kurdish spelling covers, each once, in order

@@ -90,7 +90,8 @@ Status writeDesktopShortcut(const DesktopShortcut& shortcut, ProcessPort& proces
   if (error) return Error{"cannot make the desktop entry executable: " + error.message()};
 
   if (const auto gio = processes.findProgram("gio")) {
-    (void)processes.startDetached(
+    // Where the file system cannot keep the mark, gio says so on the terminal.
+    (void)processes.startDetachedQuietly(
         *gio, {u"set", fromUtf8(shortcut.file.string()), u"metadata::trusted", u"true"});
   }
   return success();

@@ -6,7 +6,9 @@
 #include "grid/colors.h"
 #include "grid/grid_captions.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/chrome_looks.h"
 #include "mainwindow/class_day_lookup.h"
+#include "mainwindow/day_labels.h"
 #include "mainwindow/picks.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/row_status_list.h"
@@ -35,6 +37,7 @@ void PaintSwapCandidates(grid::TimetableGrid& grid, grid::CellIndex anchor) {
 
 void CellPicking::CellClick(grid::CellIndex cell) {
   m_targets.status.setP12Visible(false);
+  m_targets.chrome.hideAboutMenu();
   grid::TimetableGrid& grid = m_targets.grid;
   if (grid.lessonText(cell) == grid::kBlockedText) return;
 
@@ -51,7 +54,7 @@ void CellPicking::CellClick(grid::CellIndex cell) {
   if (!hit) return;
   m_targets.swapTool.cellPicked({cell, hit->item, hit->period});
 
-  std::u16string status(grid::kDayHeaderCaptions[static_cast<std::size_t>(cell.day())]);
+  std::u16string status(m_targets.dayLabels.Lab(cell.day() + 1));
   status.append(kStatusDaySeparator)
       .append(grid::classDayItemName(hit->item))
       .append(kStatusPeriodLead)

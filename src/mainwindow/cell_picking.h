@@ -18,6 +18,8 @@ class TeacherRegister;
 
 namespace kelvane::mainwindow {
 
+class ChromeLooks;
+class DayLabels;
 class Picks;
 class RecountRequest;
 class RowStatusList;
@@ -55,6 +57,8 @@ struct CellPickingTargets {
   RowStatusList& rowList;
   StatusTotals& status;  // the please-wait box
   SwapToolHooks& swapTool;
+  const DayLabels& dayLabels;  // the day headers, as the days off name them
+  ChromeLooks& chrome;         // its about menu closes
 };
 
 enum class CellPickingChange { Label15 };

@@ -78,6 +78,18 @@ void ChromeLooks::hidePP() {
   if (m_targets.instructionBox.shown()) m_targets.instructionBox.setShown(false);
 }
 
+void ChromeLooks::hideAboutMenu() {
+  update([&] { hidePicture9(); });
+}
+
+void ChromeLooks::releaseCaption(ChromeLabel label) {
+  update([&] {
+    ChromeLook& look = at(label);
+    look.pressed = false;
+    look.fore = kChromeWhite;
+  });
+}
+
 void ChromeLooks::mouseMove(ChromeLabel label) {
   update([&] {
     switch (label) {

@@ -170,6 +170,13 @@ class ChromeLooks {
   // An event of `Edit1`, the instruction box's text.
   void Edit1Event();
 
+  // The about menu `Picture9` closes with the swap popup in the commands that
+  // close that popup.
+  void hideAboutMenu();
+  // A command's caption back at rest after its command, released and in
+  // white: the insert button `Label16`, the clear-all `Label3`.
+  void releaseCaption(ChromeLabel label);
+
   void Lab_1Click();
   void Label24Click();
   void Label25Click();

@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "grid/grid_captions.h"
+#include "mainwindow/school_shape.h"
+#include "options/day_panel_hours.h"
 
 namespace kelvane::mainwindow {
 
@@ -32,6 +34,12 @@ void DayLabels::setTimeSchool(int row, std::u16string_view text) {
   if (current == text) return;
   current = text;
   m_changed.notify({DayLabelKind::TimeSchool, row});
+}
+
+std::u16string_view dayPanelHours(const DayLabels& labels, const SchoolShape& shape, int panel) {
+  const std::optional<int> row = options::schoolHoursRowOfDayPanel(shape.daysOff(), panel);
+  if (!row) return {};
+  return labels.TimeSchool(*row);
 }
 
 }  // namespace kelvane::mainwindow

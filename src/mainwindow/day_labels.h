@@ -26,6 +26,8 @@ inline constexpr int kSchoolHoursLabelCount = 6;
 // over the day rows, re-captioned for the days off, and the school hours of
 // each day `TimeSchool`(0..5), Saturday..Thursday. The options window writes
 // them; `School1` draws them. Owned by the main window's core.
+class SchoolShape;
+
 class DayLabels {
  public:
   DayLabels();
@@ -45,5 +47,9 @@ class DayLabels {
   std::array<std::u16string, kSchoolHoursLabelCount> m_timeSchool;
   Signal<const DayLabelsChange&> m_changed;
 };
+
+// The school hours over day panel 0..5: those of the weekday the panel is
+// headed with; empty for Friday, which has none.
+std::u16string_view dayPanelHours(const DayLabels& labels, const SchoolShape& shape, int panel);
 
 }  // namespace kelvane::mainwindow

@@ -10,6 +10,7 @@
 #include "grid/class_day_codes.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/cell_key.h"
+#include "mainwindow/chrome_looks.h"
 #include "mainwindow/class_day_lookup.h"
 #include "mainwindow/class_week_blink.h"
 #include "mainwindow/picks.h"
@@ -86,6 +87,7 @@ void HandPlacement::PlaceRowLesson(Variant variant) {
     showMessage(kEmptyRegisterMessage, MessageStyleBase, kEmptyRegisterTitle);
     return;
   }
+  if (!listVariant) m_targets.chrome.releaseCaption(ChromeLabel::Label16);
   const bool freePeriod = index == 0;
   if (!listVariant && freePeriod) return;
 

@@ -17,6 +17,7 @@ class TeacherRegister;
 
 namespace kelvane::mainwindow {
 
+class ChromeLooks;
 class ClassWeekBlink;
 class Picks;
 class RecountRequest;
@@ -63,6 +64,7 @@ struct HandPlacementTargets {
   Scheduler& scheduler;
   MessageBoxes& messageBoxes;
   SwapToolHooks& swapTool;
+  ChromeLooks& chrome;  // the insert button's caption
 };
 
 // `PlaceRowLesson`: puts the subject of the picked row-list item into the

@@ -118,6 +118,8 @@ class MainWindow final : private ChromeCommands {
   ExitCommand m_exitCommand;
   InstructionBox m_instructionBox;
   RearrangementState m_rearrangement;
+  // Before the commands, which close its about menu.
+  ChromeLooks m_chrome;
   SwapTool m_swapPanel;
   CellPicking m_cellPicking;
   RowListPicking m_rowListPicking;
@@ -125,7 +127,6 @@ class MainWindow final : private ChromeCommands {
   SchoolRuleCommands m_schoolRule;
   OptionsWindowLink m_optionsLink;
   RegisterWindowLink m_registerLink;
-  ChromeLooks m_chrome;
   AboutBox m_aboutBox;
 };
 

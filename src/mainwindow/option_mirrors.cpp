@@ -306,6 +306,12 @@ void OptionMirrors::showPicture7() {
   done(MirrorControl::ToolPanelSwitch, MirrorEventKind::Set);
 }
 
+void OptionMirrors::hidePicture7() {
+  if (!m_picture7Visible) return;
+  m_picture7Visible = false;
+  done(MirrorControl::ToolPanelSwitch, MirrorEventKind::Set);
+}
+
 void OptionMirrors::done(MirrorControl control, MirrorEventKind kind, int index) {
   m_changed.notify({control, kind, index});
 }

@@ -110,6 +110,7 @@ class OptionMirrors {
   void setHeadingLineFontSize(int points);
   void Check2_Click(bool ticked);
   void showPicture7();
+  void hidePicture7();
 
   // Rebuilds `L1` from the heading fields and today's date.
   void BuildHeadingLine();

@@ -100,7 +100,16 @@ void OptionsWindowLink::clearRowStatusList() { m_rowList.clear(); }
 
 int OptionsWindowLink::rowListIndex() const { return m_rowList.selectedIndex(); }
 
-void OptionsWindowLink::setOptionsWindowShown(bool shown) { m_window.setModalWindowOpen(shown); }
+void OptionsWindowLink::setOptionsWindowShown(bool shown) {
+  m_window.setModalWindowOpen(shown);
+  // The tool panel's commands stand hidden while the options window is open;
+  // its result and its cancel show them again.
+  if (shown) {
+    m_mirrors.hidePicture7();
+  } else {
+    m_mirrors.showPicture7();
+  }
+}
 
 void OptionsWindowLink::placeDayPanelsOnNextRecount() { m_recountRequest.setPlacesDayPanels(true); }
 

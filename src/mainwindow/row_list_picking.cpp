@@ -9,6 +9,7 @@
 #include "grid/grid_scroll.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/cell_picking.h"
+#include "mainwindow/chrome_looks.h"
 #include "mainwindow/class_day_lookup.h"
 #include "mainwindow/instruction_box.h"
 #include "mainwindow/picks.h"
@@ -156,6 +157,7 @@ void RowListPicking::List1Click() {
   const int index = list.selectedIndex();
   m_targets.scheduler.setInterval(TimerId::School1Timer21, index == 0 ? kMarkerInterval : 0);
   m_targets.swapTool.hidePopup();
+  m_targets.chrome.hideAboutMenu();
   picks.setPickedRowIndex(index);
 
   grid::TimetableGrid& grid = m_targets.grid;
@@ -267,6 +269,7 @@ void RowListPicking::setCheck1(bool ticked) {
 
 void RowListPicking::Check1Click() {
   m_targets.swapTool.hidePopup();
+  m_targets.chrome.hideAboutMenu();
   Picks& picks = m_targets.picks;
   if (!picks.PendingRecount()) m_targets.recountRequest.setCountdown(1);
   InstructionBox& box = m_targets.instructionBox;

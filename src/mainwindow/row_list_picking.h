@@ -22,6 +22,7 @@ class TeacherRegister;
 
 namespace kelvane::mainwindow {
 
+class ChromeLooks;
 class InstructionBox;
 class Picks;
 class RecountRequest;
@@ -64,6 +65,7 @@ struct RowListPickingTargets {
   InstructionBox& instructionBox;
   Scheduler& scheduler;  // the marker's timer
   SwapToolHooks& swapTool;
+  ChromeLooks& chrome;  // its about menu closes
 };
 
 enum class RowListPickingChange { Check1, RowFields, ToolTip, Label30 };

@@ -3,6 +3,7 @@
 #include "common/message_boxes.h"
 #include "grid/school_rule.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/chrome_looks.h"
 #include "mainwindow/row_status_list.h"
 #include "mainwindow/school_shape.h"
 #include "mainwindow/status_totals.h"
@@ -42,7 +43,9 @@ void SchoolRuleCommands::Label3Click() {
   SwapToolHooks& swapTool = m_targets.swapTool;
   if (swapTool.rearrangementShown()) return;
   swapTool.hidePopup();
+  m_targets.chrome.hideAboutMenu();
   m_targets.status.setP12Visible(true);
+  m_targets.chrome.releaseCaption(ChromeLabel::Label3);
   if (ask(kClearAllQuestion, kClearAllTitle) == message_result::kYes) {
     const bool bySchoolRule =
         m_targets.rowList.count() > kSchoolRuleChoiceItems &&

@@ -15,6 +15,7 @@ class WorkloadSummary;
 
 namespace kelvane::mainwindow {
 
+class ChromeLooks;
 class RowStatusList;
 class SchoolShape;
 class StatusTotals;
@@ -42,6 +43,7 @@ struct SchoolRuleTargets {
   StatusTotals& status;  // the please-wait box
   MessageBoxes& messageBoxes;
   SwapToolHooks& swapTool;
+  ChromeLooks& chrome;  // the about menu and the clear-all's caption
 };
 
 // The three callers of the blocking rule: fix lessons (`Label45`), clear all

@@ -39,6 +39,7 @@ class SchoolShape final : public reg::SchoolShapeSource {
   int periodsPerDay() const { return m_periodsPerDay; }
   // `Chk`(day): whether the day is off, day 0 = Friday.
   bool dayOff(int day) const { return m_daysOff[static_cast<std::size_t>(day)]; }
+  const std::array<bool, kWeekDayCount>& daysOff() const { return m_daysOff; }
   int HolidayCount() const { return m_holidayCount; }
   int WeeklyLessonLimit() const override;
 

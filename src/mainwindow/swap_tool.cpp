@@ -1,10 +1,13 @@
 #include "mainwindow/swap_tool.h"
 
+#include <algorithm>
+
 #include "common/message_boxes.h"
 #include "common/scheduler.h"
 #include "common/text_value.h"
 #include "grid/class_day_codes.h"
 #include "grid/timetable_grid.h"
+#include "mainwindow/chrome_looks.h"
 #include "mainwindow/class_day_lookup.h"
 #include "mainwindow/instruction_box.h"
 #include "mainwindow/main_window_setup.h"
@@ -110,9 +113,10 @@ void SwapTool::disableBackButton() {
 
 void SwapTool::hidePopup() { setPopupShown(false); }
 
-void SwapTool::setPointer(int x, int y, int windowHeight) {
+void SwapTool::setPointer(int x, int y, int windowWidth, int windowHeight) {
   m_pointerX = x;
   m_pointerY = y;
+  m_windowWidth = windowWidth;
   m_windowHeight = windowHeight;
 }
 
@@ -129,6 +133,9 @@ void SwapTool::cellPicked(const CellPick& pick) {
   TwipsRect place{m_pointerX, m_pointerY - kSwapPopupHeight + kPopupDrop, kSwapPopupWidth,
                   kSwapPopupHeight};
   if (place.top + place.height >= m_windowHeight) place.top = m_windowHeight - place.height;
+  // Whole inside the window, so that its buttons can be pressed: at the
+  // pointer, or as far right as the window lets it stand.
+  place.left = std::max(0, std::min(place.left, m_windowWidth - place.width));
   if (place != m_popupPlace) {
     m_popupPlace = place;
     m_changed.notify(SwapToolChange::Popup);
@@ -211,6 +218,7 @@ void SwapTool::exchangePickedCells() {
 void SwapTool::SwapPickedLessons() {
   saveRequest();
   setPopupShown(false);
+  m_targets.chrome.hideAboutMenu();
   if (m_picks.firstName == kNoPick || m_picks.secondName == kNoPick || !m_firstCell ||
       !m_secondCell) {
     return;

@@ -22,6 +22,7 @@ class TimetableGrid;
 
 namespace kelvane::mainwindow {
 
+class ChromeLooks;
 class InstructionBox;
 class RearrangementState;
 
@@ -78,6 +79,7 @@ struct SwapToolTargets {
   MessageBoxes& messageBoxes;
   Scheduler& scheduler;  // the save request
   const RearrangementState& rearrangement;
+  ChromeLooks& chrome;  // its about menu closes with the popup
 };
 
 // The lesson swap tool: the panel `Picture4` over the tool strip, the two
@@ -104,8 +106,8 @@ class SwapTool final : public SwapToolHooks {
   // `Label11.MouseUp`.
   void Label11MouseUp();
   // The pointer of the coming cell click, in twips inside the main window,
-  // and the main window's height, for placing the popup.
-  void setPointer(int x, int y, int windowHeight);
+  // and the main window's size, for placing the popup.
+  void setPointer(int x, int y, int windowWidth, int windowHeight);
 
   // SwapToolHooks
   bool panelOpen() const override { return m_panelWidth > 200; }
@@ -168,6 +170,7 @@ class SwapTool final : public SwapToolHooks {
   TwipsRect m_popupPlace{0, 0, kSwapPopupWidth, kSwapPopupHeight};
   int m_pointerX = 0;
   int m_pointerY = 0;
+  int m_windowWidth = kWindowWidth;
   int m_windowHeight = 0;
   std::u16string m_command5ToolTip;
   Signal<SwapToolChange> m_changed;

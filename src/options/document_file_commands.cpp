@@ -7,6 +7,7 @@
 #include "common/font_text.h"
 #include "common/message_boxes.h"
 #include "common/text_files.h"
+#include "common/text_input.h"
 #include "options/document_place.h"
 #include "options/document_reader.h"
 
@@ -55,9 +56,9 @@ bool DocumentFileCommands::ChooseDocumentFile(std::u16string_view schoolName) {
   for (;;) {
     std::filesystem::path chosen = m_place.currentDocumentPath();
     if (isNew) {
-      // Proposed as the field shows it, with the Kurdish letters.
+      // Proposed as the field shows it, with the Kurdish letters the user typed.
       const std::optional<std::filesystem::path> answer =
-          askForSaveName(FontTextToUnicode(schoolName));
+          askForSaveName(typedKurdishText(schoolName));
       if (!answer) return false;
       chosen = *answer;
     }

@@ -14,6 +14,11 @@ inline QColor toQColor(std::uint32_t color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
+inline std::uint32_t fromQColor(const QColor& color) {
+  return static_cast<std::uint32_t>(color.red()) | static_cast<std::uint32_t>(color.green()) << 8 |
+         static_cast<std::uint32_t>(color.blue()) << 16;
+}
+
 // A font of the family, falling back to fonts that hold the Kurdish letters
 // when the family is not installed.
 QFont fontWithFallbacks(const QString& family, double points);

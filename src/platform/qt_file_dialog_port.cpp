@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/qt_text.h"
 
 namespace kelvane {
@@ -33,13 +35,30 @@ QString firstExtension(std::u16string_view filter) {
   return extension;
 }
 
+bool hasRightToLeftLetter(const QString& word) {
+  return std::any_of(word.begin(), word.end(), [](QChar ch) {
+    return ch.direction() == QChar::DirR || ch.direction() == QChar::DirAL;
+  });
+}
+
+// Each word of a filter's description without a right-to-left letter, such as
+// "*.KUQ", reads left to right inside the right-to-left list.
+QString isolatedDescription(const QString& description) {
+  QStringList words = description.split(u' ');
+  for (QString& word : words) {
+    if (!word.isEmpty() && !hasRightToLeftLetter(word)) word = leftToRightIsolate(word);
+  }
+  return words.join(u' ');
+}
+
 }  // namespace
 
 QString qtFileFilter(std::u16string_view filter) {
   const QStringList parts = toQString(filter).split(u'|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    filters.append(parts[i] + QStringLiteral(" (") + qtPatterns(parts[i + 1]) + u')');
+    filters.append(isolatedDescription(parts[i]) + QStringLiteral(" (") + qtPatterns(parts[i + 1]) +
+                   u')');
   }
   return filters.join(QStringLiteral(";;"));
 }
@@ -52,6 +71,9 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QW
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setNameFilter(qtFileFilter(request.filter));
+  // The list shows the descriptions alone: a pattern list in parentheses at
+  // the end cannot be set apart from the right-to-left text around it.
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
   if (!request.title.empty()) dialog->setWindowTitle(toQString(request.title));
   if (request.kind == FileDialogKind::Save) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);

@@ -7,13 +7,30 @@
 #include "platform/qt_text.h"
 
 namespace kelvane {
+namespace {
 
-bool QtProcessPort::startDetached(const std::filesystem::path& program,
-                                  const std::vector<std::u16string>& arguments) {
+QStringList argumentList(const std::vector<std::u16string>& arguments) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(arguments.size()));
   for (const std::u16string& argument : arguments) list.append(toQString(argument));
-  return QProcess::startDetached(pathToQString(program), list);
+  return list;
+}
+
+}  // namespace
+
+bool QtProcessPort::startDetached(const std::filesystem::path& program,
+                                  const std::vector<std::u16string>& arguments) {
+  return QProcess::startDetached(pathToQString(program), argumentList(arguments));
+}
+
+bool QtProcessPort::startDetachedQuietly(const std::filesystem::path& program,
+                                         const std::vector<std::u16string>& arguments) {
+  QProcess process;
+  process.setProgram(pathToQString(program));
+  process.setArguments(argumentList(arguments));
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  return process.startDetached();
 }
 
 std::optional<std::filesystem::path> QtProcessPort::findProgram(std::string_view name) const {

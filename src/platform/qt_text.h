@@ -15,6 +15,12 @@ inline QString toQString(std::u16string_view text) {
 
 inline std::u16string toU16(const QString& text) { return text.toStdU16String(); }
 
+// Text that reads left to right, a path or a file pattern, set apart inside a right-to-left
+// line so that the line's direction does not reorder its pieces.
+inline QString leftToRightIsolate(const QString& text) {
+  return QChar(0x2066) + text + QChar(0x2069);
+}
+
 QString pathToQString(const std::filesystem::path& path);
 std::filesystem::path toPath(const QString& path);
 

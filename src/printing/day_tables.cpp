@@ -79,10 +79,14 @@ class DayTablesPrinter {
     const int S = kRowPitch * m_row;
     m_device.box(180, 330 + S, 11370, 570 + S, kTeal);
     m_device.box(200, 350 + S, 11350, 550 + S, kHeadingBandColor);
-    const options::SchoolHoursRow& hours = m_snapshot.schoolHours[static_cast<std::size_t>(day)];
-    const std::u16string heading =
-        hours[5] + u":" + hours[4] + u" " + hours[3] + u" - " + hours[2] + u":" + hours[1] + u" " +
-        hours[0] + std::u16string(kHoursToNameBlanks, u' ') + m_snapshot.dayCaption(day);
+    // The hours of the weekday the day is headed with; Friday has none.
+    std::u16string heading;
+    if (const auto row = options::schoolHoursRowOfDayPanel(m_snapshot.shape().daysOff, day)) {
+      const options::SchoolHoursRow& hours = m_snapshot.schoolHours[static_cast<std::size_t>(*row)];
+      heading = hours[5] + u":" + hours[4] + u" " + hours[3] + u" - " + hours[2] + u":" + hours[1] +
+                u" " + hours[0];
+    }
+    heading += std::u16string(kHoursToNameBlanks, u' ') + m_snapshot.dayCaption(day);
     const int half = m_device.textWidth(heading) / 2;
     const int y = 280 + S + m_constants.TableTitleDrop;
     // White text over a black shadow.

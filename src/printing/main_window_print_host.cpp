@@ -27,6 +27,7 @@ MainWindowPrintValues MainWindowPrintHost::mainWindowValues() const {
   values.shape.sectionsPerGrade = shape.sectionsPerGrade();
   values.shape.periodsPerDay = shape.periodsPerDay();
   values.shape.holidayCount = shape.HolidayCount();
+  values.shape.daysOff = shape.daysOff();
   for (int k = 0; k < grid::kSlotsPerColumn; ++k) {
     values.shape.sectionShown[static_cast<std::size_t>(k)] = mirrors.sectionPanelShown(k);
   }

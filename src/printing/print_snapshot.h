@@ -7,6 +7,7 @@
 
 #include "grid/cell_index.h"
 #include "grid/class_group.h"
+#include "options/day_panel_hours.h"
 #include "options/school_options.h"
 #include "printing/print_layout_constants.h"
 #include "register/teacher_register.h"
@@ -39,9 +40,10 @@ struct HeadingLine {
 // The school's shape as the main window holds it.
 struct PrintShape {
   grid::ClassGroup classGroup{1};
-  int sectionsPerGrade = 1;  // 1..6
-  int periodsPerDay = 7;     // 3..7
-  int holidayCount = 1;      // days off, 1..6
+  int sectionsPerGrade = 1;           // 1..6
+  int periodsPerDay = 7;              // 3..7
+  int holidayCount = 1;               // days off, 1..6
+  options::DaysOff daysOff = {true};  // Friday first
   // Whether section panel 0..7 of the grid is shown (sections 6 and 7 never are).
   std::array<bool, grid::kSlotsPerColumn> sectionShown{};
   friend bool operator==(const PrintShape&, const PrintShape&) = default;

@@ -67,6 +67,28 @@ TEST(ToStoredText, KeepsSpellsOrRefuses) {
             u"\u0695\u06C6\u0698\u0649 \u0647\u0647\u200C\u064A\u0646\u0649");
 }
 
+TEST(TypedKurdishText, GivesBackEveryLetterAsTyped) {
+  // "ڕۆژی هەینی" (Friday), each of its letters back in its own code point.
+  const std::u16string typed = u"\u0695\u06C6\u0698\u06CC \u0647\u06D5\u06CC\u0646\u06CC";
+  EXPECT_EQ(typedKurdishText(toStoredText(typed).text), typed);
+  // A heh without the non-joiner is the consonant and stays.
+  EXPECT_EQ(typedKurdishText(u"\u0647\u0627"), u"\u0647\u0627");
+}
+
+TEST(ToStoredText, TakesTheDigitsOfArabicAndKurdishKeyboardsAsAsciiDigits) {
+  const StoredText stored = toStoredText(u"\u0660\u0669 \u06F0\u06F9 57");
+  ASSERT_TRUE(stored.ok());
+  EXPECT_EQ(stored.text, u"09 09 57");
+  EXPECT_EQ(asciiDigit(u'\u0663'), u'3');
+  EXPECT_EQ(asciiDigit(u'\u06F7'), u'7');
+  EXPECT_EQ(asciiDigit(u'\u066A'), u'\u066A');  // the Arabic percent sign is no digit
+
+  TextFieldState telephone{u"0750"};
+  telephone.caret = 4;
+  EXPECT_EQ(typeText(telephone, u"\u0661\u06F2", KeyField::Subject).result, TypingResult::Typed);
+  EXPECT_EQ(telephone.text, u"075012");
+}
+
 TEST(FieldFilter, RefusesTheCharactersThatWouldBreakADocument) {
   EXPECT_TRUE(isRefusedInField(u'\u200D'));
   EXPECT_TRUE(isRefusedInField(u'\r'));

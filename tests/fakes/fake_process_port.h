@@ -17,11 +17,18 @@ class FakeProcessPort final : public ProcessPort {
   struct Start {
     std::filesystem::path program;
     std::vector<std::u16string> arguments;
+    bool quiet = false;  // its output thrown away
   };
 
   bool startDetached(const std::filesystem::path& program,
                      const std::vector<std::u16string>& arguments) override {
     starts.push_back({program, arguments});
+    if (onStart) onStart(starts.back());
+    return startSucceeds;
+  }
+  bool startDetachedQuietly(const std::filesystem::path& program,
+                            const std::vector<std::u16string>& arguments) override {
+    starts.push_back({program, arguments, true});
     if (onStart) onStart(starts.back());
     return startSucceeds;
   }

@@ -109,6 +109,8 @@ TEST_F(WriteDesktopShortcutTest, WritesAnExecutableEntryAndMarksItTrusted) {
   EXPECT_EQ(processes.starts[0].arguments,
             (std::vector<std::u16string>{u"set", fromUtf8(shortcut.file.string()),
                                          u"metadata::trusted", u"true"}));
+  // Its complaint where the file system cannot keep the mark stays off the terminal.
+  EXPECT_TRUE(processes.starts[0].quiet);
 }
 
 TEST_F(WriteDesktopShortcutTest, WithoutGioTheEntryIsStillWritten) {

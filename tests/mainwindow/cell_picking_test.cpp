@@ -9,6 +9,7 @@
 #include "mainwindow/picks.h"
 #include "mainwindow/recount_request.h"
 #include "mainwindow/row_status_list.h"
+#include "options/options_window_model.h"
 
 namespace kelvane::mainwindow {
 namespace {
@@ -80,6 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"Free", u"", true, u"بيركارى", std::nullopt, false},
                       PickCase{"Blocked", u"#####", false, u"بيركارى", true, false}),
     [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
+
+// With Friday and Thursday off the second panel is headed Saturday: the
+// status names the day the panel is headed with.
+TEST_F(CellPickingTest, TheStatusNamesTheDayThePanelIsHeadedWith) {
+  m_optionsWindow.setDayOff(6, true);
+  const CellIndex cell = cellAt(1, 3, 1, 0);
+  cellPicking().CellClick(cell);
+  EXPECT_EQ(m_mainWindow.dayLabels().Lab(2), options::kDayHeaderNames[1]);
+  EXPECT_EQ(cellPicking().Label15(), u"رِوَژى شـهممـه  ,  پوَلى1-هوَبهى ب , وانهى 4");
+}
 
 TEST_F(CellPickingTest, ASecondReleaseOnTheSameCellKeepsTheCaretUnlessItWasABlockedBox) {
   const CellIndex lesson = cellAt(0, 1, 0, 0);

@@ -187,6 +187,34 @@ TEST_F(OptionsWindowLinkTest, CancelLaysTheGridOutFromTheMirrorsAsTheyWere) {
   EXPECT_FALSE(m_mainWindow.layout().bandPanel(2).shown);
 }
 
+// The tool panel's commands stand hidden while the options window is open.
+TEST_F(OptionsWindowLinkTest, TheToolPanelsCommandsHideWhileTheWindowIsOpen) {
+  loadNamedDocument();
+  ASSERT_TRUE(mirrors().Picture7Visible());
+  m_optionsWindow.Label7_MouseUp();
+  EXPECT_FALSE(mirrors().Picture7Visible());
+  m_optionsWindow.Label6_Click();
+  EXPECT_TRUE(mirrors().Picture7Visible());
+
+  m_optionsWindow.Label7_MouseUp();
+  EXPECT_FALSE(mirrors().Picture7Visible());
+  m_optionsWindow.Command1_Click();
+  EXPECT_FALSE(m_optionsWindow.shown());
+  EXPECT_TRUE(mirrors().Picture7Visible());
+}
+
+// Cancel lays the grid out again but keeps the days off the window's boxes
+// set: each box went to the main window as it was clicked.
+TEST_F(OptionsWindowLinkTest, CancelKeepsTheDaysOffTheBoxesSet) {
+  loadNamedDocument();
+  m_optionsWindow.Label7_MouseUp();
+  m_optionsWindow.setDayOff(3, true);
+  m_optionsWindow.Label6_Click();
+  advance(3s);
+  EXPECT_TRUE(m_mainWindow.shape().dayOff(3));
+  EXPECT_EQ(m_mainWindow.shape().HolidayCount(), 2);
+}
+
 TEST_F(OptionsWindowLinkTest, TheHoursShowInTheMainWindow) {
   loadNamedDocument();
   options::SchoolHoursEditor& hours = m_optionsWindow.hours();
@@ -194,6 +222,20 @@ TEST_F(OptionsWindowLinkTest, TheHoursShowInTheMainWindow) {
   EXPECT_EQ(m_mainWindow.dayLabels().TimeSchool(3), u"12:00 PM  -  08:00 AM");
   EXPECT_EQ(m_mainWindow.dayLabels().TimeSchool(4), u"01:00 PM  -  08:00 AM");
   EXPECT_EQ(m_mainWindow.dayLabels().TimeSchool(5), u"01:00 PM  -  08:00 AM");
+}
+
+// With Friday and Wednesday off the fifth panel is Tuesday's: it shows
+// Tuesday's hours, not Wednesday's.
+TEST_F(OptionsWindowLinkTest, EachDayPanelShowsTheHoursOfItsOwnWeekday) {
+  loadNamedDocument([](DocumentState& s) { s.options.setHolidayDay(5, 1); });
+  options::SchoolHoursEditor& hours = m_optionsWindow.hours();
+  hours.VScroll_Change(4, options::HoursGroup::To, options::kSpinnerStepForward);
+  const DayLabels& labels = m_mainWindow.dayLabels();
+  const SchoolShape& shape = m_mainWindow.shape();
+  EXPECT_EQ(labels.Lab(5), options::kDayHeaderNames[4]);
+  EXPECT_EQ(dayPanelHours(labels, shape, 4), u"12:00 PM  -  08:00 AM");
+  EXPECT_EQ(dayPanelHours(labels, shape, 5), u"01:00 PM  -  08:00 AM");
+  EXPECT_EQ(dayPanelHours(labels, shape, 0), u"");
 }
 
 }  // namespace

@@ -92,6 +92,21 @@ TEST_F(SwapToolTest, PicksInTwoClassSectionsOpenNoPopupAndTheSwapIsRefused) {
   EXPECT_FALSE(tool().Command7Enabled());
 }
 
+// A second pick near the window's right edge: the popup stands whole inside
+// the window, its right edge on the window's; elsewhere it opens at the pointer.
+TEST_F(SwapToolTest, ThePopupStaysWholeInsideTheWindow) {
+  pickCell(kMathsCell);
+  tool().setPointer(kWindowWidth - 300, 3000, kWindowWidth, kWindowHeight);
+  pickCell(kEnglishCell);
+  ASSERT_TRUE(tool().Picture11Visible());
+  EXPECT_EQ(tool().Picture11Place().left, kWindowWidth - kSwapPopupWidth);
+  EXPECT_EQ(tool().Picture11Place().width, kSwapPopupWidth);
+
+  tool().setPointer(6000, 3000, kWindowWidth, kWindowHeight);
+  pickCell(kMathsCell);
+  EXPECT_EQ(tool().Picture11Place().left, 6000);
+}
+
 TEST_F(SwapToolTest, PickingTheFirstCellAgainHidesThePopup) {
   pickCell(kMathsCell);
   pickCell(kEnglishCell);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/font_text.h"
+#include "common/text_input.h"
 #include "common/utf8.h"
 #include "options/document_place.h"
 #include "options/document_reader.h"
@@ -231,6 +232,20 @@ TEST_F(DocumentFileCommandsTest, TheDocumentsOwnFileIsNeitherAskedAboutNorLeftBe
 
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(readDocumentFile(m_named).value(), rig.current());
+}
+
+// The name typed on a Kurdish keyboard is stored with its ە and ی spelled
+// for the code page; the proposed file name has them back.
+TEST_F(DocumentFileCommandsTest, ANewDocumentIsProposedTheNameAsTheUserTypedIt) {
+  rig.load();
+  const std::u16string typed = u"قوتابخانەی ڕووناکی";
+  rig.window.TT_Change(HeadingField::SchoolName, toStoredText(typed).text);
+  rig.window.Show();
+
+  rig.window.Command1_Click();
+
+  ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+  EXPECT_EQ(toUtf8(rig.dialogs.shown.front().fileName), toUtf8(typed));
 }
 
 TEST_F(DocumentFileCommandsTest, TheFirstResultOfANewDocumentNamesItsFile) {

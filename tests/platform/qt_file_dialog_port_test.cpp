@@ -27,8 +27,11 @@ class QtFileDialogPortTest : public QObject {
 
  private slots:
   void filtersTakeQtsForm() {
-    QCOMPARE(qtFileFilter(u"*.KUQ فايل|*.KUQ"), QStringLiteral("*.KUQ فايل (*.KUQ *.kuq)"));
-    QCOMPARE(qtFileFilter(u"A|*.a;*.B|C|*.c"), QStringLiteral("A (*.a *.B *.b);;C (*.c)"));
+    // The description's left-to-right words are set apart from its Arabic.
+    QCOMPARE(qtFileFilter(u"*.KUQ فايل|*.KUQ"),
+             QStringLiteral("\u2066*.KUQ\u2069 فايل (*.KUQ *.kuq)"));
+    QCOMPARE(qtFileFilter(u"A|*.a;*.B|C|*.c"),
+             QStringLiteral("\u2066A\u2069 (*.a *.B *.b);;\u2066C\u2069 (*.c)"));
   }
 
   void aSaveDialogProposesTheNameAndNeverAsksItself() {
@@ -38,7 +41,9 @@ class QtFileDialogPortTest : public QObject {
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
     QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("KUQ"));
-    QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("*.KUQ فايل (*.KUQ *.kuq)")});
+    QCOMPARE(dialog->nameFilters(),
+             QStringList{QStringLiteral("\u2066*.KUQ\u2069 فايل (*.KUQ *.kuq)")});
+    QVERIFY(dialog->testOption(QFileDialog::HideNameFilterDetails));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("كردنهوه"));
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);

@@ -76,6 +76,26 @@ TEST(DayTablesTest, EveryWorkingDayGetsAHeadingBandWithItsHours) {
   EXPECT_EQ(boxesColoured(print(snapshot), kHeadingBand).size(), 5u);
 }
 
+// With Friday and Wednesday off the panels are Saturday, Sunday, Monday,
+// Tuesday and Thursday: each prints its own weekday's hours.
+TEST(DayTablesTest, ASecondDayOffLeavesEachDayItsOwnHours) {
+  PrintSnapshot snapshot = smallSchool();
+  snapshot.mainWindow.shape.holidayCount = 2;
+  snapshot.mainWindow.shape.daysOff = {true, false, false, false, false, true, false};
+  snapshot.schoolHours[3] = {u"AM", u"03", u"07", u"PM", u"33", u"01"};  // Tuesday
+  snapshot.schoolHours[4] = {u"AM", u"04", u"07", u"PM", u"44", u"01"};  // Wednesday
+  snapshot.schoolHours[5] = {u"AM", u"05", u"07", u"PM", u"55", u"01"};  // Thursday
+  snapshot.mainWindow.dayCaptions[4] = u"Tuesday";
+  snapshot.mainWindow.dayCaptions[5] = u"Thursday";
+  const RecordingPageDevice device = print(snapshot);
+  const std::u16string blanks(68, u' ');
+  EXPECT_EQ(device.textsEqual(u"01:33 PM - 07:03 AM" + blanks + u"Tuesday").size(), 3u);
+  EXPECT_EQ(device.textsEqual(u"01:55 PM - 07:05 AM" + blanks + u"Thursday").size(), 3u);
+  for (const PageOperation& op : device.texts()) {
+    EXPECT_EQ(op.text.find(u"01:44 PM"), std::u16string::npos);
+  }
+}
+
 TEST(DayTablesTest, FiftyEightRowsFillAPage) {
   // 54 class rows a day: day 0 takes rows 0..55, day 1 its heading at 56,
   // head row, and one class row at 57; the next class row opens page two.

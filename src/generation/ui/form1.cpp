@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -37,6 +38,35 @@ constexpr std::u16string_view kClose = u"داخستن";
 constexpr double kSmallestPoints = 6.0;
 
 int pixels(int twips) { return twipsToPixels(twips); }
+
+// `Image2`: a day's page of a calendar with more lessons than it has room for
+// running over its edge in red.
+QPixmap limitIcon(int size) {
+  QPixmap icon(size, size);
+  icon.fill(Qt::transparent);
+  QPainter painter(&icon);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double unit = size / 24.0;
+  const QRectF page(2 * unit, 3 * unit, 17 * unit, 19 * unit);
+  painter.setPen(QPen(QColor(60, 60, 60), unit));
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(page, 2 * unit, 2 * unit);
+  painter.fillRect(QRectF(page.left(), page.top(), page.width(), 4 * unit),
+                   QColor(0x3A, 0x45, 0x4E));
+  // Four lesson lines that fill the page, and a fifth that has no room.
+  painter.setPen(QPen(QColor(0x4E, 0x8F, 0x36), 1.5 * unit, Qt::SolidLine, Qt::RoundCap));
+  for (int k = 0; k < 4; ++k) {
+    const double y = page.top() + (7.5 + 3.5 * k) * unit;
+    painter.drawLine(QPointF(page.left() + 3 * unit, y), QPointF(page.right() - 3 * unit, y));
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0xE3, 0, 0));
+  painter.drawEllipse(QPointF(18 * unit, 18 * unit), 5.5 * unit, 5.5 * unit);
+  painter.setPen(QPen(Qt::white, 2 * unit, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(18 * unit, 15 * unit), QPointF(18 * unit, 18.5 * unit));
+  painter.drawPoint(QPointF(18 * unit, 21 * unit));
+  return icon;
+}
 
 QLabel* label(QWidget* parent, const char* name, Place place, std::u16string_view text,
               std::optional<std::uint32_t> back, std::uint32_t fore) {
@@ -107,6 +137,11 @@ Form1::Form1(const Form1Texts& texts, QWidget* parent)
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(pixels(120), pixels(60), pixels(3495), pixels(255));
   title->setText(toQString(FontTextToUnicode(kTitle)));
+  auto* icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("Image2"));
+  icon->setTextFormat(Qt::PlainText);
+  icon->setGeometry(pixels(120), pixels(420), pixels(360), pixels(360));
+  icon->setPixmap(limitIcon(pixels(360)));
   label(this, "Label1", {360, 840, 3015, 735}, kExplanation, kPanelColor, 0xFFFFFF);
   label(this, "Label2", {360, 1560, 3015, 495}, texts.Label2, kPanelColor, 0xFFFFFF);
   label(this, "Label3", {360, 2160, 3015, 315}, u"", kStripColor, 0);

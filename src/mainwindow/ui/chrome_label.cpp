@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
+#include "mainwindow/caption_contrast.h"
 #include "platform/qt_drawing.h"
 
 namespace kelvane::mainwindow::ui {
@@ -15,6 +17,15 @@ constexpr int kMovedCaptionMargin = 2;
 bool hasOwnBack(ChromeLabel label) {
   return label == ChromeLabel::Lab_1 || label == ChromeLabel::Label24 ||
          label == ChromeLabel::Label25 || label == ChromeLabel::Label41;
+}
+
+// What a label without a back of its own is drawn on: the back of the
+// nearest window or panel that fills its own.
+QColor backBehind(const QWidget* widget) {
+  for (const QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
+    if (w->autoFillBackground() || w->isWindow()) return w->palette().color(QPalette::Window);
+  }
+  return widget->palette().color(QPalette::Window);
 }
 
 }  // namespace
@@ -45,8 +56,15 @@ void ChromeLabelView::showLook() {
 }
 
 void ChromeLabelView::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
   const ChromeLook& look = m_looks.look(m_label);
+  const grid::Color behind = m_ownBack ? look.back : fromQColor(backBehind(this));
+  const std::optional<grid::Color> outline = captionOutline(look.fore, behind);
+  if (!outline) {
+    QLabel::paintEvent(event);
+  } else {
+    if (m_ownBack) QPainter(this).fillRect(rect(), toQColor(look.back));
+    paintOutlinedCaption(toQColor(*outline));
+  }
   const QRect r = rect();
   QPainter painter(this);
   if (isFramed(m_label)) {
@@ -68,6 +86,21 @@ void ChromeLabelView::paintEvent(QPaintEvent* event) {
     painter.drawLine(r.topRight(), r.bottomRight());
     painter.drawLine(r.bottomLeft(), r.bottomRight());
   }
+}
+
+void ChromeLabelView::paintOutlinedCaption(const QColor& outline) {
+  QPainter painter(this);
+  painter.setFont(font());
+  const QRect box = contentsRect();
+  const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
+  painter.setPen(outline);
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx != 0 || dy != 0) painter.drawText(box.translated(dx, dy), flags, text());
+    }
+  }
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(box, flags, text());
 }
 
 void ChromeLabelView::mousePressEvent(QMouseEvent* event) {

@@ -13,6 +13,7 @@ namespace kelvane::mainwindow::ui {
 // — the text colour, the back colour for the labels that have one of their
 // own, the four frame lines of a framed command, a sunken border while
 // pressed, the caption moved while pressed — and forwards the mouse to it.
+// A caption whose colour is too close to what lies behind it is outlined.
 // The looks must outlive the label.
 class ChromeLabelView : public QLabel {
   Q_OBJECT
@@ -34,6 +35,9 @@ class ChromeLabelView : public QLabel {
 
  private:
   void showLook();
+  // The caption in its colour over a one-pixel outline, where its colour
+  // alone would not read against what lies behind it.
+  void paintOutlinedCaption(const QColor& outline);
 
   ChromeLooks& m_looks;
   ChromeLabel m_label;

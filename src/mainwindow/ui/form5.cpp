@@ -140,8 +140,9 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       QDesktopServices::openUrl(QUrl(toQString(kWebPageAddress)));
     }
-    // Pressing the address is not pressing the picture.
-    return event->type() == QEvent::MouseButtonPress;
+    // Pressing or moving over the address is not doing so over the picture,
+    // which would put the address back in its own colour.
+    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
   }
   if (watched == m_image1) {
     if (event->type() == QEvent::MouseMove) m_box.Image1MouseMove();

@@ -18,6 +18,7 @@
 #include "grid/timetable_grid.h"
 #include "mainwindow/class_week_blink.h"
 #include "mainwindow/day_labels.h"
+#include "mainwindow/school_shape.h"
 #include "mainwindow/status_colors.h"
 #include "mainwindow/tool_panel_layout.h"
 #include "mainwindow/ui/label_colors.h"
@@ -72,10 +73,15 @@ GridView::GridView(const TimetableGrid& grid, const GridLayout& layout, GridScro
 
 GridView::~GridView() = default;
 
-void GridView::setDayLabels(const DayLabels& labels) {
+void GridView::setDayLabels(const DayLabels& labels, const SchoolShape& shape) {
   m_dayLabels = &labels;
+  m_shape = &shape;
   m_dayLabelsConnection =
       labels.changed().connect([this](const DayLabelsChange&) { viewport()->update(); });
+  // The days off decide which weekday's hours each panel shows.
+  m_shapeConnection = shape.changed().connect([this](SchoolShapeChange change) {
+    if (change == SchoolShapeChange::DaysOff) viewport()->update();
+  });
   viewport()->update();
 }
 
@@ -298,7 +304,7 @@ void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
     const QRect hours = caption.adjusted(pixelsOf(kDayHoursInset), 0, 0, 0);
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(hours, Qt::AlignLeft | Qt::AlignVCenter,
-                     toQString(m_dayLabels->TimeSchool(day)));
+                     toQString(dayPanelHours(*m_dayLabels, *m_shape, day)));
     painter.setLayoutDirection(Qt::RightToLeft);
   }
   for (int s = 0; s < kSectionCount; ++s) {

@@ -17,6 +17,7 @@ class TimetableGrid;
 namespace kelvane::mainwindow {
 class DayLabels;
 class ClassWeekBlink;
+class SchoolShape;
 }  // namespace kelvane::mainwindow
 
 namespace kelvane::mainwindow::ui {
@@ -62,8 +63,9 @@ class GridView : public QAbstractScrollArea {
   // Scrolls so that the cell's day and section are in view.
   void ensureCellVisible(grid::CellIndex index);
   // The day headers `Lab` and the school hours `TimeSchool` over each day
-  // panel; the load's captions and no hours until given. Must outlive the view.
-  void setDayLabels(const DayLabels& labels);
+  // panel; the load's captions and no hours until given. Both must outlive
+  // the view.
+  void setDayLabels(const DayLabels& labels, const SchoolShape& shape);
   // Draws the lesson texts in the colours this blink gives them; it must
   // outlive the view. Until then every text is drawn in black.
   void showTextColors(const ClassWeekBlink& blink);
@@ -97,6 +99,7 @@ class GridView : public QAbstractScrollArea {
   const grid::GridLayout& m_layout;
   grid::GridScroll& m_scroll;
   const DayLabels* m_dayLabels = nullptr;
+  const SchoolShape* m_shape = nullptr;
   const ClassWeekBlink* m_textColors = nullptr;
   QWidget* m_scrollBarTopInset = nullptr;
   QWidget* m_scrollBarBottomInset = nullptr;
@@ -107,6 +110,7 @@ class GridView : public QAbstractScrollArea {
   ScopedConnection m_gridConnection;
   ScopedConnection m_layoutConnection;
   ScopedConnection m_dayLabelsConnection;
+  ScopedConnection m_shapeConnection;
   ScopedConnection m_textColorsConnection;
 };
 

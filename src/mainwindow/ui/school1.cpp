@@ -37,6 +37,7 @@ namespace kelvane::mainwindow::ui {
 namespace {
 
 const QColor kBackColor(0xCD, 0xB8, 0x65);  // &H0065B8CD
+const QColor kToolPanelBackColor(182, 126, 126);
 // The window's own font and the document caption's.
 constexpr std::u16string_view kWindowFontName = u"Tahoma-Movra";
 constexpr double kWindowFontPoints = 8.25;
@@ -114,7 +115,7 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   m_gridArea->setObjectName(QStringLiteral("GridArea"));
   m_gridView = new GridView(parts.grid, mainWindow.layout(), mainWindow.scroll(), m_gridArea);
   m_gridView->showTextColors(mainWindow.recount().classWeekBlink());
-  m_gridView->setDayLabels(mainWindow.dayLabels());
+  m_gridView->setDayLabels(mainWindow.dayLabels(), mainWindow.shape());
   m_cellEditor = new CellEditor(*m_gridView, parts.grid, parts.teacherRegister, parts.messageBoxes);
   new CellPickInput(*m_gridView, *m_cellEditor, mainWindow.cellPicking());
   buildRecountPanel();
@@ -229,6 +230,10 @@ void School1::buildToolPanel() {
   m_picture10 = new QWidget(this);
   m_picture10->setObjectName(QStringLiteral("Picture10"));
   m_picture10->setGeometry(toPixels(kPicture10));
+  QPalette palette = m_picture10->palette();
+  palette.setColor(QPalette::Window, kToolPanelBackColor);
+  m_picture10->setPalette(palette);
+  m_picture10->setAutoFillBackground(true);
   const QRect panel = m_picture10->rect();
   const int commandsWidth = pixels(kPicture7Width);
 
@@ -328,7 +333,7 @@ void School1::buildSwapTool() {
   hint->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
 
   m_swapPanel = new SwapPanelView(mainWindow.swapPanel(), mainWindow.chrome(), m_picture10);
-  m_swapPanel->setGeometry(0, 0, pixels(kSwapPanelOpenWidth), m_picture10->height());
+  m_swapPanel->move(0, 0);
   m_swapPanel->raise();
   m_swapPopup = new SwapPopupView(mainWindow.swapPanel(), this);
   m_picture2 = new RearrangementBoxView(mainWindow.rearrangement(), mainWindow.chrome(), this);
@@ -446,7 +451,13 @@ void School1::showGeometry() {
   m_applyingGeometry = false;
 }
 
-void School1::showDocumentCaption() { m_label2->setText(toQString(m_parts.place.caption())); }
+void School1::showDocumentCaption() {
+  const QString caption = toQString(m_parts.place.caption());
+  // The path from its first slash on reads left to right.
+  const qsizetype path = caption.indexOf(u'/');
+  m_label2->setText(path < 0 ? caption
+                             : caption.left(path) + leftToRightIsolate(caption.mid(path)));
+}
 
 void School1::reportPlace() {
   // Before the window is on screen its position is not yet the one the set-up gave.

@@ -96,7 +96,8 @@ bool School1::eventFilter(QObject* watched, QEvent* event) {
       // The swap popup opens where the pointer pressed a cell.
       const QPoint inWindow = m_gridView->viewport()->mapTo(this, point);
       m_parts.mainWindow.swapPanel().setPointer(
-          inWindow.x() * kTwipsPerPixel, inWindow.y() * kTwipsPerPixel, height() * kTwipsPerPixel);
+          inWindow.x() * kTwipsPerPixel, inWindow.y() * kTwipsPerPixel, width() * kTwipsPerPixel,
+          height() * kTwipsPerPixel);
       gridMousePress(point);
     }
   } else if (type == QEvent::MouseMove) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/font_text.h"
 #include "common/twips.h"
@@ -47,7 +48,10 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
   setLayoutDirection(Qt::RightToLeft);
   const int top = pixels(30);
   const int rowHeight = pixels(kRowHeight);
-  const int panelWidth = pixels(kSwapPanelOpenWidth);
+  // No wider than the tool panel it opens over, so that the class names at its
+  // right end stay whole.
+  const int panelWidth = std::min(pixels(kSwapPanelOpenWidth), parent->width());
+  resize(panelWidth, parent->height());
 
   // From the right: the picks' names and periods, the strip, the commands.
   int right = panelWidth - pixels(60);

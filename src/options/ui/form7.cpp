@@ -39,12 +39,17 @@ QRect pixels(int left, int top, int width, int height) {
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
-QLabel* caption(std::u16string_view text, const QString& name, QWidget* parent) {
-  auto* label = new QLabel(shown(text), parent);
+QLabel* caption(const QString& text, const QString& name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   return label;
+}
+
+// A caption stored in the letter-shape fonts' spelling.
+QLabel* caption(std::u16string_view text, const QString& name, QWidget* parent) {
+  return caption(shown(text), name, parent);
 }
 
 // The combo of each OptionCombo, `Combo1`..`Combo5`.
@@ -161,7 +166,8 @@ void Form7::buildLists() {
 
 void Form7::buildDaysOff() {
   constexpr int kLeft = 300, kWidth = 2700, kFirstTop = 960, kPitch = 375;
-  QLabel* label61 = caption(kDaysOffCaption, QStringLiteral("Label61"), this);
+  // Written in real Arabic letters, not in the letter-shape fonts' spelling: its ط is a ط.
+  QLabel* label61 = caption(toQString(kDaysOffCaption), QStringLiteral("Label61"), this);
   label61->setGeometry(pixels(kLeft, 600, kWidth, kRowHeight));
   for (int day = 0; day < kWeekDayCount; ++day) {
     auto* box = new QCheckBox(shown(kDayOffBoxCaptions[static_cast<std::size_t>(day)]), this);

@@ -63,11 +63,19 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 
 const QColor kArrowBack(0x50, 0x50, 0x50);
 const QColor kArrowPressed(0x80, 0x80, 0x80);
+// A held arrow waits this long before its first repeat, then repeats at the
+// second pace: a scroll bar's arrows.
+constexpr int kRepeatDelayMs = 500;
+constexpr int kRepeatPaceMs = 50;
 
 }  // namespace
 
-SpinnerArrows::SpinnerArrows(QWidget* parent) : QWidget(parent) {
+SpinnerArrows::SpinnerArrows(QWidget* parent) : QWidget(parent), m_repeat(new QTimer(this)) {
   setCursor(Qt::PointingHandCursor);
+  connect(m_repeat, &QTimer::timeout, this, [this] {
+    m_repeat->setInterval(kRepeatPaceMs);
+    if (m_pressed != kSpinnerRest && onStep) onStep(m_pressed);
+  });
 }
 
 void SpinnerArrows::paintEvent(QPaintEvent*) {
@@ -98,10 +106,12 @@ void SpinnerArrows::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   m_pressed = event->position().y() < height() / 2.0 ? kSpinnerStepBack : kSpinnerStepForward;
   update();
+  m_repeat->start(kRepeatDelayMs);
   if (onStep) onStep(m_pressed);
 }
 
 void SpinnerArrows::mouseReleaseEvent(QMouseEvent*) {
+  m_repeat->stop();
   m_pressed = kSpinnerRest;
   update();
 }

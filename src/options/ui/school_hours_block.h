@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -29,6 +30,8 @@ class SpinnerArrows : public QWidget {
 
  private:
   int m_pressed = kSpinnerRest;
+  // Held down, an arrow steps again and again, as a scroll bar's does.
+  QTimer* m_repeat = nullptr;
 };
 
 // The school-hours block of the options window: for each day row its caption,

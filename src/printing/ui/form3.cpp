@@ -120,7 +120,8 @@ Form3::~Form3() = default;
 
 void Form3::build() {
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(shown(kCaption));
+  // Arabic as it stands: the letter-shape conversion would turn its ط into گ.
+  setWindowTitle(toQString(kCaption));
   setLayoutDirection(Qt::RightToLeft);
   setFont(fontWithFallbacks(toQString(kWindowFontName), kWindowFontPoints));
   QPalette palette = this->palette();

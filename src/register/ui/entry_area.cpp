@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "common/font_text.h"
+#include "common/text_input.h"
 #include "common/ui/kurdish_text_input.h"
 #include "platform/qt_text.h"
 #include "register/register_form.h"
@@ -139,7 +140,15 @@ bool EntryArea::filterKey(QObject* watched, const QKeyEvent& key) {
   const std::optional<char16_t> code = ruleKeyOf(key);
   if (!code) return false;
   RegisterEntry& entry = m_model.entry();
-  return watched == m_text4 ? !entry.shareKeyAllowed(*code) : !entry.digitKeyAllowed(*code);
+  // A digit of an Arabic or Kurdish keyboard goes in as the ASCII digit.
+  const char16_t digit = asciiDigit(*code);
+  const bool allowed =
+      watched == m_text4 ? entry.shareKeyAllowed(digit) : entry.digitKeyAllowed(digit);
+  if (allowed && digit != *code) {
+    static_cast<QLineEdit*>(watched)->insert(QString(QChar(digit)));
+    return true;
+  }
+  return !allowed;
 }
 
 // The name, share and declared-total fields: a press unticks the summary,

@@ -137,8 +137,9 @@ class School1Test : public QObject {
     QCOMPARE(window.cursor().shape(), Qt::BusyCursor);
     const auto* caption = window.findChild<QLabel*>(QStringLiteral("Label2"));
     QVERIFY(caption);
-    QCOMPARE(caption->text(),
-             QStringLiteral(" ") + pathToQString(m_program->place.currentDocumentPath()));
+    // The path reads left to right inside the right-to-left caption.
+    QCOMPARE(caption->text(), QStringLiteral(" ") + leftToRightIsolate(pathToQString(
+                                                        m_program->place.currentDocumentPath())));
 
     m_program->clock.advance(1ms);
     QVERIFY(!window.isEnabled());
@@ -399,6 +400,21 @@ class School1Test : public QObject {
     QVERIFY(!m_program->window.close());
     QVERIFY(m_program->window.isVisible());
     QCOMPARE(m_program->control.endCount, 0);
+  }
+
+  // The swap panel opens whole over the tool panel: every box of it, the
+  // class names at its right end too.
+  void theSwapPanelStandsWholeOverTheToolPanel() {
+    usableWindowWithTwoRows();
+    School1& window = m_program->window;
+    QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Label10")), Qt::LeftButton);
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("Picture4"));
+    auto* toolPanel = window.findChild<QWidget*>(QStringLiteral("Picture10"));
+    QVERIFY(panel && panel->isVisible() && toolPanel);
+    QVERIFY(toolPanel->rect().contains(panel->geometry()));
+    for (QWidget* box : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(panel->rect().contains(box->geometry()), qPrintable(box->objectName()));
+    }
   }
 
   void theSwapPopupOpensAtThePointerAndSwapsTheTwoLessons() {

@@ -110,6 +110,10 @@ class Form7Test : public QObject {
     QVERIFY(!window.dayOffBox(1)->isChecked());
     QVERIFY(window.preview()->text().startsWith(QStringLiteral("قوتابخانهى: --------  ")));
     QCOMPARE(window.resultButton()->text(), QStringLiteral("ئهنجام"));
+    // An Arabic caption shows as it stands; the letter-shape conversion would
+    // turn its ط into گ.
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label61"))->text(),
+             QStringLiteral("رِوَژى عطله"));
     QCOMPARE(window.hoursBlock()->cell(2, FromHour)->text(), QStringLiteral("08"));
     QCOMPARE(backOf(window.hoursBlock()->cell(2, FromHour)), kTargetColor);
     QCOMPARE(backOf(window.hoursBlock()->cell(2, FromMinute)), QColor(Qt::white));
@@ -175,6 +179,26 @@ class Form7Test : public QObject {
     QTest::mouseClick(spinner, Qt::LeftButton, Qt::NoModifier,
                       QPoint(spinner->width() / 2, spinner->height() - 2));
     QCOMPARE(hours->cell(3, ToMinute)->text(), QStringLiteral("00"));
+  }
+
+  // Held down, an arrow repeats as a scroll bar's arrow does, until released.
+  void aHeldArrowRepeats() {
+    Rig rig(root());
+    ui::SpinnerArrows* spinner = rig.window.hoursBlock()->spinner(2, false);
+    int steps = 0;
+    const std::function<void(int)> step = spinner->onStep;
+    spinner->onStep = [&](int value) {
+      ++steps;
+      step(value);
+    };
+    const QPoint lower(spinner->width() / 2, spinner->height() - 2);
+    QTest::mousePress(spinner, Qt::LeftButton, Qt::NoModifier, lower);
+    QCOMPARE(steps, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(steps >= 3, 3000);
+    QTest::mouseRelease(spinner, Qt::LeftButton, Qt::NoModifier, lower);
+    const int released = steps;
+    QTest::qWait(200);
+    QCOMPARE(steps, released);
   }
 
   void escapeCancelsAndTheWindowHides() {

@@ -49,6 +49,7 @@ class PrintWindowsTest : public QObject {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCOMPARE(m_window->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("الطابعة"));
 
     QCOMPARE(m_window->C1(0)->checkState(), Qt::PartiallyChecked);
     QCOMPARE(m_window->C1(1)->checkState(), Qt::Unchecked);

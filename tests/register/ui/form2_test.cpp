@@ -86,6 +86,16 @@ class Form2Test : public QObject {
     field->selectAll();
     QTest::keyClicks(field, text);
   }
+  // The same for characters Qt's test keys do not know, as a keyboard of
+  // another script sends them.
+  void retypeKeys(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    for (const QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QCoreApplication::sendEvent(field, &press);
+    }
+  }
   // Pixels of a widget's picture whose channels all lie within [low, high].
   static int pixelsBetween(QWidget* widget, int low, int high) {
     // Drawn as part of its window, as the screen shows it.
@@ -171,6 +181,13 @@ void Form2Test::theNumberFieldsTakeOnlyWhatTheEntryAllows() {
   QCOMPARE(m_register->declaredTotalText(), std::u16string(u"129"));
   retype(m_form2->shareField(), QStringLiteral("4a"));
   QCOMPARE(m_form2->shareField()->text(), QStringLiteral("4"));
+
+  // The digits of an Arabic or a Kurdish keyboard are the digits they are.
+  retypeKeys(m_form2->declaredTotalField(), QStringLiteral("\u0661\u06F22"));
+  QCOMPARE(m_register->declaredTotalText(), std::u16string(u"122"));
+  retypeKeys(m_form2->shareField(), QStringLiteral("\u06F3"));
+  QCOMPARE(m_form2->shareField()->text(), QStringLiteral("3"));
+  retype(m_form2->declaredTotalField(), QStringLiteral("129"));
 
   retype(m_form2->nameField(), QStringLiteral("Ali"));
   retype(m_form2->subjectField()->lineEdit(), QStringLiteral("Math"));
