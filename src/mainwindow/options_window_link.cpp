@@ -103,11 +103,12 @@ int OptionsWindowLink::rowListIndex() const { return m_rowList.selectedIndex(); 
 void OptionsWindowLink::setOptionsWindowShown(bool shown) {
   m_window.setModalWindowOpen(shown);
   // The tool panel's commands stand hidden while the options window is open;
-  // its result and its cancel show them again.
+  // its result and its cancel show them again and enable the command labels.
   if (shown) {
     m_mirrors.hidePicture7();
   } else {
     m_mirrors.showPicture7();
+    m_window.enableCommandLabels();
   }
 }
 

@@ -187,20 +187,26 @@ TEST_F(OptionsWindowLinkTest, CancelLaysTheGridOutFromTheMirrorsAsTheyWere) {
   EXPECT_FALSE(m_mainWindow.layout().bandPanel(2).shown);
 }
 
-// The tool panel's commands stand hidden while the options window is open.
+// The tool panel's commands stand hidden while the options window is open;
+// its result and its cancel show them again and enable the document caption
+// `Label2` that the register window's opening disabled.
 TEST_F(OptionsWindowLinkTest, TheToolPanelsCommandsHideWhileTheWindowIsOpen) {
   loadNamedDocument();
   ASSERT_TRUE(mirrors().Picture7Visible());
+  m_mainWindow.window().disableDocumentCaption();
   m_optionsWindow.Label7_MouseUp();
   EXPECT_FALSE(mirrors().Picture7Visible());
   m_optionsWindow.Label6_Click();
   EXPECT_TRUE(mirrors().Picture7Visible());
+  EXPECT_TRUE(m_mainWindow.window().documentCaptionEnabled());
 
+  m_mainWindow.window().disableDocumentCaption();
   m_optionsWindow.Label7_MouseUp();
   EXPECT_FALSE(mirrors().Picture7Visible());
   m_optionsWindow.Command1_Click();
   EXPECT_FALSE(m_optionsWindow.shown());
   EXPECT_TRUE(mirrors().Picture7Visible());
+  EXPECT_TRUE(m_mainWindow.window().documentCaptionEnabled());
 }
 
 // Cancel lays the grid out again but keeps the days off the window's boxes
