@@ -217,11 +217,14 @@ void Form0Window::showModel() {
   m_picture3->setStyleSheet(colorStyle(kWhite, m_model.Picture3BackColor()));
   m_picture3->setVisible(layout.animationShown);
   m_label15->setVisible(layout.animationShown);
-  m_l7->setGeometry(twipsRect(kL7Left, layout.top, kL7Width, layout.height));
+  const QRect statusBox = twipsRect(kL7Left, layout.top, kL7Width, layout.height);
+  m_l7->setGeometry(statusBox);
   QFont statusFont = m_l7->font();
   statusFont.setPointSizeF(layout.fontPoints);
-  m_l7->setFont(statusFont);
-  m_l7->setText(caption(m_model.L7()));
+  const QString status = caption(m_model.L7());
+  m_l7->setFont(fontFittingBox(statusFont, status, statusBox.size(),
+                               static_cast<int>(m_l7->alignment()) | Qt::TextWordWrap));
+  m_l7->setText(status);
   m_l7->setVisible(m_model.L7Visible());
   m_label13->setGeometry(
       twipsRect(kLabel13Left, layout.frameTop, kLabel13Width, layout.frameHeight));
@@ -247,12 +250,13 @@ Form0Window::Gauge Form0Window::addGauge(int left, const GaugeNames& names) {
   gauge.box = addPanel(this, names.box, twipsRect(left, kGaugeTop, kGaugeBoxWidth, kGaugeBoxHeight),
                        kTroughColor);
   gauge.image = addPanel(gauge.box, names.image, {}, kFillColor);
-  // Its percentage stands beside the box, level with the box's foot.
-  gauge.label =
-      addLabel(this, names.label,
-               twipsRect(left - kGaugeLabelWidth, kGaugeTop + kGaugeBoxHeight - kGaugeLabelHeight,
-                         kGaugeLabelWidth, kGaugeLabelHeight),
-               kWhite, std::nullopt, fontWithFallbacks(QString::fromLatin1(kFontMovra), 8.25));
+  // Its percentage stands beside the box, level with the box's top, clear
+  // of the bar's frame below.
+  gauge.label = addLabel(this, names.label,
+                         twipsRect(left - kGaugeLabelWidth, kGaugeTop, kGaugeLabelWidth,
+                                   kGaugeLabelHeight),
+                         kWhite, std::nullopt,
+                         fontWithFallbacks(QString::fromLatin1(kFontMovra), 8.25));
   return gauge;
 }
 
