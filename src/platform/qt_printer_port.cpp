@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -96,8 +96,8 @@ std::unique_ptr<printing::PageDevice> QtPrinterPort::openDocument(std::u16string
     pointAtCurrent(*printer);
   }
   printer->setDocName(toQString(jobName));
-  const bool setUp = m_setup && m_current &&
-                     m_setupPrinterName == m_names[static_cast<std::size_t>(*m_current)];
+  const bool setUp =
+      m_setup && m_current && m_setupPrinterName == m_names[static_cast<std::size_t>(*m_current)];
   if (setUp) {
     // What the page set-up chose for this printer, on the layouts' page.
     printer->setPaperSource(m_setup->paperSource());

@@ -13,8 +13,8 @@ constexpr std::u16string_view kEllipsis = u"…";
 
 enum class Anchor { Left, Right, Centre };
 
-void drawFitted(PageDevice& device, Anchor anchor, int x, int y, std::u16string_view text,
-                int room, double points) {
+void drawFitted(PageDevice& device, Anchor anchor, int x, int y, std::u16string_view text, int room,
+                double points) {
   if (text.empty()) return;
   const FittedText fitted = fitText(device, text, room, points);
   switch (anchor) {
@@ -45,9 +45,9 @@ FittedText fitText(PageDevice& device, std::u16string_view text, int room, doubl
     // Widths grow about in step with the size: start from the size that
     // would just fit, go down until one does, then up while the next fits
     // (the widths are rounded).
-    size = std::max(kSmallestFittedPoints,
-                    std::min(points - kSizeStep,
-                             std::floor(points * room / width / kSizeStep) * kSizeStep));
+    size = std::max(
+        kSmallestFittedPoints,
+        std::min(points - kSizeStep, std::floor(points * room / width / kSizeStep) * kSizeStep));
     width = widthAt(size);
     while (width > room && size > kSmallestFittedPoints) {
       size = std::max(kSmallestFittedPoints, size - kSizeStep);

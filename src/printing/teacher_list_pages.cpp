@@ -285,8 +285,8 @@ class TeacherListPrinter {
   void printLine(const reg::AssignmentRow& row) {
     const int y = lineTop();
     if (row.teacher != m_lastName) {
-      fittedTextRightAligned(m_device, 11000, y, row.teacher, 11000 - kNameColumnLeft - kCellPadding,
-                             rowSize());
+      fittedTextRightAligned(m_device, 11000, y, row.teacher,
+                             11000 - kNameColumnLeft - kCellPadding, rowSize());
       ++m_teacherNumber;
       m_lastName = row.teacher;
     }

@@ -201,9 +201,8 @@ class QtPageDeviceTest : public QObject {
     const QString file =
         outputFolder() + u"/"_qs + QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_qs;
     QFile::remove(file);
-    const int predicted = printToPdf(longNamesGroup == 0
-                                         ? testing::fiftyFourClassSchool()
-                                         : testing::longNamesSchool(longNamesGroup),
+    const int predicted = printToPdf(longNamesGroup == 0 ? testing::fiftyFourClassSchool()
+                                                         : testing::longNamesSchool(longNamesGroup),
                                      static_cast<printing::PrintJobKind>(job), file);
     QCOMPARE(predicted, pages);
 
@@ -251,7 +250,7 @@ class QtPageDeviceTest : public QObject {
     QVERIFY(recorded.texts().size() > 1000);
     const QStringList found = textsOutOfPlace(recorded);
     QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts, the first:\n"_qs.arg(found.size()) +
-                                          found.mid(0, 12).join(u"\n"_qs)));
+                                         found.mid(0, 12).join(u"\n"_qs)));
   }
 
   void measuresInTheCurrentFont() {

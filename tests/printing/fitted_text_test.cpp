@@ -38,13 +38,13 @@ constexpr std::u16string_view kTen = u"ابجدهوزحطى";  // 600 wide at 8.
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitTextTest,
-    ::testing::Values(FitCase{u"ابجد", 280, 10, u"ابجد", 10},             // fits as it is
+    ::testing::Values(FitCase{u"ابجد", 280, 10, u"ابجد", 10},  // fits as it is
                       FitCase{std::u16string(kTen), 560, 8.5, std::u16string(kTen), 8},
                       FitCase{std::u16string(kTen), 550, 8.5, std::u16string(kTen), 7.75},
                       FitCase{std::u16string(kTen), 490, 8.5, std::u16string(kTen), 7},
                       FitCase{std::u16string(kTen), 350, 8.5, u"ابجدهو…", 7},  // cut at 7
                       FitCase{u"ابج دهو زحطى", 441, 8.5, u"ابج دهو…", 7},  // no blank before …
-                      FitCase{std::u16string(kTen), 40, 8.5, u"", 7}));     // nothing fits
+                      FitCase{std::u16string(kTen), 40, 8.5, u"", 7}));    // nothing fits
 
 TEST(FittedTextTest, ATextIsPlacedAtItsFittedWidthAndTheSizeComesBack) {
   RecordingPageDevice device;

@@ -145,11 +145,11 @@ inline printing::PrintSnapshot fiftyFourClassSchool() {
 // wider than their cells at the layouts' sizes.
 inline printing::PrintSnapshot longNamesSchool(int classGroup) {
   static constexpr std::u16string_view kLongSubjects[] = {
-      u"زمانى كوردى",     u"بيركارى گشتى",  u"زمانى ئينگليزى",  u"زانسته گشتيهكان",
-      u"زمانى عهرهبى",    u"ميَژووى كوردستان", u"وهرزشى جهستهيى", u"هونهرى شيَوهكارى"};
+      u"زمانى كوردى",  u"بيركارى گشتى",    u"زمانى ئينگليزى", u"زانسته گشتيهكان",
+      u"زمانى عهرهبى", u"ميَژووى كوردستان", u"وهرزشى جهستهيى", u"هونهرى شيَوهكارى"};
   static constexpr std::u16string_view kLongFirstNames[] = {
-      u"عهبدولرهحمان", u"سهلاحهدين",  u"عهبدولكهريم", u"نهوشيروان",  u"شهمسهدين",  u"عهبدولقادر",
-      u"موحهمهدئهمين", u"جهلالهدين",  u"عهبدولخالق", u"نورهدين",    u"فهخرهدين",  u"عيزهدين"};
+      u"عهبدولرهحمان", u"سهلاحهدين", u"عهبدولكهريم", u"نهوشيروان", u"شهمسهدين", u"عهبدولقادر",
+      u"موحهمهدئهمين", u"جهلالهدين", u"عهبدولخالق",  u"نورهدين",   u"فهخرهدين", u"عيزهدين"};
   const auto longer = [](std::u16string& text) {
     for (int j = 0; j < 8; ++j) {
       if (text == kSubjects[j]) {

@@ -164,8 +164,7 @@ class Form0WindowTest : public QObject {
         if (!found.contains(fault)) found << fault;
       }
       const generation::Form0& model = run.model();
-      if (model.statusLayout().animationShown &&
-          model.L7().starts_with(generation::kRepairFirst)) {
+      if (model.statusLayout().animationShown && model.L7().starts_with(generation::kRepairFirst)) {
         repairTextShown = true;
       }
       if (model.orderGaugeVisible() && !model.Label2().empty()) orderGaugeShown = true;
