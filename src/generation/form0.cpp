@@ -109,7 +109,11 @@ void Form0::setL8(std::u16string_view caption) {
 void Form0::setL1(std::u16string_view caption) {
   if (!setCaption(m_l1, caption)) return;
   const long long value = valueOfText(caption);
-  if (value > 100) setL1(u"100%");
+  if (value > 100) {
+    // The caption's own change sizes the bar for 100.
+    setL1(u"100%");
+    return;
+  }
   m_barWidth = static_cast<int>(value / kBarStepPercent * kBarStepTwips + kBarOffsetTwips);
   m_changed.notify(Form0Change::Controls);
 }

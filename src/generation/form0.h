@@ -87,8 +87,8 @@ class Form0 {
   const std::u16string& L8() const { return m_l8; }
   void setL8(std::u16string_view caption);
 
-  // `L1` and the bar `Picture1`: above 100 the caption becomes "100%"; the
-  // bar grows 280 twips every 6 %.
+  // `L1` and the bar `Picture1`: above 100 the caption becomes "100%" and
+  // the bar stands at 100 %; the bar grows 280 twips every 6 %.
   const std::u16string& L1() const { return m_l1; }
   void setL1(std::u16string_view caption);
   bool barVisible() const { return m_barVisible; }

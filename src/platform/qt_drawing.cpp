@@ -1,12 +1,36 @@
 #include "platform/qt_drawing.h"
 
+#include <QFontMetricsF>
+#include <QRectF>
+
 namespace kelvane {
+namespace {
+
+constexpr double kFittingStep = 0.5;
+constexpr double kSmallestFittingPoints = 4;
+
+bool fits(const QFont& font, const QString& text, const QSize& box, int flags) {
+  const QRectF needed =
+      QFontMetricsF(font).boundingRect(QRectF(0, 0, box.width(), box.height()), flags, text);
+  return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+}  // namespace
 
 QFont fontWithFallbacks(const QString& family, double points) {
   QFont font;
   font.setFamilies({family, QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
   font.setPointSizeF(points);
   return font;
+}
+
+QFont fontFittingBox(const QFont& font, const QString& text, const QSize& box, int flags) {
+  QFont fitted = font;
+  while (!fits(fitted, text, box, flags) &&
+         fitted.pointSizeF() - kFittingStep >= kSmallestFittingPoints) {
+    fitted.setPointSizeF(fitted.pointSizeF() - kFittingStep);
+  }
+  return fitted;
 }
 
 }  // namespace kelvane

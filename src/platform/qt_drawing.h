@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -22,5 +23,10 @@ inline std::uint32_t fromQColor(const QColor& color) {
 // A font of the family, falling back to fonts that hold the Kurdish letters
 // when the family is not installed.
 QFont fontWithFallbacks(const QString& family, double points);
+
+// The font at its size or, when the text laid out with the alignment flags
+// (Qt::AlignmentFlag and Qt::TextFlag) overflows the box, at the largest
+// size below it, in half points, at which it fits.
+QFont fontFittingBox(const QFont& font, const QString& text, const QSize& box, int flags);
 
 }  // namespace kelvane

@@ -41,6 +41,8 @@ class QtPageDevice final : public printing::PageDevice {
   void newPage() override;
   Status endDocument() override;
 
+  const QPrinter& printer() const { return *m_printer; }
+
  private:
   bool painting();
   void fontChanged();

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -16,11 +16,12 @@ namespace kelvane {
 namespace {
 
 // A4 portrait on the whole sheet: the layouts place everything from the
-// paper's corner.
-void setUpPage(QPrinter& printer) {
+// paper's corner. The margins are the printer's set-up; they do not move
+// what is drawn.
+void setUpPage(QPrinter& printer, const QMarginsF& margins, QPageLayout::Unit unit) {
   printer.setFullPage(true);
   printer.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, unit));
 }
 
 std::vector<std::u16string> systemPrinters() {
@@ -56,22 +57,31 @@ bool QtPrinterPort::currentIsPdf() const {
   return !m_current || m_names[static_cast<std::size_t>(*m_current)] == kPdfPrinterName;
 }
 
-void QtPrinterPort::showSetup() {
-  QPrinter printer(QPrinter::HighResolution);
+QtPrinterPort::~QtPrinterPort() = default;
+
+void QtPrinterPort::pointAtCurrent(QPrinter& printer) const {
   if (currentIsPdf()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
   } else {
     printer.setPrinterName(toQString(m_names[static_cast<std::size_t>(*m_current)]));
   }
-  QPrintDialog dialog(&printer, m_dialogParent ? m_dialogParent : QApplication::activeWindow());
-  if (dialog.exec() != QDialog::Accepted) return;
-  // The dialog may have chosen another printer.
-  m_names = printerNames();
-  const std::u16string chosen = printer.outputFormat() == QPrinter::PdfFormat
-                                    ? std::u16string(kPdfPrinterName)
-                                    : toU16(printer.printerName());
-  const auto found = std::find(m_names.begin(), m_names.end(), chosen);
-  if (found != m_names.end()) m_current = static_cast<int>(found - m_names.begin());
+}
+
+void QtPrinterPort::showSetup() {
+  // The set-up of another printer does not carry over.
+  const std::u16string current =
+      m_current ? m_names[static_cast<std::size_t>(*m_current)] : std::u16string();
+  if (!m_setup || m_setupPrinterName != current) {
+    m_setup = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pointAtCurrent(*m_setup);
+    setUpPage(*m_setup, {}, QPageLayout::Millimeter);
+    m_setupPrinterName = current;
+  }
+  // Accepted, the dialog writes what was set into the printer; cancelled, it
+  // leaves it as it was.
+  QPageSetupDialog dialog(m_setup.get(),
+                          m_dialogParent ? m_dialogParent : QApplication::activeWindow());
+  dialog.exec();
 }
 
 std::unique_ptr<printing::PageDevice> QtPrinterPort::openDocument(std::u16string_view jobName) {
@@ -83,10 +93,19 @@ std::unique_ptr<printing::PageDevice> QtPrinterPort::openDocument(std::u16string
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pathToQString(*file));
   } else {
-    printer->setPrinterName(toQString(m_names[static_cast<std::size_t>(*m_current)]));
+    pointAtCurrent(*printer);
   }
   printer->setDocName(toQString(jobName));
-  setUpPage(*printer);
+  const bool setUp =
+      m_setup && m_current && m_setupPrinterName == m_names[static_cast<std::size_t>(*m_current)];
+  if (setUp) {
+    // What the page set-up chose for this printer, on the layouts' page.
+    printer->setPaperSource(m_setup->paperSource());
+    const QPageLayout kept = m_setup->pageLayout();
+    setUpPage(*printer, kept.margins(), kept.units());
+  } else {
+    setUpPage(*printer, {}, QPageLayout::Millimeter);
+  }
   return std::make_unique<QtPageDevice>(std::move(printer));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/grid_captions.h"
+#include "printing/fitted_text.h"
 #include "printing/page_device.h"
 #include "printing/print_captions.h"
 #include "printing/print_snapshot.h"
@@ -18,6 +19,8 @@ constexpr int kRowPitch = 240;
 constexpr int kTableSpacing = 55;  // added to the offset after every table
 constexpr int kFirstOffset = -750;
 constexpr int kCellPitch = 1395;
+constexpr int kCellWidth = 1380;
+constexpr int kLastLessonColumn = grid::kPeriodCount - 1;  // the column of lesson 1
 constexpr int kFramePieceHeight = 2080;
 constexpr std::size_t kDayNameLead = 6;  // the day captions' leading word
 
@@ -123,7 +126,7 @@ class ClassTablesPrinter {
       for (int c = 0; c <= grid::kPeriodCount; ++c) {
         Color color = c == grid::kPeriodCount ? kPaleBlue : kWhite;
         if (r == 1) color = c == grid::kPeriodCount ? kDayHeadColor : kLightYellow;
-        m_device.box(200 + kCellPitch * c, top, 1580 + kCellPitch * c, top + 225, color);
+        m_device.box(cellLeft(c), top, cellLeft(c) + kCellWidth, top + 225, color);
       }
       if (r == 1) {
         m_device.text(kHeadTextLefts[0], textTop, kDaysHead);
@@ -136,7 +139,9 @@ class ClassTablesPrinter {
         const std::u16string_view dayName = caption.size() > kDayNameLead
                                                 ? std::u16string_view(caption).substr(kDayNameLead)
                                                 : std::u16string_view();
-        textRightAligned(m_device, 11000, textTop, dayName);
+        fittedTextRightAligned(m_device, 11000, textTop, dayName,
+                               11000 - cellLeft(grid::kPeriodCount) - kCellPadding,
+                               m_constants.PrintBaseFontSize);
       }
     }
     printTitle(slot, table);
@@ -160,21 +165,31 @@ class ClassTablesPrinter {
         const CellAnchor anchor = cellAnchor(slot, day, p);
         const PrintCell& cell =
             m_snapshot.cell(grid::CellIndex(day, p, table.section, table.column));
+        // The text stays inside the light red marker when there is one.
+        const int centre = 10770 - anchor.x;
+        int room = roomAround(centre, cellLeft(kLastLessonColumn - p),
+                              cellLeft(kLastLessonColumn - p) + kCellWidth);
         if (cell.clash) {
           m_device.box(10080 - anchor.x, anchor.y + 80, 11400 - anchor.x, anchor.y + 280,
                        kLightRed);
+          room = roomAround(centre, 10080 - anchor.x, 11400 - anchor.x);
         }
         if (cell.teacherCaption.empty() && !cell.lessonText.empty()) {
           m_device.box(10080 - anchor.x, anchor.y + 80, 11390 - anchor.x, anchor.y + 280,
                        kLightRed);
+          room = roomAround(centre, 10080 - anchor.x, 11390 - anchor.x);
         }
         m_device.setTextColor(kBlack);
         if (cell.lessonText.empty()) continue;
-        textCentred(m_device, 10770 - anchor.x, anchor.y + 50 + m_constants.TableTextDrop,
-                    cell.lessonText + u" / " + cell.teacherCaption);
+        fittedTextCentred(m_device, centre, anchor.y + 50 + m_constants.TableTextDrop,
+                          cell.lessonText + u" / " + cell.teacherCaption, room,
+                          m_constants.PrintBaseFontSize);
       }
     }
   }
+
+  // The left edge of column c's cells: lessons 7..1, then the day column.
+  static int cellLeft(int c) { return 200 + kCellPitch * c; }
 
   PageDevice& m_device;
   const PrintSnapshot& m_snapshot;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/grid_captions.h"
+#include "printing/fitted_text.h"
 #include "printing/page_device.h"
 #include "printing/print_captions.h"
 #include "printing/print_snapshot.h"
@@ -107,10 +108,14 @@ class DayTablesPrinter {
       m_device.box(200 + U, 570 + S, U + 1780, 805 + S, kLightYellow);
     }
     const int y = 540 + S + m_constants.TableTextDrop;
-    m_device.text(kHeadTextLefts[0], y, kClassColumnHead);
-    for (int p = 0; p < grid::kPeriodCount; ++p) {
-      m_device.text(kHeadTextLefts[static_cast<std::size_t>(p) + 1], y,
-                    kLessonHeads[static_cast<std::size_t>(p)]);
+    const auto head = [&](int q, std::u16string_view text) {
+      const int left = kHeadTextLefts[static_cast<std::size_t>(q)];
+      fittedTextLeft(m_device, left, y, text, cellRight(q) - left - kCellPadding,
+                     m_constants.PrintBaseFontSize);
+    };
+    head(0, kClassColumnHead);
+    for (int q = 1; q <= grid::kPeriodCount; ++q) {
+      head(q, kLessonHeads[static_cast<std::size_t>(q) - 1]);
     }
   }
 
@@ -131,25 +136,43 @@ class DayTablesPrinter {
                    c == grid::kPeriodCount ? kPaleBlue : kWhite);
     }
     const int y = S + 550 + m_constants.TableTextDrop;
-    textRightAligned(
+    const double size = m_constants.PrintBaseFontSize;
+    fittedTextRightAligned(
         m_device, 11220, y,
-        row.title + u"ى [" + std::u16string(lastCharacters(row.sectionTitle, 2)) + u"]" + u"ـ");
+        row.title + u"ى [" + std::u16string(lastCharacters(row.sectionTitle, 2)) + u"]" + u"ـ",
+        11220 - cellLeft(0) - kCellPadding, size);
     for (int q = 1; q <= grid::kPeriodCount; ++q) {
       const PrintCell& cell = m_snapshot.cell(row.cells[static_cast<std::size_t>(q) - 1]);
       const std::u16string text = cell.lessonText + u"/" + cell.teacherCaption;
       if (cell.clash) {
         lightRedCell(q, S);
-        textCentred(m_device, 10570 - 1400 * q, y, text);
+        const int centre = 10570 - 1400 * q;
+        fittedTextCentred(m_device, centre, y, text,
+                          roomAround(centre, lightRedLeft(q), lightRedRight(q)), size);
         continue;
       }
-      if (cell.teacherCaption.empty() && !cell.lessonText.empty()) lightRedCell(q, S);
-      if (text != u"/") textCentred(m_device, 10440 - kColumnPitch * q, y, text);
+      const bool lightRed = cell.teacherCaption.empty() && !cell.lessonText.empty();
+      if (lightRed) lightRedCell(q, S);
+      if (text == u"/") continue;
+      const int centre = 10440 - kColumnPitch * q;
+      const int room = lightRed ? roomAround(centre, lightRedLeft(q), lightRedRight(q))
+                                : roomAround(centre, cellLeft(q), cellRight(q));
+      fittedTextCentred(m_device, centre, y, text, room, size);
     }
     ++m_row;
   }
 
+  // The edges of lesson q's cells (q = 0: the class column). A lesson's cell
+  // shows up to the next column's teal edge, 20 twips left of that box.
+  static int cellLeft(int q) { return 200 + kColumnPitch * (grid::kPeriodCount - q); }
+  static int cellRight(int q) {
+    return q == 0 ? cellLeft(0) + 1580 : cellLeft(q) + kColumnPitch - 20;
+  }
+  static int lightRedLeft(int q) { return 9780 - kColumnPitch * q; }
+  static int lightRedRight(int q) { return 11060 - kColumnPitch * q; }
+
   void lightRedCell(int q, int S) {
-    m_device.box(9780 - kColumnPitch * q, 580 + S, 11060 - kColumnPitch * q, 800 + S, kLightRed);
+    m_device.box(lightRedLeft(q), 580 + S, lightRedRight(q), 800 + S, kLightRed);
   }
 
   PageDevice& m_device;

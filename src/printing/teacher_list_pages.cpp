@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/text_value.h"
+#include "printing/fitted_text.h"
 #include "printing/page_device.h"
 #include "printing/print_snapshot.h"
 #include "printing/print_text.h"
@@ -53,6 +54,12 @@ constexpr std::array<PlacedText, 6> kSectionLetters = {{{1250, 14300, u" و"},
                                                         {2150, 14270, u" ج"},
                                                         {2450, 14300, u"ب"},
                                                         {2750, 14340, u" أ"}}};
+
+// The left edges of the name, subject and teacher total columns, right of
+// the rules at 9430, 8420 and 7440.
+constexpr int kNameColumnLeft = 9440;
+constexpr int kSubjectColumnLeft = 8430;
+constexpr int kTotalColumnLeft = 7450;
 
 struct Box {
   int x1, y1, x2, y2;
@@ -177,12 +184,17 @@ class TeacherListPrinter {
 
     m_device.setFontSize(baseSize());
     for (const int x : {3150, 6430, 9820}) m_device.text(R + x, 14300 + boxDrop, kClassesCaption);
-    for (const PlacedText& name : kRightGradeNames) {
-      m_device.text(R + name.x, name.y + boxDrop, name.text);
-    }
+    // Each grade name keeps to its coloured column, clear of the white boxes
+    // drawn over the next group's first columns below.
+    const auto gradeName = [&](const PlacedText& name) {
+      const int column = (name.x - 3000) / 3300;
+      const int room = R + 3900 + 3300 * column - (R + name.x) - kCellPadding;
+      fittedTextLeft(m_device, R + name.x, name.y + boxDrop, name.text, room, baseSize());
+    };
+    for (const PlacedText& name : kRightGradeNames) gradeName(name);
     const bool secondary = m_snapshot.naming() == grid::GradeNaming::Secondary;
     for (const PlacedText& name : secondary ? kSecondaryGradeNames : kNineGradeNames) {
-      m_device.text(R + name.x, name.y + boxDrop, name.text);
+      gradeName(name);
     }
     for (int group = 0; group < 3; ++group) {
       for (int c = 0; c < 9; ++c) {
@@ -273,7 +285,8 @@ class TeacherListPrinter {
   void printLine(const reg::AssignmentRow& row) {
     const int y = lineTop();
     if (row.teacher != m_lastName) {
-      textRightAligned(m_device, 11000, y, row.teacher);
+      fittedTextRightAligned(m_device, 11000, y, row.teacher,
+                             11000 - kNameColumnLeft - kCellPadding, rowSize());
       ++m_teacherNumber;
       m_lastName = row.teacher;
     }
@@ -283,14 +296,18 @@ class TeacherListPrinter {
     if (m_teacherNumber != m_numberAtPreviousRow) {
       m_device.text(11150, y, decimalText(m_teacherNumber));
     }
-    textRightAligned(m_device, 9300, y, row.subject);
+    fittedTextRightAligned(m_device, 9300, y, row.subject, 9300 - kSubjectColumnLeft - kCellPadding,
+                           rowSize());
     m_device.text(8100, y, row.shareText);
     const std::u16string classes = u"ـ" + m_runText;
     const double measuringSize = m_job == PrintJobKind::ClassTables ? 9.0 : rowSize();
     m_device.setFontSize(measuringSize);
     const int width = m_device.textWidth(classes);
     m_device.setFontSize(rowSize());
-    m_device.text(7400 - (width + width / 170), y, classes);
+    // Measured at another size than it is printed at, it may need to shrink
+    // to stay left of the rule at 7440.
+    const int x = 7400 - (width + width / 170);
+    fittedTextLeft(m_device, x, y, classes, kTotalColumnLeft - 10 - kCellPadding - x, rowSize());
     m_runText.clear();
     ++m_line;
   }

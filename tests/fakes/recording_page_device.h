@@ -24,32 +24,40 @@ struct PageOperation {
   double fontSize = 0;
   bool bold = false;
   printing::Color textColor = 0;
-  int page = 0;  // 0-based page the primitive drew on
+  int width = 0;  // the text's width as the device measured it
+  int page = 0;   // 0-based page the primitive drew on
 };
 
-// Every character is `points` x 10 twips wide, whatever the font: a width the
-// tests can work out by hand.
+// Every character is `points` x 7 twips wide, whatever the font: a width the
+// tests can work out by hand, near that of the fonts the pages are printed in.
 inline int fixedTextWidth(std::u16string_view text, double points) {
-  return static_cast<int>(text.size()) * static_cast<int>(std::lround(points * 10));
+  return static_cast<int>(text.size()) * static_cast<int>(std::lround(points * 7));
 }
 
 // A PageDevice that keeps the primitives it is given. A setting that repeats
-// the one in force is not recorded, so the lines show what changed.
+// the one in force is not recorded, so the lines show what changed. Texts are
+// measured by fixedTextWidth, or by another device told of every font
+// setting (a real font's widths).
 class RecordingPageDevice final : public printing::PageDevice {
  public:
   using Kind = PageOperation::Kind;
 
+  void measureWith(printing::PageDevice* device) { m_measurer = device; }
+
   void setFontName(std::u16string_view name) override {
+    if (m_measurer) m_measurer->setFontName(name);
     if (name == m_fontName) return;
     m_fontName = name;
     push({.kind = Kind::FontName, .text = std::u16string(name)});
   }
   void setFontSize(double points) override {
+    if (m_measurer) m_measurer->setFontSize(points);
     if (points == m_fontSize) return;
     m_fontSize = points;
     push({.kind = Kind::FontSize, .size = points});
   }
   void setBold(bool bold) override {
+    if (m_measurer) m_measurer->setBold(bold);
     if (bold == m_bold) return;
     m_bold = bold;
     push({.kind = Kind::Bold, .flag = bold});
@@ -74,9 +82,12 @@ class RecordingPageDevice final : public printing::PageDevice {
           .text = std::u16string(text),
           .fontSize = m_fontSize,
           .bold = m_bold,
-          .textColor = m_textColor});
+          .textColor = m_textColor,
+          .width = textWidth(text)});
   }
-  int textWidth(std::u16string_view text) override { return fixedTextWidth(text, m_fontSize); }
+  int textWidth(std::u16string_view text) override {
+    return m_measurer ? m_measurer->textWidth(text) : fixedTextWidth(text, m_fontSize);
+  }
   void newPage() override {
     push({.kind = Kind::NewPage});
     ++m_page;
@@ -168,6 +179,7 @@ class RecordingPageDevice final : public printing::PageDevice {
   }
 
   std::vector<PageOperation> m_operations;
+  printing::PageDevice* m_measurer = nullptr;
   std::u16string m_fontName;
   double m_fontSize = 0;
   bool m_bold = false;

@@ -28,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(Captions, Form0BarTest,
                          ::testing::Values(BarCase{u"0%", 15, u"0%"}, BarCase{u"6 %", 295, u"6 %"},
                                            BarCase{u"57 %", 2535, u"57 %"},
                                            BarCase{u"100 %", 4495, u"100 %"},
-                                           BarCase{u"101", 4495, u"100%"}));
+                                           BarCase{u"101", 4495, u"100%"},
+                                           // Capped as the caption is, not clipped by the frame.
+                                           BarCase{u"107 %", 4495, u"100%"},
+                                           BarCase{u"133 %", 4495, u"100%"}));
 
 struct ElapsedCase {
   double from;

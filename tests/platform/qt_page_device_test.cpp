@@ -1,10 +1,14 @@
+#include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QImage>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 #include "fakes/recording_page_device.h"
@@ -91,6 +95,78 @@ int printToPdf(const printing::PrintSnapshot& school, printing::PrintJobKind job
   return recorded.pageCount();
 }
 
+// Where the body of a text's letters stands, in twips: its measured width,
+// and from a little below its top to a little below its baseline (the
+// device draws the baseline 0.9 of the size, less its scale, below the top).
+// Tall letters and dots may reach a little further.
+struct Ink {
+  int left, top, right, bottom;
+};
+
+Ink inkOf(const testing::PageOperation& text) {
+  return {text.x1, text.y1 + static_cast<int>(4 * text.fontSize), text.x1 + text.width,
+          text.y1 + static_cast<int>(19 * text.fontSize)};
+}
+
+bool overlaps(const Ink& ink, const testing::PageOperation& box) {
+  return ink.left < std::max(box.x1, box.x2) && ink.right > std::min(box.x1, box.x2) &&
+         ink.top < std::max(box.y1, box.y2) && ink.bottom > std::min(box.y1, box.y2);
+}
+
+bool covers(const testing::PageOperation& box, const Ink& ink) {
+  return std::min(box.x1, box.x2) <= ink.left && ink.right <= std::max(box.x1, box.x2) &&
+         std::min(box.y1, box.y2) <= ink.top && ink.bottom <= std::max(box.y1, box.y2);
+}
+
+bool holds(const testing::PageOperation& box, int x, int y) {
+  return std::min(box.x1, box.x2) <= x && x <= std::max(box.x1, box.x2) &&
+         std::min(box.y1, box.y2) <= y && y <= std::max(box.y1, box.y2);
+}
+
+// Every text that leaves the box it stands in (the last box drawn before it
+// under its middle: its cell, column or band), crosses a box drawn on that
+// one (a rule, the next cell), or is partly covered by a box drawn after it;
+// a later box may blank a text whole.
+QStringList textsOutOfPlace(const testing::RecordingPageDevice& device) {
+  using Kind = testing::PageOperation::Kind;
+  const std::vector<testing::PageOperation>& ops = device.operations();
+  QStringList found;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const testing::PageOperation& text = ops[i];
+    if (text.kind != Kind::Text || text.width == 0) continue;
+    const Ink ink = inkOf(text);
+    std::size_t first = 0;
+    std::optional<std::size_t> home;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (ops[j].page != text.page || ops[j].kind != Kind::Box) continue;
+      if (holds(ops[j], (ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2)) home = j;
+    }
+    if (home) first = *home + 1;
+    const auto report = [&](const char* what, const testing::PageOperation& box) {
+      found << u"page %1: \"%2\" at %3,%4 (%5 wide at %6 pt) %7 %8..%9"_qs.arg(text.page + 1)
+                   .arg(toQString(text.text))
+                   .arg(text.x1)
+                   .arg(text.y1)
+                   .arg(text.width)
+                   .arg(text.fontSize)
+                   .arg(QString::fromLatin1(what))
+                   .arg(std::min(box.x1, box.x2))
+                   .arg(std::max(box.x1, box.x2));
+    };
+    if (home && (ink.left < std::min(ops[*home].x1, ops[*home].x2) ||
+                 ink.right > std::max(ops[*home].x1, ops[*home].x2))) {
+      report("runs out of its box", ops[*home]);
+    }
+    for (std::size_t j = first; j < ops.size(); ++j) {
+      const testing::PageOperation& box = ops[j];
+      if (box.page != text.page || box.kind != Kind::Box || !overlaps(ink, box)) continue;
+      if (j > i && covers(box, ink)) continue;
+      report(j < i ? "crosses the box" : "is partly covered by the box", box);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 class QtPageDeviceTest : public QObject {
@@ -107,20 +183,27 @@ class QtPageDeviceTest : public QObject {
   void fiftyFourClassSchool_data() {
     QTest::addColumn<int>("job");
     QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("longNamesGroup");  // 0: the school's own names
     // Teacher list 2 pages (72 lines), the tables, one page of errors.
-    QTest::newRow("DayTables") << static_cast<int>(printing::PrintJobKind::DayTables) << 2 + 6 + 1;
-    QTest::newRow("ClassTables") << static_cast<int>(printing::PrintJobKind::ClassTables)
-                                 << 2 + 7 + 1;
+    const int dayTables = static_cast<int>(printing::PrintJobKind::DayTables);
+    const int classTables = static_cast<int>(printing::PrintJobKind::ClassTables);
+    QTest::newRow("DayTables") << dayTables << 2 + 6 + 1 << 0;
+    QTest::newRow("ClassTables") << classTables << 2 + 7 + 1 << 0;
+    QTest::newRow("DayTablesLongNames") << dayTables << 2 + 6 + 1 << 1;
+    QTest::newRow("ClassTablesLongNames") << classTables << 2 + 7 + 1 << 1;
+    QTest::newRow("DayTablesGroup9LongNames") << dayTables << 2 + 6 + 1 << 9;
   }
 
   void fiftyFourClassSchool() {
     QFETCH(int, job);
     QFETCH(int, pages);
+    QFETCH(int, longNamesGroup);
     const QString file =
         outputFolder() + u"/"_qs + QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_qs;
     QFile::remove(file);
-    const int predicted =
-        printToPdf(testing::fiftyFourClassSchool(), static_cast<printing::PrintJobKind>(job), file);
+    const int predicted = printToPdf(longNamesGroup == 0 ? testing::fiftyFourClassSchool()
+                                                         : testing::longNamesSchool(longNamesGroup),
+                                     static_cast<printing::PrintJobKind>(job), file);
     QCOMPARE(predicted, pages);
 
     const PdfFacts facts = pdfFacts(file);
@@ -133,6 +216,41 @@ class QtPageDeviceTest : public QObject {
     }
     // One page of each section at a readable size, for looking at.
     run(u"pdftoppm"_qs, {u"-r"_qs, u"110"_qs, u"-png"_qs, file, file + u"-page"_qs});
+  }
+
+  void noTextLeavesItsPlace_data() {
+    QTest::addColumn<int>("classGroup");
+    QTest::addColumn<bool>("longNames");
+    QTest::addColumn<int>("job");
+    for (const int job : {static_cast<int>(printing::PrintJobKind::DayTables),
+                          static_cast<int>(printing::PrintJobKind::ClassTables)}) {
+      const char* jobName = job == 0 ? "DayTables" : "ClassTables";
+      QTest::addRow("54 classes, %s", jobName) << 1 << false << job;
+      QTest::addRow("54 classes with long names, %s", jobName) << 1 << true << job;
+      QTest::addRow("group 9 with long names, %s", jobName) << 9 << true << job;
+    }
+  }
+
+  // Measured with the fonts the pages are printed in.
+  void noTextLeavesItsPlace() {
+    QFETCH(int, classGroup);
+    QFETCH(bool, longNames);
+    QFETCH(int, job);
+    const printing::PrintSnapshot school =
+        longNames ? testing::longNamesSchool(classGroup) : testing::fiftyFourClassSchool();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(outputFolder() + u"/measure.pdf"_qs);
+    QtPageDevice measurer(std::move(printer));
+    testing::RecordingPageDevice recorded;
+    recorded.measureWith(&measurer);
+    recorded.setFontName(school.mainWindow.fontName);
+    printing::PrintSections(recorded, school, static_cast<printing::PrintJobKind>(job),
+                            {true, true});
+    QVERIFY(recorded.texts().size() > 1000);
+    const QStringList found = textsOutOfPlace(recorded);
+    QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts, the first:\n"_qs.arg(found.size()) +
+                                         found.mid(0, 12).join(u"\n"_qs)));
   }
 
   void measuresInTheCurrentFont() {
@@ -171,6 +289,41 @@ class QtPageDeviceTest : public QObject {
     QVERIFY(port.currentPrinter().has_value());
     port.setCurrentPrinter(static_cast<int>(names.size()) - 1);
     QVERIFY(port.openDocument(u"x") == nullptr);
+  }
+
+  // The set-up button shows the page set-up, not a print dialog; what is
+  // set there is kept for the next documents, on the layouts' A4 portrait.
+  void theSetUpIsThePageSetUpAndIsKeptForTheNextDocuments() {
+    const QString file = outputFolder() + u"/setup.pdf"_qs;
+    QtPrinterPort port([file](std::u16string_view) { return std::optional(toPath(file)); });
+    port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
+    QString shownKind;
+    QTimer::singleShot(0, [&] {
+      QWidget* shown = QApplication::activeModalWidget();
+      if (shown == nullptr) return;
+      shownKind = QString::fromLatin1(shown->metaObject()->className());
+      if (qobject_cast<QPageSetupDialog*>(shown) != nullptr) {
+        const QList<QDoubleSpinBox*> margins = shown->findChildren<QDoubleSpinBox*>();
+        for (QDoubleSpinBox* margin : margins) {
+          if (margin->objectName().endsWith(u"Margin"_qs)) margin->setValue(margin->maximum() / 4);
+        }
+        static_cast<QDialog*>(shown)->accept();
+      } else {
+        shown->close();
+      }
+    });
+    port.showSetup();
+    QCOMPARE(shownKind, u"QPageSetupDialog"_qs);
+
+    for (int document = 0; document < 2; ++document) {
+      std::unique_ptr<printing::PageDevice> device = port.openDocument(u"x");
+      QVERIFY(device != nullptr);
+      const QPageLayout layout = static_cast<QtPageDevice&>(*device).printer().pageLayout();
+      QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+      QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+      QVERIFY2(layout.margins().top() > 0, "the set-up's margins are kept");
+      QVERIFY(device->endDocument().ok());
+    }
   }
 
   void nothingDrawnWritesNoFile() {

@@ -140,4 +140,45 @@ inline printing::PrintSnapshot fiftyFourClassSchool() {
   return snapshot;
 }
 
+// The same school with long subject and teacher names, of the class group
+// given (every grade row of the group picked), so that many cell texts are
+// wider than their cells at the layouts' sizes.
+inline printing::PrintSnapshot longNamesSchool(int classGroup) {
+  static constexpr std::u16string_view kLongSubjects[] = {
+      u"زمانى كوردى",  u"بيركارى گشتى",    u"زمانى ئينگليزى", u"زانسته گشتيهكان",
+      u"زمانى عهرهبى", u"ميَژووى كوردستان", u"وهرزشى جهستهيى", u"هونهرى شيَوهكارى"};
+  static constexpr std::u16string_view kLongFirstNames[] = {
+      u"عهبدولرهحمان", u"سهلاحهدين", u"عهبدولكهريم", u"نهوشيروان", u"شهمسهدين", u"عهبدولقادر",
+      u"موحهمهدئهمين", u"جهلالهدين", u"عهبدولخالق",  u"نورهدين",   u"فهخرهدين", u"عيزهدين"};
+  const auto longer = [](std::u16string& text) {
+    for (int j = 0; j < 8; ++j) {
+      if (text == kSubjects[j]) {
+        text = kLongSubjects[j];
+        return;
+      }
+    }
+    // A teacher: a long first name in place of the first name.
+    for (int k = 0; k < 12; ++k) {
+      const std::u16string first = std::u16string(kFirstNames[k]) + u" ";
+      if (text.starts_with(first)) {
+        text = std::u16string(kLongFirstNames[k]) + text.substr(first.size() - 1);
+        return;
+      }
+    }
+  };
+  printing::PrintSnapshot snapshot = fiftyFourClassSchool();
+  for (reg::AssignmentRow& row : snapshot.rows) {
+    longer(row.teacher);
+    longer(row.subject);
+  }
+  for (printing::PrintCell& cell : snapshot.cells) {
+    longer(cell.lessonText);
+    longer(cell.teacherCaption);
+  }
+  snapshot.mainWindow.shape.classGroup = grid::ClassGroup(classGroup);
+  snapshot.picks.fill(false);
+  pickAll(snapshot);
+  return snapshot;
+}
+
 }  // namespace kelvane::testing

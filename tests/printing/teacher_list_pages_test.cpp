@@ -240,12 +240,16 @@ TEST(TeacherListPagesTest, ClassTablesJobLaysOutItsLaterTotalsBoxesWithTheRowDro
   ASSERT_EQ(letters.size(), 6u);
   EXPECT_EQ(letters[0].y1, 14340 + kBoxDrop);
   EXPECT_EQ(letters[3].y1, 14340 + kRowDrop);
-  // The classes text is measured at size 9 and printed at 9.5.
+  // The classes text is measured at size 9 and printed at 9.5 unless that
+  // would cross the rule at 7440: then at the largest size that does not.
   const std::vector<std::u16string> classes = classesTexts(device);
   const std::vector<PageOperation> first = device.textsEqual(classes.front());
-  const int width = static_cast<int>(classes.front().size()) * 90;
+  const int width = testing::fixedTextWidth(classes.front(), 9);
   EXPECT_EQ(first.front().x1, 7400 - (width + width / 170));
-  EXPECT_EQ(first.front().fontSize, 9.5);
+  const double size = first.front().fontSize;
+  EXPECT_LT(size, 9.5);
+  EXPECT_LE(first.front().x1 + testing::fixedTextWidth(classes.front(), size), 7410);
+  EXPECT_GT(first.front().x1 + testing::fixedTextWidth(classes.front(), size + 0.25), 7410);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ constexpr int kGaugeLabelHeight = 240;
 
 const char* const kFontTahoma = "Tahoma";
 const char* const kFontMovra = "Tahoma-Movra";
+constexpr double kL1Points = 9.75;
 
 QRect twipsRect(int left, int top, int width, int height) {
   return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
@@ -106,6 +107,14 @@ QString caption(std::u16string_view text) {
   QString shown = toQString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return shown;
+}
+
+// The caption in the design font or, when it does not fit its label, in
+// the largest smaller size that does.
+void setFittedText(QLabel& label, const QFont& design, const QString& text) {
+  const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+  label.setFont(fontFittingBox(design, text, label.size(), flags));
+  label.setText(text);
 }
 
 void setPanelColor(QWidget& panel, grid::Color color) {
@@ -178,7 +187,7 @@ void Form0Window::build() {
       addPanel(this, "Picture5", twipsRect(420, 3570, kBarFrameWidth, 300), kTroughColor);
   m_picture1 = addPanel(picture5, "Picture1", {}, kFillColor);
   m_l1 = addLabel(this, "L1", twipsRect(2685, 3240, 570, 240), kWhite, std::nullopt,
-                  boldFont(kFontTahoma, 9.75));
+                  boldFont(kFontTahoma, kL1Points));
   m_l6 = addLabel(this, "L6", twipsRect(5400, 3240, 855, 660), kWhite, std::nullopt,
                   boldFont("Traditional Arabic", 27.75));
 
@@ -220,15 +229,14 @@ void Form0Window::showModel() {
   m_l7->setGeometry(twipsRect(kL7Left, layout.top, kL7Width, layout.height));
   QFont statusFont = m_l7->font();
   statusFont.setPointSizeF(layout.fontPoints);
-  m_l7->setFont(statusFont);
-  m_l7->setText(caption(m_model.L7()));
+  setFittedText(*m_l7, statusFont, caption(m_model.L7()));
   m_l7->setVisible(m_model.L7Visible());
   m_label13->setGeometry(
       twipsRect(kLabel13Left, layout.frameTop, kLabel13Width, layout.frameHeight));
   m_label13->setVisible(m_model.Label13Visible());
 
   m_l8->setText(caption(m_model.L8()));
-  m_l1->setText(toQString(m_model.L1()));
+  setFittedText(*m_l1, boldFont(kFontTahoma, kL1Points), toQString(m_model.L1()));
   m_picture1->setGeometry(twipsRect(kBarLeft, 0, m_model.barWidth(), kBarHeight));
   m_picture1->setVisible(m_model.barVisible());
   m_l6->setText(toQString(m_model.L6()));
@@ -247,11 +255,11 @@ Form0Window::Gauge Form0Window::addGauge(int left, const GaugeNames& names) {
   gauge.box = addPanel(this, names.box, twipsRect(left, kGaugeTop, kGaugeBoxWidth, kGaugeBoxHeight),
                        kTroughColor);
   gauge.image = addPanel(gauge.box, names.image, {}, kFillColor);
-  // Its percentage stands beside the box, level with the box's foot.
+  // Its percentage stands beside the box, level with the box's top, clear
+  // of the bar's frame below.
   gauge.label =
       addLabel(this, names.label,
-               twipsRect(left - kGaugeLabelWidth, kGaugeTop + kGaugeBoxHeight - kGaugeLabelHeight,
-                         kGaugeLabelWidth, kGaugeLabelHeight),
+               twipsRect(left - kGaugeLabelWidth, kGaugeTop, kGaugeLabelWidth, kGaugeLabelHeight),
                kWhite, std::nullopt, fontWithFallbacks(QString::fromLatin1(kFontMovra), 8.25));
   return gauge;
 }

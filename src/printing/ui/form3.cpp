@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -272,7 +273,13 @@ QWidget* Form3::buildPicks() {
 }
 
 void Form3::runModal() {
-  if (m_model.shown() && !isVisible()) exec();
+  if (!m_model.shown() || isVisible()) return;
+  // Centred on the screen at every opening, wherever the window system or an
+  // earlier opening left it.
+  if (!testAttribute(Qt::WA_Resized)) adjustSize();
+  const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+  if (screen != nullptr) move(screen->availableGeometry().center() - rect().center());
+  exec();
 }
 
 void Form3::reject() { m_model.Label14_Click(); }

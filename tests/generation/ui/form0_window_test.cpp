@@ -1,3 +1,4 @@
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -37,6 +38,47 @@ struct ShownRun {
 
 QString shown(const std::u16string& caption) {
   return toQString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The shown captions of the window that are not whole: the letters of the
+// text, laid out as its label lays it out, need more room than the label
+// has, or a shown control standing above the label covers some of them.
+QStringList captionsNotWhole(const QWidget& window) {
+  QStringList found;
+  const QObjectList& children = window.children();
+  for (int i = 0; i < children.size(); ++i) {
+    const auto* label = qobject_cast<const QLabel*>(children[i]);
+    if (label == nullptr || !label->isVisible() || label->text().isEmpty()) continue;
+    const QString text = label->text();
+    const int flags =
+        static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QFontMetricsF metrics(label->font());
+    const QRectF box = label->contentsRect();
+    const QRectF lines = metrics.boundingRect(box, flags, text);
+    // The letters: the lines less the empty room above the first line's
+    // letters and below the last line's.
+    const QRectF letters = metrics.tightBoundingRect(QString(text).replace(u'\n', u' '));
+    const QRectF ink = lines.adjusted(0, metrics.ascent() + letters.top(), 0,
+                                      -(metrics.descent() - letters.bottom()));
+    const QString name = label->objectName();
+    if (ink.width() > box.width() + 0.5 || ink.top() < box.top() - 0.5 ||
+        ink.bottom() > box.bottom() + 1.5) {
+      found << u"%1 \"%2\" needs %3 x %4 px in %5 x %6"_qs.arg(name, text)
+                   .arg(ink.width())
+                   .arg(ink.height())
+                   .arg(box.width())
+                   .arg(box.height());
+    }
+    const QRectF inWindow = ink.translated(label->pos()).intersected(QRectF(label->geometry()));
+    for (int j = i + 1; j < children.size(); ++j) {
+      const auto* above = qobject_cast<const QWidget*>(children[j]);
+      if (above == nullptr || !above->isVisible()) continue;
+      if (QRectF(above->geometry()).intersects(inWindow)) {
+        found << u"%1 \"%2\" is covered by %3"_qs.arg(name, text, above->objectName());
+      }
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -106,6 +148,32 @@ class Form0WindowTest : public QObject {
     compareWithModel(run);
     QVERIFY(run.window->label("Label4")->isVisible());
     QVERIFY(run.window->label("L7")->text().startsWith(toQString(generation::kFinished)));
+  }
+
+  // Through a whole run, at every step: the countdowns, the day-by-day
+  // placement, the sweeps with the repair text in the animation layout, the
+  // fill passes and the result.
+  void everyCaptionIsWholeInEveryLayout() {
+    ShownRun run(folder("whole"));
+    QVERIFY(run.started);
+    QStringList found;
+    bool repairTextShown = false;
+    bool orderGaugeShown = false;
+    const auto look = [&] {
+      for (const QString& fault : captionsNotWhole(*run.window)) {
+        if (!found.contains(fault)) found << fault;
+      }
+      const generation::Form0& model = run.model();
+      if (model.statusLayout().animationShown && model.L7().starts_with(generation::kRepairFirst)) {
+        repairTextShown = true;
+      }
+      if (model.orderGaugeVisible() && !model.Label2().empty()) orderGaugeShown = true;
+      return model.elapsedVisible();
+    };
+    QVERIFY(run.arranger.runUntil(look));
+    QVERIFY(repairTextShown);
+    QVERIFY(orderGaugeShown);
+    QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 12).join(u"\n"_qs)));
   }
 
   void closingHandsTheRunToItsEnd_data() {

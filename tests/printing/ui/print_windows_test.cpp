@@ -149,6 +149,39 @@ class PrintWindowsTest : public QObject {
     QVERIFY(m_rig->messages.shown[0].text.find(u"ئارام") != std::u16string::npos);
   }
 
+  // The usual opening of an unfinished timetable warns first; the dialog
+  // still stands at the screen's middle every time, wherever its owner is.
+  void theDialogIsCentredOnTheScreenAtEveryOpening() {
+    m_rig->teacherRegister.appendRow(
+        {u"ئارام", u"كوردى", u"3", u"  [1]أ", std::u16string(72, u'0')});
+    QWidget owner;
+    owner.setGeometry(0, 0, 160, 120);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    printing::ui::Form3 window(m_rig->dialog, m_rig->layout, &owner);
+    const QPoint screenMiddle = owner.screen()->availableGeometry().center();
+    for (int opening = 1; opening <= 3; ++opening) {
+      printing::PrintDialogOpening request = m_rig->opening(1, 3);
+      request.remainingCounts = {2};
+      m_rig->dialog.open(request, m_rig->grid, m_rig->teacherRegister);
+      QCOMPARE(m_rig->messages.shown.size(), static_cast<std::size_t>(opening));
+      QRect shownAt;
+      QTimer::singleShot(0, &window, [&] {
+        shownAt = window.frameGeometry();
+        m_rig->dialog.Label14_Click();
+      });
+      window.runModal();
+      QVERIFY(!window.isVisible());
+      QVERIFY2(qAbs(shownAt.center().x() - screenMiddle.x()) <= 1 &&
+                   qAbs(shownAt.center().y() - screenMiddle.y()) <= 1,
+               qPrintable(u"opening %1 at %2,%3 %4x%5"_qs.arg(opening)
+                              .arg(shownAt.x())
+                              .arg(shownAt.y())
+                              .arg(shownAt.width())
+                              .arg(shownAt.height())));
+    }
+  }
+
   void theErrorListDrawsItsNumberedText() {
     printing::Err1 model;
     printing::ui::Err1 window(model);
