@@ -43,7 +43,7 @@ void Scheduler::setHandler(TimerId id, std::function<void()> handler) {
 void Scheduler::setInterval(TimerId id, int milliseconds) {
   Timer& t = timer(id);
   t.interval = milliseconds > 0 ? milliseconds : 0;
-  if (t.running()) t.due = afterMilliseconds(m_driver.now(), t.interval);
+  if (t.running()) restartWait(id, t);
   m_wakeCurrent = false;
   rearm();
 }
@@ -54,9 +54,14 @@ void Scheduler::setEnabled(TimerId id, bool enabled) {
   Timer& t = timer(id);
   if (t.enabled == enabled) return;
   t.enabled = enabled;
-  if (t.running()) t.due = afterMilliseconds(m_driver.now(), t.interval);
+  if (t.running()) restartWait(id, t);
   m_wakeCurrent = false;
   rearm();
+}
+
+void Scheduler::restartWait(TimerId id, Timer& t) {
+  t.due = afterMilliseconds(m_driver.now(), t.interval);
+  if (m_watcher) m_watcher->intervalStarted(id, t.interval);
 }
 
 bool Scheduler::isEnabled(TimerId id) const { return timer(id).enabled; }
@@ -75,7 +80,9 @@ void Scheduler::wait(double seconds) {
   const auto span = std::chrono::microseconds(std::llround(seconds * 1e6));
   const Instant deadline = m_driver.now() + span;
   rearm();
+  if (m_watcher) m_watcher->waitStarted(span);
   m_driver.runEventsUntil(deadline);
+  if (m_watcher) m_watcher->waitEnded();
 }
 
 void Scheduler::pump(int passes) {
@@ -108,6 +115,7 @@ void Scheduler::runTick(Timer& t) {
   // folds ticks missed during a long wait into one. A handler that sets its
   // own interval overrides this with a wait counted from that moment.
   t.due = afterMilliseconds(m_driver.now(), t.interval);
+  if (m_watcher) m_watcher->tickStarted(static_cast<TimerId>(&t - m_timers.data()), t.interval);
   t.inHandler = true;
   m_wakeCurrent = false;
   struct Leave {
