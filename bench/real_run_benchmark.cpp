@@ -142,7 +142,8 @@ struct Program {
   }
 
   const generation::Form0& form0() const { return program->arrangementEngine()->form0(); }
-  bool resultShown() const { return !form0().Label4().empty(); }
+  // The run's end shows its elapsed time.
+  bool resultShown() const { return form0().elapsedVisible(); }
 
   SchedulerDriver& driver;
   QtSettingsStore settings;
