@@ -60,8 +60,9 @@ class Scheduler {
   // wait; waits nest.
   void wait(double seconds);
 
-  // Processes what is pending `passes` times without letting time pass: each
-  // pass runs the timers already due, except those whose handler is running.
+  // Processes what is pending up to `passes` times without letting time
+  // pass: each pass runs the timers already due, except those whose handler
+  // is running. The passes end early once one finds nothing to do.
   void pump(int passes);
 
   // Nothing, or a watcher that outlives its watching.
@@ -93,6 +94,10 @@ class Scheduler {
   // Whether the driver's wake request still follows from the timers as they
   // stand; a pump's passes then need not look at every timer again.
   bool m_wakeCurrent = false;
+  // When the driver's last wake should come, and how late the wake that
+  // started the running pass came.
+  Instant m_expectedWake{};
+  Instant m_wakeLateness{};
 };
 
 }  // namespace kelvane
