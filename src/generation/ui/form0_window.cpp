@@ -164,8 +164,9 @@ void Form0Window::build() {
 
   m_label15 = addLabel(this, "Label15", twipsRect(750, 720, 2025, 675), kWhite, kFrameColor, movra);
   // The animation panel: a plain coloured panel of our own in place of a film.
+  m_picture3BackColor = m_model.Picture3BackColor();
   m_picture3 = addLabel(this, "Picture3", twipsRect(780, 750, 1965, 615), kWhite,
-                        m_model.Picture3BackColor(), movra);
+                        m_picture3BackColor, movra);
   m_label13 = addLabel(this, "Label13", {}, kWhite, kFrameColor, movra);
   m_l7 = addLabel(this, "L7", {}, kWhite, kStatusBack, boldFont("!00 Qe-Lin K", 12));
   m_l7->setWordWrap(true);
@@ -214,13 +215,20 @@ void Form0Window::showModel() {
   for (int k = 0; k < 4; ++k) m_rowLabels[k]->setText(toQString(m_model.rowLabel(rows[k])));
 
   const StatusLayout& layout = m_model.statusLayout();
-  m_picture3->setStyleSheet(colorStyle(kWhite, m_model.Picture3BackColor()));
+  // A style sheet or a font set anew restyles and lays out the label even
+  // when it stays the same: only real changes are passed on.
+  if (m_model.Picture3BackColor() != m_picture3BackColor) {
+    m_picture3BackColor = m_model.Picture3BackColor();
+    m_picture3->setStyleSheet(colorStyle(kWhite, m_picture3BackColor));
+  }
   m_picture3->setVisible(layout.animationShown);
   m_label15->setVisible(layout.animationShown);
   m_l7->setGeometry(twipsRect(kL7Left, layout.top, kL7Width, layout.height));
-  QFont statusFont = m_l7->font();
-  statusFont.setPointSizeF(layout.fontPoints);
-  m_l7->setFont(statusFont);
+  if (m_l7->font().pointSizeF() != layout.fontPoints) {
+    QFont statusFont = m_l7->font();
+    statusFont.setPointSizeF(layout.fontPoints);
+    m_l7->setFont(statusFont);
+  }
   m_l7->setText(caption(m_model.L7()));
   m_l7->setVisible(m_model.L7Visible());
   m_label13->setGeometry(
