@@ -212,6 +212,12 @@ int realRun(int classes) {
   return 0;
 }
 
+// The close button, then the time the run takes to hand the main window back.
+void closeOnVirtualClock(Program& p, VirtualClock& clock) {
+  p.program->progressWindow()->closeButton()->click();
+  clock.advance(std::chrono::seconds(3));
+}
+
 void grabScreen(const fs::path& folder, const std::string& name) {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
@@ -245,7 +251,7 @@ int shots(int classes, const fs::path& folder) {
               }
               while (!p.resultShown()) clock.advance(std::chrono::milliseconds(50));
               grabScreen(folder, "result");
-              p.program->progressWindow()->closeButton()->click();
+              closeOnVirtualClock(p, clock);
             });
   clock.advance(std::chrono::seconds(3));
   grabScreen(folder, "grid-arranged");
@@ -290,7 +296,7 @@ int paint() {
   p.arrange([] {},
             [&] {
               while (!p.resultShown()) clock.advance(std::chrono::milliseconds(50));
-              p.program->progressWindow()->closeButton()->click();
+              closeOnVirtualClock(p, clock);
             });
   clock.advance(std::chrono::seconds(3));
   QCoreApplication::processEvents();
