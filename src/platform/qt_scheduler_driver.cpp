@@ -41,10 +41,10 @@ void MonotonicAlarm::set(long long deadlineNanoseconds) {
   // Zero would disarm the timer: a deadline at or before the clock's start
   // is simply one in the past.
   const long long at = deadlineNanoseconds > 0 ? deadlineNanoseconds : 1;
-  itimerspec spec{};
-  spec.it_value.tv_sec = static_cast<time_t>(at / kNanosecondsPerSecond);
-  spec.it_value.tv_nsec = static_cast<long>(at % kNanosecondsPerSecond);
-  timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+  itimerspec expiry{};
+  expiry.it_value.tv_sec = static_cast<time_t>(at / kNanosecondsPerSecond);
+  expiry.it_value.tv_nsec = static_cast<long>(at % kNanosecondsPerSecond);
+  timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &expiry, nullptr);
   m_notifier->setEnabled(true);
 }
 
