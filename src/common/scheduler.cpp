@@ -1,5 +1,6 @@
 #include "common/scheduler.h"
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -43,7 +44,7 @@ void Scheduler::setHandler(TimerId id, std::function<void()> handler) {
 void Scheduler::setInterval(TimerId id, int milliseconds) {
   Timer& t = timer(id);
   t.interval = milliseconds > 0 ? milliseconds : 0;
-  if (t.running()) t.due = afterMilliseconds(m_driver.now(), t.interval);
+  if (t.running()) restartWait(id, t);
   m_wakeCurrent = false;
   rearm();
 }
@@ -54,9 +55,14 @@ void Scheduler::setEnabled(TimerId id, bool enabled) {
   Timer& t = timer(id);
   if (t.enabled == enabled) return;
   t.enabled = enabled;
-  if (t.running()) t.due = afterMilliseconds(m_driver.now(), t.interval);
+  if (t.running()) restartWait(id, t);
   m_wakeCurrent = false;
   rearm();
+}
+
+void Scheduler::restartWait(TimerId id, Timer& t) {
+  t.due = afterMilliseconds(m_driver.now(), t.interval);
+  if (m_watcher) m_watcher->intervalStarted(id, t.interval);
 }
 
 bool Scheduler::isEnabled(TimerId id) const { return timer(id).enabled; }
@@ -75,13 +81,16 @@ void Scheduler::wait(double seconds) {
   const auto span = std::chrono::microseconds(std::llround(seconds * 1e6));
   const Instant deadline = m_driver.now() + span;
   rearm();
+  if (m_watcher) m_watcher->waitStarted(span);
   m_driver.runEventsUntil(deadline);
+  if (m_watcher) m_watcher->waitEnded();
 }
 
 void Scheduler::pump(int passes) {
   for (int pass = 0; pass < passes; ++pass) {
     rearm();
-    m_driver.runPendingEvents();
+    // A pass that found nothing to do leaves nothing for the next ones.
+    if (!m_driver.runPendingEvents()) break;
   }
 }
 
@@ -92,6 +101,9 @@ void Scheduler::runDue() {
   // The driver has used up its request.
   m_wakeCurrent = false;
   const Instant passStart = m_driver.now();
+  // A pass nested in a wait of a handler of this pass has its own wake.
+  const Instant outerLateness = m_wakeLateness;
+  m_wakeLateness = std::max(Instant{0}, passStart - m_expectedWake);
   for (;;) {
     Timer* next = nullptr;
     for (Timer& t : m_timers) {
@@ -100,14 +112,21 @@ void Scheduler::runDue() {
     if (next == nullptr) break;
     runTick(*next);
   }
+  m_wakeLateness = outerLateness;
   rearm();
 }
 
 void Scheduler::runTick(Timer& t) {
-  // Counting the next tick from this one (not from the missed due time)
-  // folds ticks missed during a long wait into one. A handler that sets its
-  // own interval overrides this with a wait counted from that moment.
-  t.due = afterMilliseconds(m_driver.now(), t.interval);
+  // The next tick is counted from when this one was due, so a driver that
+  // wakes late does not shift the timer's schedule. A tick that comes later
+  // than the wake's lateness explains (after a long wait, or a handler that
+  // ran first) counts from now instead, which folds missed ticks into one.
+  // A handler that sets its own interval overrides this with a wait counted
+  // from that moment.
+  const Instant onTime = std::max(t.due, m_driver.now() - m_wakeLateness);
+  t.due = afterMilliseconds(onTime, t.interval);
+  if (t.due <= m_driver.now()) t.due = afterMilliseconds(m_driver.now(), t.interval);
+  if (m_watcher) m_watcher->tickStarted(static_cast<TimerId>(&t - m_timers.data()), t.interval);
   t.inHandler = true;
   m_wakeCurrent = false;
   struct Leave {
@@ -130,6 +149,8 @@ void Scheduler::rearm() {
     if (t.eligible() && (!next || t.due < *next)) next = t.due;
   }
   m_driver.wakeAt(next);
+  // A deadline already passed is due at once.
+  if (next) m_expectedWake = std::max(*next, m_driver.now());
   m_wakeCurrent = true;
 }
 

@@ -8,6 +8,19 @@
 
 namespace kelvane {
 
+// Hears of each tick and wait as it starts, with the span the program asked
+// for: what a run would take if computing cost nothing can be added up from
+// these alone.
+class SchedulerWatcher {
+ public:
+  virtual ~SchedulerWatcher() = default;
+  // A timer's wait started again from now.
+  virtual void intervalStarted(TimerId id, int milliseconds) = 0;
+  virtual void tickStarted(TimerId id, int milliseconds) = 0;
+  virtual void waitStarted(Instant span) = 0;
+  virtual void waitEnded() = 0;
+};
+
 // The program's timers, all on one thread. A timer runs while it is enabled
 // and its interval is above 0, and then repeats every interval until stopped.
 // Setting an interval starts the wait again from now, so a burst of requests
@@ -47,9 +60,13 @@ class Scheduler {
   // wait; waits nest.
   void wait(double seconds);
 
-  // Processes what is pending `passes` times without letting time pass: each
-  // pass runs the timers already due, except those whose handler is running.
+  // Processes what is pending up to `passes` times without letting time
+  // pass: each pass runs the timers already due, except those whose handler
+  // is running. The passes end early once one finds nothing to do.
   void pump(int passes);
+
+  // Nothing, or a watcher that outlives its watching.
+  void setWatcher(SchedulerWatcher* watcher) { m_watcher = watcher; }
 
  private:
   struct Timer {
@@ -69,12 +86,18 @@ class Scheduler {
   void runDue();
   void runTick(Timer& timer);
   void rearm();
+  void restartWait(TimerId id, Timer& t);
 
   SchedulerDriver& m_driver;
+  SchedulerWatcher* m_watcher = nullptr;
   std::array<Timer, kTimerCount> m_timers;
   // Whether the driver's wake request still follows from the timers as they
   // stand; a pump's passes then need not look at every timer again.
   bool m_wakeCurrent = false;
+  // When the driver's last wake should come, and how late the wake that
+  // started the running pass came.
+  Instant m_expectedWake{};
+  Instant m_wakeLateness{};
 };
 
 }  // namespace kelvane

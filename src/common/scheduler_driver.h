@@ -36,8 +36,8 @@ class SchedulerDriver {
   virtual void runEventsUntil(Instant deadline) = 0;
 
   // One pass over the events pending now, including a wake already due,
-  // without waiting for time to pass.
-  virtual void runPendingEvents() = 0;
+  // without waiting for time to pass. False when there was nothing to do.
+  virtual bool runPendingEvents() = 0;
 };
 
 }  // namespace kelvane

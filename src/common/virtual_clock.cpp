@@ -33,8 +33,10 @@ void VirtualClock::runEventsUntil(Instant deadline) {
   }
 }
 
-void VirtualClock::runPendingEvents() {
-  if (m_wake && *m_wake <= m_now) fire();
+bool VirtualClock::runPendingEvents() {
+  if (!m_wake || *m_wake > m_now) return false;
+  fire();
+  return true;
 }
 
 void VirtualClock::advance(std::chrono::microseconds span) {

@@ -23,7 +23,7 @@ class VirtualClock final : public SchedulerDriver {
   // is left to whoever resumes after the wait, as a polling wait on a real
   // clock would stop once the time is reached.
   void runEventsUntil(Instant deadline) override;
-  void runPendingEvents() override;
+  bool runPendingEvents() override;
 
   // For test bodies, outside any handler: runs every wake due up to and
   // including now() + span in time order, then stands at now() + span.

@@ -1,82 +1,114 @@
 #include "platform/qt_scheduler_driver.h"
 
-#include <QCoreApplication>
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
-#include <algorithm>
-#include <chrono>
-#include <limits>
+#include <cstdint>
 #include <utility>
 
 namespace kelvane {
 
 namespace {
 
-// QTimer counts whole milliseconds; rounding up keeps it from firing before
-// the deadline.
-int millisecondsUntil(Instant deadline, Instant now) {
-  const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-  return static_cast<int>(std::clamp<long long>(remaining, 0, std::numeric_limits<int>::max()));
+constexpr long long kNanosecondsPerSecond = 1'000'000'000;
+
+long long monotonicNow() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * kNanosecondsPerSecond + now.tv_nsec;
 }
 
 }  // namespace
 
-QtSchedulerDriver::QtSchedulerDriver() {
-  m_clock.start();
-  m_wakeTimer.setSingleShot(true);
-  m_wakeTimer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&m_wakeTimer, &QTimer::timeout, &m_wakeTimer, [this] { onWakeTimer(); });
+MonotonicAlarm::MonotonicAlarm(std::function<void()> onAlarm)
+    : m_fd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
+      m_notifier(std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read)),
+      m_onAlarm(std::move(onAlarm)) {
+  m_notifier->setEnabled(false);
+  QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+                   [this] { ring(); });
 }
 
+MonotonicAlarm::~MonotonicAlarm() {
+  m_notifier.reset();
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+void MonotonicAlarm::set(long long deadlineNanoseconds) {
+  // Zero would disarm the timer: a deadline at or before the clock's start
+  // is simply one in the past.
+  const long long at = deadlineNanoseconds > 0 ? deadlineNanoseconds : 1;
+  itimerspec expiry{};
+  expiry.it_value.tv_sec = static_cast<time_t>(at / kNanosecondsPerSecond);
+  expiry.it_value.tv_nsec = static_cast<long>(at % kNanosecondsPerSecond);
+  timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &expiry, nullptr);
+  m_notifier->setEnabled(true);
+}
+
+void MonotonicAlarm::cancel() {
+  const itimerspec off{};
+  timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &off, nullptr);
+  m_notifier->setEnabled(false);
+}
+
+void MonotonicAlarm::ring() {
+  std::uint64_t expirations = 0;
+  // Reading clears the file's readiness; nothing to read is a stale notice
+  // of a deadline replaced meanwhile.
+  if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations) return;
+  m_notifier->setEnabled(false);
+  m_onAlarm();
+}
+
+QtSchedulerDriver::QtSchedulerDriver() : m_start(monotonicNow()), m_alarm([this] { onAlarm(); }) {}
+
 Instant QtSchedulerDriver::now() const {
-  return std::chrono::duration_cast<Instant>(std::chrono::nanoseconds(m_clock.nsecsElapsed()));
+  return std::chrono::duration_cast<Instant>(std::chrono::nanoseconds(monotonicNow() - m_start));
+}
+
+long long QtSchedulerDriver::monotonicAt(Instant instant) const {
+  return m_start + std::chrono::duration_cast<std::chrono::nanoseconds>(instant).count();
 }
 
 void QtSchedulerDriver::setWakeHandler(WakeHandler handler) { m_onWake = std::move(handler); }
 
 void QtSchedulerDriver::wakeAt(std::optional<Instant> deadline) {
   m_wake = deadline;
-  arm();
-}
-
-// Restarting also registers a fresh Qt timer, which matters inside the wake
-// handler: Qt does not deliver a timer again while its own delivery is still
-// on the stack, and a wait nested in a handler needs the next wake.
-void QtSchedulerDriver::arm() {
   if (m_wake) {
-    m_wakeTimer.start(millisecondsUntil(*m_wake, now()));
+    m_alarm.set(monotonicAt(*m_wake));
   } else {
-    m_wakeTimer.stop();
+    m_alarm.cancel();
   }
 }
 
-void QtSchedulerDriver::onWakeTimer() {
+void QtSchedulerDriver::onAlarm() {
   if (!m_wake) return;
   if (now() < *m_wake) {
-    arm();
+    m_alarm.set(monotonicAt(*m_wake));
     return;
   }
   fire();
 }
 
 void QtSchedulerDriver::fire() {
-  m_wakeTimer.stop();
+  m_alarm.cancel();
   m_wake.reset();
   if (m_onWake) m_onWake();
 }
 
 void QtSchedulerDriver::runEventsUntil(Instant deadline) {
   QEventLoop loop;
-  QTimer deadlineTimer;
-  deadlineTimer.setSingleShot(true);
-  deadlineTimer.setTimerType(Qt::PreciseTimer);
   bool deadlinePassed = false;
-  QObject::connect(&deadlineTimer, &QTimer::timeout, &loop, [&] {
+  MonotonicAlarm deadlineAlarm([&] {
     deadlinePassed = true;
     loop.quit();
   });
   while (now() < deadline) {
     deadlinePassed = false;
-    deadlineTimer.start(millisecondsUntil(deadline, now()));
+    deadlineAlarm.set(monotonicAt(deadline));
     loop.exec();
     // Anything else that ended the loop is the application quitting, and a
     // nested loop started now would return at once.
@@ -84,10 +116,15 @@ void QtSchedulerDriver::runEventsUntil(Instant deadline) {
   }
 }
 
-void QtSchedulerDriver::runPendingEvents() {
-  QCoreApplication::processEvents();
-  // A wake that is due may still be sitting in a timer the pass did not reach.
-  if (m_wake && now() >= *m_wake) fire();
+bool QtSchedulerDriver::runPendingEvents() {
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  bool ran = dispatcher != nullptr && dispatcher->processEvents(QEventLoop::AllEvents);
+  // A wake that is due may still be sitting in an alarm the pass did not reach.
+  if (m_wake && now() >= *m_wake) {
+    fire();
+    ran = true;
+  }
+  return ran;
 }
 
 }  // namespace kelvane

@@ -1,17 +1,41 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QTimer>
+#include <QSocketNotifier>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/scheduler_driver.h"
 
 namespace kelvane {
 
-// Runs the scheduler on the monotonic clock inside the Qt event loop: one
-// single-shot QTimer wakes it at the next due time, and a wait is a nested
-// QEventLoop, so windows keep painting and answering while it lasts.
-// Create it after the QCoreApplication, on the thread that runs the windows.
+// Calls back from the Qt event loop once the monotonic clock passes a
+// deadline, to the microsecond: a Linux timer file under a socket notifier,
+// where a QTimer would count whole milliseconds and wake up to one late.
+class MonotonicAlarm {
+ public:
+  explicit MonotonicAlarm(std::function<void()> onAlarm);
+  ~MonotonicAlarm();
+  MonotonicAlarm(const MonotonicAlarm&) = delete;
+  MonotonicAlarm& operator=(const MonotonicAlarm&) = delete;
+
+  // Nanoseconds on CLOCK_MONOTONIC; a deadline already past rings at the
+  // next pass of the event loop. Replaces any earlier deadline.
+  void set(long long deadlineNanoseconds);
+  void cancel();
+
+ private:
+  void ring();
+
+  int m_fd = -1;
+  std::unique_ptr<QSocketNotifier> m_notifier;
+  std::function<void()> m_onAlarm;
+};
+
+// Runs the scheduler on the monotonic clock inside the Qt event loop: an
+// alarm wakes it at the next due time, and a wait is a nested QEventLoop, so
+// windows keep painting and answering while it lasts. Create it after the
+// QCoreApplication, on the thread that runs the windows.
 class QtSchedulerDriver final : public SchedulerDriver {
  public:
   QtSchedulerDriver();
@@ -20,15 +44,15 @@ class QtSchedulerDriver final : public SchedulerDriver {
   void setWakeHandler(WakeHandler handler) override;
   void wakeAt(std::optional<Instant> deadline) override;
   void runEventsUntil(Instant deadline) override;
-  void runPendingEvents() override;
+  bool runPendingEvents() override;
 
  private:
-  void arm();
-  void onWakeTimer();
+  long long monotonicAt(Instant instant) const;
+  void onAlarm();
   void fire();
 
-  QElapsedTimer m_clock;
-  QTimer m_wakeTimer;
+  long long m_start = 0;  // CLOCK_MONOTONIC nanoseconds at Instant 0
+  MonotonicAlarm m_alarm;
   std::optional<Instant> m_wake;
   WakeHandler m_onWake;
 };

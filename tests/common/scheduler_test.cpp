@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/virtual_clock.h"
@@ -347,5 +350,73 @@ TEST(SchedulerLifetime, DestroyedSchedulerNoLongerWakes) {
   EXPECT_FALSE(ran);
 }
 
+// Wakes each request a fixed span after its deadline, as an event loop busy
+// with other work would.
+class LateDriver final : public SchedulerDriver {
+ public:
+  explicit LateDriver(std::chrono::microseconds lateness) : m_lateness(lateness) {}
+  Instant now() const override { return m_now; }
+  void setWakeHandler(WakeHandler handler) override { m_onWake = std::move(handler); }
+  void wakeAt(std::optional<Instant> deadline) override { m_wake = deadline; }
+  void runEventsUntil(Instant deadline) override { m_now = std::max(m_now, deadline); }
+  bool runPendingEvents() override {
+    ++pendingPasses;
+    return false;
+  }
+
+  std::optional<Instant> nextWake() const { return m_wake; }
+  int pendingPasses = 0;
+  void wakeLate() {
+    m_now = std::max(m_now, *m_wake + m_lateness);
+    m_wake.reset();
+    m_onWake();
+  }
+
+ private:
+  std::chrono::microseconds m_lateness;
+  Instant m_now{0};
+  std::optional<Instant> m_wake;
+  WakeHandler m_onWake;
+};
+
+TEST(SchedulerOnALateDriver, RepeatingTimerKeepsItsScheduleThroughLateWakes) {
+  LateDriver driver(300us);
+  Scheduler scheduler(driver);
+  std::vector<Instant> ticks;
+  scheduler.setHandler(kA, [&] { ticks.push_back(driver.now()); });
+  scheduler.setInterval(kA, 1);
+  for (int k = 0; k < 1000; ++k) driver.wakeLate();
+  ASSERT_EQ(ticks.size(), 1000u);
+  // Every tick comes 0.3 ms after its due time; the lateness never adds up.
+  EXPECT_EQ(ticks[499], Instant(500ms + 300us));
+  EXPECT_EQ(ticks.back(), Instant(1000ms + 300us));
+  EXPECT_EQ(driver.nextWake(), Instant(1001ms));
+}
+
+TEST(SchedulerOnALateDriver, PauseWaitsItsFullLengthFromItsStart) {
+  LateDriver driver(300us);
+  Scheduler scheduler(driver);
+  Instant waitStart{};
+  Instant waitEnd{};
+  scheduler.setHandler(kA, [&] {
+    waitStart = driver.now();
+    scheduler.wait(0.01);
+    waitEnd = driver.now();
+    scheduler.setInterval(kA, 0);
+  });
+  scheduler.setInterval(kA, 5);
+  driver.wakeLate();
+  EXPECT_EQ(waitStart, Instant(5ms + 300us));
+  EXPECT_EQ(waitEnd - waitStart, Instant(10ms));
+}
+
+// Ten passes asked for, but the first found nothing pending: the other nine
+// would find nothing either.
+TEST(SchedulerOnALateDriver, PumpStopsAtThePassThatFindsNothing) {
+  LateDriver driver(0us);
+  Scheduler scheduler(driver);
+  scheduler.pump(10);
+  EXPECT_EQ(driver.pendingPasses, 1);
+}
 }  // namespace
 }  // namespace kelvane

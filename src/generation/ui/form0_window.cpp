@@ -112,9 +112,16 @@ QString caption(std::u16string_view text) {
 // The caption in the design font or, when it does not fit its label, in
 // the largest smaller size that does.
 void setFittedText(QLabel& label, const QFont& design, const QString& text) {
+  // Measuring and setting a font lays the label out again: only when the
+  // text, its design size or its box changed.
+  const QString fittedFor = design.toString() + u'|' + QString::number(label.width()) + u'x' +
+                            QString::number(label.height());
+  if (label.text() == text && label.property("fittedFor").toString() == fittedFor) return;
   const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-  label.setFont(fontFittingBox(design, text, label.size(), flags));
+  const QFont fitted = fontFittingBox(design, text, label.size(), flags);
+  if (label.font() != fitted) label.setFont(fitted);
   label.setText(text);
+  label.setProperty("fittedFor", fittedFor);
 }
 
 void setPanelColor(QWidget& panel, grid::Color color) {
@@ -173,8 +180,9 @@ void Form0Window::build() {
 
   m_label15 = addLabel(this, "Label15", twipsRect(750, 720, 2025, 675), kWhite, kFrameColor, movra);
   // The animation panel: a plain coloured panel of our own in place of a film.
+  m_picture3BackColor = m_model.Picture3BackColor();
   m_picture3 = addLabel(this, "Picture3", twipsRect(780, 750, 1965, 615), kWhite,
-                        m_model.Picture3BackColor(), movra);
+                        m_picture3BackColor, movra);
   m_label13 = addLabel(this, "Label13", {}, kWhite, kFrameColor, movra);
   m_l7 = addLabel(this, "L7", {}, kWhite, kStatusBack, boldFont("!00 Qe-Lin K", 12));
   m_l7->setWordWrap(true);
@@ -223,7 +231,12 @@ void Form0Window::showModel() {
   for (int k = 0; k < 4; ++k) m_rowLabels[k]->setText(toQString(m_model.rowLabel(rows[k])));
 
   const StatusLayout& layout = m_model.statusLayout();
-  m_picture3->setStyleSheet(colorStyle(kWhite, m_model.Picture3BackColor()));
+  // A style sheet or a font set anew restyles and lays out the label even
+  // when it stays the same: only real changes are passed on.
+  if (m_model.Picture3BackColor() != m_picture3BackColor) {
+    m_picture3BackColor = m_model.Picture3BackColor();
+    m_picture3->setStyleSheet(colorStyle(kWhite, m_picture3BackColor));
+  }
   m_picture3->setVisible(layout.animationShown);
   m_label15->setVisible(layout.animationShown);
   m_l7->setGeometry(twipsRect(kL7Left, layout.top, kL7Width, layout.height));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/observer.h"
+#include "grid/colors.h"
 
 class QLabel;
 class QPushButton;
@@ -69,6 +70,7 @@ class Form0Window : public QDialog {
   QLabel* m_label3 = nullptr;
   QLabel* m_rowLabels[4] = {};
   QLabel* m_picture3 = nullptr;
+  grid::Color m_picture3BackColor = 0;
   QLabel* m_label15 = nullptr;
   QLabel* m_l7 = nullptr;
   QLabel* m_label13 = nullptr;

@@ -22,6 +22,7 @@
 #include "mainwindow/status_colors.h"
 #include "mainwindow/tool_panel_layout.h"
 #include "mainwindow/ui/label_colors.h"
+#include "mainwindow/ui/text_box_stamps.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
@@ -41,6 +42,9 @@ constexpr Color kGridLineColor = 0x808080;
 constexpr double kDayHoursInset = 120;
 
 constexpr int kWheelUnits = 12;
+
+// How far a text drawn straight into its box may reach beyond it.
+constexpr int kTextReach = 24;
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
@@ -67,7 +71,8 @@ GridView::GridView(const TimetableGrid& grid, const GridLayout& layout, GridScro
       m_headingFont(fontWithFallbacks(toQString(kHeadingFontName), 7.0)),
       m_cellFont(fontWithFallbacks(QStringLiteral("Noto Sans Arabic UI"), 7.0)),
       m_sectionFont(
-          fontWithFallbacks(toQString(kSectionHeaderFontName), kSectionHeaderFontPoints * 0.8)) {
+          fontWithFallbacks(toQString(kSectionHeaderFontName), kSectionHeaderFontPoints * 0.8)),
+      m_stamps(std::make_unique<TextBoxStamps>()) {
   connectModels();
 }
 
@@ -283,39 +288,51 @@ void GridView::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   painter.fillRect(dirty, toQColor(kViewportBackColor));
   painter.setLayoutDirection(Qt::RightToLeft);
-  for (int day = 0; day < kDayCount; ++day) paintDay(painter, day, dirty);
+  for (int day = 0; day < kDayCount; ++day) paintDay(painter, day, event->region());
 }
 
-void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
+void GridView::paintDay(QPainter& painter, int day, const QRegion& region) const {
+  const QRect dirty = region.boundingRect();
   const QRect dayRect = toViewport(dayPanelRect(m_layout, day));
   if (!dayRect.intersects(dirty)) return;
   painter.setClipRect(dayRect & dirty);
   painter.fillRect(dayRect, toQColor(kDayPanelBackColor));
   const QRect caption = toViewport(dayCaptionRect(m_layout, day));
   painter.fillRect(caption, toQColor(kDayHeaderBackColor));
-  painter.setPen(toQColor(kDayHeaderTextColor));
-  painter.setFont(m_headingFont);
-  if (m_dayLabels == nullptr) {
-    painter.drawText(caption, Qt::AlignCenter,
-                     shown(kDayHeaderCaptions[static_cast<std::size_t>(day)]));
-  } else {
-    painter.drawText(caption, Qt::AlignCenter, shown(m_dayLabels->Lab(day + 1)));
-    // The day's school hours at the header's far end, read left to right.
-    const QRect hours = caption.adjusted(pixelsOf(kDayHoursInset), 0, 0, 0);
-    painter.setLayoutDirection(Qt::LeftToRight);
-    painter.drawText(hours, Qt::AlignLeft | Qt::AlignVCenter,
-                     toQString(dayPanelHours(*m_dayLabels, *m_shape, day)));
-    painter.setLayoutDirection(Qt::RightToLeft);
+  // The caption's texts may reach a little beyond it.
+  if (region.intersects(caption.adjusted(-kTextReach, -kTextReach, kTextReach, kTextReach))) {
+    painter.setPen(toQColor(kDayHeaderTextColor));
+    painter.setFont(m_headingFont);
+    if (m_dayLabels == nullptr) {
+      painter.drawText(caption, Qt::AlignCenter,
+                       shown(kDayHeaderCaptions[static_cast<std::size_t>(day)]));
+    } else {
+      painter.drawText(caption, Qt::AlignCenter, shown(m_dayLabels->Lab(day + 1)));
+      // The day's school hours at the header's far end, read left to right.
+      const QRect hours = caption.adjusted(pixelsOf(kDayHoursInset), 0, 0, 0);
+      painter.setLayoutDirection(Qt::LeftToRight);
+      painter.drawText(hours, Qt::AlignLeft | Qt::AlignVCenter,
+                       toQString(dayPanelHours(*m_dayLabels, *m_shape, day)));
+      painter.setLayoutDirection(Qt::RightToLeft);
+    }
   }
   for (int s = 0; s < kSectionCount; ++s) {
     const int panel = kSectionCount * day + s;
     if (!m_layout.sectionPanel(panel).shown) continue;
-    paintSection(painter, panel, dayRect & dirty);
+    paintSection(painter, panel, dayRect & dirty, region);
   }
   painter.setClipping(false);
 }
 
-void GridView::paintSection(QPainter& painter, int panel, const QRect& dayPixels) const {
+// Draws a box from its stamp, unless nothing it would draw is in the region.
+void GridView::paintBox(QPainter& painter, const QRect& box, const TextBoxLook& look,
+                        std::u16string_view text, const QRegion& region) const {
+  if (!region.intersects(m_stamps->extent(painter, look, text).translated(box.topLeft()))) return;
+  m_stamps->draw(painter, box.topLeft(), look, text);
+}
+
+void GridView::paintSection(QPainter& painter, int panel, const QRect& dayPixels,
+                            const QRegion& region) const {
   const QRect sectionPixels = toViewport(sectionPanelClip(m_layout, panel));
   const QRect clip = dayPixels & sectionPixels;
   if (clip.isEmpty()) return;
@@ -324,68 +341,69 @@ void GridView::paintSection(QPainter& painter, int panel, const QRect& dayPixels
   painter.setPen(toQColor(kGridLineColor));
   painter.drawRect(sectionPixels.adjusted(0, 0, -1, -1));
 
-  painter.setPen(Qt::black);
-  painter.setFont(m_sectionFont);
-  painter.drawText(toViewport(sectionCaptionRect(m_layout, panel)), Qt::AlignCenter,
-                   shown(kSectionHeaderCaptions[static_cast<std::size_t>(panel % kSectionCount)]));
-  painter.setFont(m_headingFont);
+  const QRect sectionCaption = toViewport(sectionCaptionRect(m_layout, panel));
+  if (region.intersects(
+          sectionCaption.adjusted(-kTextReach, -kTextReach, kTextReach, kTextReach))) {
+    painter.setPen(Qt::black);
+    painter.setFont(m_sectionFont);
+    painter.drawText(
+        sectionCaption, Qt::AlignCenter,
+        shown(kSectionHeaderCaptions[static_cast<std::size_t>(panel % kSectionCount)]));
+  }
+  const double headingPoints = m_headingFont.pointSizeF();
   for (int k = 0; k < kPeriodCount; ++k) {
     const QRect header = toViewport(periodHeaderRect(m_layout, panel, k));
-    painter.fillRect(header, toQColor(PeriodHeaderBackColor));
-    painter.setPen(toQColor(PeriodHeaderTextColor));
-    painter.drawText(header, Qt::AlignCenter,
-                     shown(kPeriodHeaderCaptions[static_cast<std::size_t>(k)]));
+    paintBox(painter, header,
+             {header.size(), toQColor(PeriodHeaderBackColor), std::nullopt,
+              toQColor(PeriodHeaderTextColor), &m_headingFont, headingPoints, Qt::AlignCenter,
+              QRect(QPoint(0, 0), header.size())},
+             kPeriodHeaderCaptions[static_cast<std::size_t>(k)], region);
   }
   const QRect classes = toViewport(classesHeaderRect(m_layout, panel));
-  painter.fillRect(classes, toQColor(HeaderColor));
-  painter.setPen(Qt::black);
-  painter.drawText(classes, Qt::AlignCenter, shown(kClassesHeaderCaption));
+  paintBox(painter, classes,
+           {classes.size(), toQColor(HeaderColor), std::nullopt, Qt::black, &m_headingFont,
+            headingPoints, Qt::AlignCenter, QRect(QPoint(0, 0), classes.size())},
+           kClassesHeaderCaption, region);
 
   for (int b = 0; b < kBandCount; ++b) {
     if (!m_layout.bandPanel(kBandCount * panel + b).shown) continue;
-    paintBand(painter, panel, b, clip & toViewport(bandPanelClip(m_layout, panel, b)));
+    paintBand(painter, panel, b, clip & toViewport(bandPanelClip(m_layout, panel, b)), region);
   }
 }
 
-void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& clip) const {
-  if (clip.isEmpty()) return;
+void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& clip,
+                         const QRegion& region) const {
+  if (clip.isEmpty() || !region.intersects(clip)) return;
   painter.setClipRect(clip);
+  const int shownWidth = pixelsOf(kPeriodPitch);
   for (int row = 0; row < kGradeRowsPerBand; ++row) {
     const GradeColumn column(kGradeRowsPerBand * band + row);
     const GradeHeader& header = m_layout.gradeHeader(panel, column);
     const QRect headerRect = gradeHeaderRect(panel, column);
-    painter.fillRect(headerRect, toQColor(header.backColor));
-    painter.setPen(toQColor(kGridLineColor));
-    painter.drawRect(headerRect.adjusted(0, 0, -1, -1));
-    QFont font = m_headingFont;
-    font.setPointSizeF(header.fontPoints * 0.5);
-    painter.setFont(font);
-    painter.setPen(toQColor(header.foreColor));
-    painter.drawText(headerRect, Qt::AlignCenter | Qt::TextWordWrap, shown(header.caption));
+    paintBox(painter, headerRect,
+             {headerRect.size(), toQColor(header.backColor), toQColor(kGridLineColor),
+              toQColor(header.foreColor), &m_headingFont, header.fontPoints * 0.5,
+              Qt::AlignCenter | Qt::TextWordWrap, QRect(QPoint(0, 0), headerRect.size())},
+             header.caption, region);
 
-    painter.setFont(m_cellFont);
     for (int period = 0; period < kPeriodCount; ++period) {
       const CellIndex index(panel / kSectionCount, period, panel % kSectionCount, column);
       const GridCell& cell = m_grid.cell(index);
       const QRect box = toViewport(cellBoxRect(m_layout, index));
       const QRect label = toViewport(grid::teacherLabelRect(m_layout, index));
       // Text goes to the right end, the part this period's header stands over.
-      const int shownWidth = pixelsOf(kPeriodPitch);
-      const QRect boxText(box.right() - shownWidth + 1, box.top(), shownWidth, box.height());
-      const QRect labelText(label.right() - shownWidth + 1, label.top(), shownWidth,
-                            label.height());
-      painter.fillRect(box, toQColor(cell.textBoxColor));
-      painter.setPen(toQColor(kGridLineColor));
-      painter.drawRect(box.adjusted(0, 0, -1, -1));
-      painter.setPen(lessonTextColor(index));
-      painter.drawText(boxText.adjusted(2, 0, -2, 0),
-                       Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                       shown(cell.lessonText));
-      painter.fillRect(label, toQColor(cell.labelColor));
-      painter.setPen(Qt::black);
-      painter.drawText(labelText.adjusted(2, 0, -2, 0),
-                       Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                       shown(cell.teacherCaption));
+      const QRect boxText(box.width() - shownWidth + 2, 0, shownWidth - 4, box.height());
+      const QRect labelText(label.width() - shownWidth + 2, 0, shownWidth - 4, label.height());
+      constexpr int kCellTextFlags = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+      paintBox(
+          painter, box,
+          {box.size(), toQColor(cell.textBoxColor), toQColor(kGridLineColor),
+           lessonTextColor(index), &m_cellFont, m_cellFont.pointSizeF(), kCellTextFlags, boxText},
+          cell.lessonText, region);
+      paintBox(painter, label,
+               {label.size(), toQColor(cell.labelColor), std::nullopt, Qt::black, &m_cellFont,
+                m_cellFont.pointSizeF(), kCellTextFlags, labelText},
+               cell.teacherCaption, region);
     }
   }
 }

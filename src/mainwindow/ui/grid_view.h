@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <memory>
 #include <optional>
 
 #include "common/observer.h"
@@ -21,6 +22,9 @@ class SchoolShape;
 }  // namespace kelvane::mainwindow
 
 namespace kelvane::mainwindow::ui {
+
+struct TextBoxLook;
+class TextBoxStamps;
 
 // Draws the weekly grid as the layout places it: the six day panels one below
 // the other at their tops, in each the shown section panels, in those the
@@ -91,9 +95,13 @@ class GridView : public QAbstractScrollArea {
   double originX() const;
   QRect toViewport(const grid::SheetRect& rect) const;
   void updateCell(grid::CellIndex index);
-  void paintDay(QPainter& painter, int day, const QRect& dirty) const;
-  void paintSection(QPainter& painter, int panel, const QRect& dayPixels) const;
-  void paintBand(QPainter& painter, int panel, int band, const QRect& clip) const;
+  void paintDay(QPainter& painter, int day, const QRegion& region) const;
+  void paintSection(QPainter& painter, int panel, const QRect& dayPixels,
+                    const QRegion& region) const;
+  void paintBand(QPainter& painter, int panel, int band, const QRect& clip,
+                 const QRegion& region) const;
+  void paintBox(QPainter& painter, const QRect& box, const TextBoxLook& look,
+                std::u16string_view text, const QRegion& region) const;
 
   const grid::TimetableGrid& m_grid;
   const grid::GridLayout& m_layout;
@@ -112,6 +120,7 @@ class GridView : public QAbstractScrollArea {
   ScopedConnection m_dayLabelsConnection;
   ScopedConnection m_shapeConnection;
   ScopedConnection m_textColorsConnection;
+  std::unique_ptr<TextBoxStamps> m_stamps;
 };
 
 }  // namespace kelvane::mainwindow::ui

@@ -87,6 +87,8 @@ RowStatusListView::RowStatusListView(MainWindowRecount& recount, QWidget* parent
 RowStatusListView::~RowStatusListView() { m_recount.setTextMeasurer(nullptr); }
 
 void RowStatusListView::setBackColor(Color color) {
+  // A palette set anew repaints the whole list.
+  if (palette().color(QPalette::Base) == toQColor(color)) return;
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, toQColor(color));
   setPalette(palette);
