@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -124,7 +127,13 @@ class School1 : public QWidget {
   QLabel* m_command1 = nullptr;    // the print command
   QWidget* m_picture5 = nullptr;   // the heading line's frame
   QLabel* m_l1 = nullptr;          // the heading line
-  QWidget* m_gridArea = nullptr;   // `Picture12` with `VScroll1`
+  // What the heading line was last laid out for.
+  struct ShownHeading {
+    std::u16string line;
+    QFont font;
+  };
+  std::optional<ShownHeading> m_shownHeading;
+  QWidget* m_gridArea = nullptr;  // `Picture12` with `VScroll1`
   GridView* m_gridView = nullptr;
   RowStatusListView* m_rowList = nullptr;  // `List1`
   CellEditor* m_cellEditor = nullptr;
