@@ -76,17 +76,17 @@ void QtPrinterPort::showSetup() {
 
 std::unique_ptr<printing::PageDevice> QtPrinterPort::openDocument(std::u16string_view jobName) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  std::optional<std::filesystem::path> file;
   if (currentIsPdf()) {
-    const std::optional<std::filesystem::path> file =
-        m_choosePdfFile ? m_choosePdfFile(jobName) : std::nullopt;
+    file = m_choosePdfFile ? m_choosePdfFile(jobName) : std::nullopt;
     if (!file) return nullptr;
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pathToQString(*file));
   } else {
     printer->setPrinterName(toQString(m_names[static_cast<std::size_t>(*m_current)]));
   }
   printer->setDocName(toQString(jobName));
   setUpPage(*printer);
+  if (file) return std::make_unique<QtPageDevice>(std::move(printer), *file);
   return std::make_unique<QtPageDevice>(std::move(printer));
 }
 
