@@ -45,6 +45,14 @@ constexpr int kWheelUnits = 12;
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
+// A cell shows the start of its text from its right end, a few characters
+// per pixel at most; only that part is converted and laid out, so a cell's
+// painting takes the same time whatever the length of its text.
+constexpr std::size_t kCharactersPerPixel = 4;
+QString shownStart(std::u16string_view text, int pixels) {
+  return shown(text.substr(0, kCharactersPerPixel * static_cast<std::size_t>(std::max(pixels, 0))));
+}
+
 int pixelsOf(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); }
 
 // The scroll bar keeps the width the main window gives `VScroll1`, whatever
@@ -414,12 +422,12 @@ void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& cl
       painter.setPen(lessonTextColor(index));
       painter.drawText(boxText.adjusted(2, 0, -2, 0),
                        Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                       shown(cell.lessonText));
+                       shownStart(cell.lessonText, shownWidth));
       painter.fillRect(label, toQColor(cell.labelColor));
       painter.setPen(Qt::black);
       painter.drawText(labelText.adjusted(2, 0, -2, 0),
                        Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                       shown(cell.teacherCaption));
+                       shownStart(cell.teacherCaption, shownWidth));
     }
   }
 }
