@@ -3,7 +3,8 @@
 // time. Two stages:
 //
 //   BM_ReadAndApply  the file read, checked and applied to the grid, the
-//                    register and the options (core only)
+//                    register and the options, and the register sorted
+//                    (core only)
 //   BM_StartUp       the whole program started offscreen on that document
 //                    until its main window is usable and drawn
 //
@@ -39,6 +40,7 @@
 #include "options/school_options.h"
 #include "options/timetable_document.h"
 #include "register/register_form.h"
+#include "register/register_sorter.h"
 #include "register/teacher_register.h"
 
 namespace {
@@ -124,6 +126,7 @@ void BM_ReadAndApply(benchmark::State& state) {
     reg::TeacherRegister teacherRegister;
     reg::RegisterForm registerForm(teacherRegister);
     options::SchoolOptions schoolOptions;
+    reg::RegisterSorter sorter(teacherRegister, registerForm, scheduler, grid);
     options::DocumentPlace place(path.parent_path() / "scratch.KUQ");
     const options::DocumentTargets targets{grid, teacherRegister, registerForm, schoolOptions,
                                            scheduler};
@@ -131,6 +134,8 @@ void BM_ReadAndApply(benchmark::State& state) {
       state.SkipWithError("the document was not read");
       return;
     }
+    // The register's sort the reader starts.
+    clock.advance(1ms);
     benchmark::DoNotOptimize(grid.lessonText(grid::CellIndex(1)).size());
   }
   setTimePerMiB(state, bytes.size());
