@@ -345,8 +345,10 @@ void GridView::paintDay(QPainter& painter, int day, const QRect& dirty) const {
     // The day's school hours at the header's far end, read left to right.
     const QRect hours = caption.adjusted(pixelsOf(kDayHoursInset), 0, 0, 0);
     painter.setLayoutDirection(Qt::LeftToRight);
-    painter.drawText(hours, Qt::AlignLeft | Qt::AlignVCenter,
-                     toQString(m_dayLabels->TimeSchool(day)));
+    painter.drawText(
+        hours, Qt::AlignLeft | Qt::AlignVCenter,
+        toQString(std::u16string_view(m_dayLabels->TimeSchool(day))
+                      .substr(0, kCharactersPerPixel * static_cast<std::size_t>(hours.width()))));
     painter.setLayoutDirection(Qt::RightToLeft);
   }
   for (int s = 0; s < kSectionCount; ++s) {
