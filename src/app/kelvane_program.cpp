@@ -13,6 +13,7 @@
 #include "options/ui/form7.h"
 #include "printing/form3.h"
 #include "printing/main_window_print_host.h"
+#include "printing/pdf_file_request.h"
 #include "printing/print_command.h"
 #include "printing/print_jobs.h"
 #include "printing/ui/err1.h"
@@ -135,6 +136,10 @@ void KelvaneProgram::createArrangement() {
 
 void KelvaneProgram::arrange() {
   if (m_engine->StartArrangement() == generation::StartOutcome::Started) m_form0->runModal();
+}
+
+std::optional<std::filesystem::path> KelvaneProgram::choosePdfFile(std::u16string_view jobName) {
+  return printing::choosePdfFile(m_ports.fileDialogs, m_messageBoxes, m_place, jobName);
 }
 
 void KelvaneProgram::showMainWindow() {

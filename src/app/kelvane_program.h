@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "common/message_boxes.h"
 #include "common/observer.h"
@@ -109,6 +112,11 @@ class KelvaneProgram final : private startup::StartUpHooks,
   // has loaded its order table.
   generation::ArrangementEngine* arrangementEngine() const { return m_engine.get(); }
   generation::ui::Form0Window* progressWindow() const { return m_form0.get(); }
+
+  // The PDF printer's file for the named job, asked for over the program's
+  // windows: never the document in use, an existing file only when the user
+  // agrees. Nothing when the user cancels.
+  std::optional<std::filesystem::path> choosePdfFile(std::u16string_view jobName);
 
   // Made at the first print command, then kept.
   printing::ui::Form3* printDialog() const { return m_form3.get(); }

@@ -1,5 +1,9 @@
 #include <QApplication>
 
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
 #include "app/kelvane_program.h"
 #include "common/clock.h"
 #include "platform/qt_display_probe.h"
@@ -12,7 +16,6 @@
 #include "platform/qt_settings_store.h"
 #include "platform/qt_single_instance_lock.h"
 #include "platform/qt_translations.h"
-#include "printing/pdf_file_request.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -29,12 +32,17 @@ int main(int argc, char** argv) {
   kelvane::QtDisplayProbe display;
   kelvane::QtSingleInstanceLock instanceLock(paths);
   kelvane::QtFileDialogPort fileDialogs;
-  kelvane::QtPrinterPort printers([&fileDialogs](std::u16string_view jobName) {
-    return fileDialogs.show(kelvane::printing::pdfFileRequest(jobName));
-  });
+  // The program asks for the file: it knows the document in use.
+  kelvane::KelvaneProgram* running = nullptr;
+  kelvane::QtPrinterPort printers(
+      [&running](std::u16string_view jobName) -> std::optional<std::filesystem::path> {
+        if (!running) return std::nullopt;
+        return running->choosePdfFile(jobName);
+      });
 
   kelvane::KelvaneProgram program({driver, settings, paths, messages, clock, fonts, display,
                                    instanceLock, fileDialogs, printers});
+  running = &program;
   program.start();
   if (program.control().ending()) return program.control().exitCode();
   return QApplication::exec();

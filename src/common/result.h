@@ -10,6 +10,8 @@ namespace kelvane {
 // and tests. What the user hears is decided by the caller, in the program's words.
 struct Error {
   std::string message;
+  // The system's error number (errno) when the system refused; 0 otherwise.
+  int systemError = 0;
 };
 
 template <typename T>

@@ -20,7 +20,7 @@ namespace {
 constexpr std::u16string_view kByteOrderMark = u"\u06D2\u200F";
 
 Error systemError(std::string_view what, const std::filesystem::path& path, int error) {
-  return Error{std::string(what) + " " + path.string() + ": " + std::strerror(error)};
+  return Error{std::string(what) + " " + path.string() + ": " + std::strerror(error), error};
 }
 
 // Closes the descriptor when the scope ends, whatever path leaves it.
@@ -299,9 +299,18 @@ Result<std::string> readFileBytes(const std::filesystem::path& path) {
 }
 
 Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLength) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opened without waiting, so that a FIFO without a writer cannot hold the program up; only a
+  // regular file is then read.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {
     return systemError("cannot open", path, errno);
+  }
+  struct stat opened {};
+  if (::fstat(file.get(), &opened) != 0) {
+    return systemError("cannot examine", path, errno);
+  }
+  if (!S_ISREG(opened.st_mode)) {
+    return Error{path.string() + " is not a regular file"};
   }
   std::string line;
   char buffer[65536];
@@ -326,30 +335,34 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
   }
 }
 
-Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+// The file a write of path replaces, once links are followed, with what it is now.
+struct WriteTarget {
+  std::filesystem::path path;
+  std::optional<struct stat> replaced;  // the regular file there now, if any
+};
+
+Result<WriteTarget> writeTarget(const std::filesystem::path& path) {
   const Result<std::filesystem::path> followed = followLinks(path);
   if (!followed) {
     return followed.error();
   }
-  const std::filesystem::path& target = followed.value();
+  WriteTarget target{followed.value(), std::nullopt};
   struct stat existing {};
-  const bool replacesFile = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-  // Renaming over a file needs only a writable folder, so a read-only file is refused here. The
-  // mode is checked as well as access(), which never refuses root.
-  if (replacesFile && ((existing.st_mode & S_IWUSR) == 0 ||
-                       ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
-    return Error{"read-only file " + target.string()};
+  if (::stat(target.path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    // Renaming over a file needs only a writable folder, so a read-only file is refused here.
+    // The mode is checked as well as access(), which never refuses root.
+    if ((existing.st_mode & S_IWUSR) == 0 ||
+        ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Error{"read-only file " + target.path.string(), EACCES};
+    }
+    target.replaced = existing;
   }
-  const struct stat* replaced = replacesFile ? &existing : nullptr;
-  removeLeftOverTemporaries(target);
-  std::filesystem::path temporary;
-  std::optional<Status> written = writeUnnamedTemporary(target, bytes, replaced, temporary);
-  if (!written) {
-    written = writeNamedTemporary(target, bytes, replaced, temporary);
-  }
-  if (!*written) {
-    return *written;
-  }
+  return target;
+}
+
+Status renameOver(const std::filesystem::path& temporary, const std::filesystem::path& target) {
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     Status failed = systemError("cannot replace", target, errno);
     ::unlink(temporary.c_str());
@@ -357,6 +370,62 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
   }
   syncFolder(folderOf(target));
   return success();
+}
+
+}  // namespace
+
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  const Result<WriteTarget> target = writeTarget(path);
+  if (!target) {
+    return target.error();
+  }
+  const struct stat* replaced = target.value().replaced ? &*target.value().replaced : nullptr;
+  removeLeftOverTemporaries(target.value().path);
+  std::filesystem::path temporary;
+  std::optional<Status> written =
+      writeUnnamedTemporary(target.value().path, bytes, replaced, temporary);
+  if (!written) {
+    written = writeNamedTemporary(target.value().path, bytes, replaced, temporary);
+  }
+  if (!*written) {
+    return *written;
+  }
+  return renameOver(temporary, target.value().path);
+}
+
+Result<std::filesystem::path> createTemporaryFor(const std::filesystem::path& path) {
+  const Result<WriteTarget> target = writeTarget(path);
+  if (!target) {
+    return target.error();
+  }
+  removeLeftOverTemporaries(target.value().path);
+  std::filesystem::path temporary;
+  if (Status created = writeNamedTemporary(target.value().path, {}, nullptr, temporary); !created) {
+    return created.error();
+  }
+  return temporary;
+}
+
+Status replaceByTemporary(const std::filesystem::path& temporary,
+                          const std::filesystem::path& path) {
+  const Result<WriteTarget> target = writeTarget(path);
+  Status ready = target ? success() : Status(target.error());
+  FileDescriptor file(::open(temporary.c_str(), O_RDONLY | O_CLOEXEC));
+  if (ready && file.get() < 0) {
+    ready = systemError("cannot open the temporary file for", path, errno);
+  }
+  if (ready && target.value().replaced &&
+      ::fchmod(file.get(), target.value().replaced->st_mode & 07777) != 0) {
+    ready = systemError("cannot keep the permissions of", path, errno);
+  }
+  if (ready && ::fsync(file.get()) != 0) {
+    ready = systemError("cannot flush", path, errno);
+  }
+  if (!ready) {
+    ::unlink(temporary.c_str());
+    return ready;
+  }
+  return renameOver(temporary, target.value().path);
 }
 
 }  // namespace kelvane

@@ -38,4 +38,15 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
 // is never replaced: that is a failure too.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// The same for a writer that fills a file by its name: a new empty file beside path under a
+// temporary name of path's, after the checks writeFileAtomically makes (links followed, a
+// read-only file refused), to be handed to replaceByTemporary once complete, or removed.
+Result<std::filesystem::path> createTemporaryFor(const std::filesystem::path& path);
+
+// Brings the complete temporary file made for path to the disk and renames it over path (its
+// target, when path is a link), keeping an existing file's permissions. On failure the temporary
+// file is removed and the file at path is left as it was.
+Status replaceByTemporary(const std::filesystem::path& temporary,
+                          const std::filesystem::path& path);
+
 }  // namespace kelvane

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace kelvane::launcher {
 
@@ -11,8 +12,14 @@ namespace kelvane::launcher {
 // the executable itself already carries the bare name.
 std::filesystem::path launcherPointerFilePath(const std::filesystem::path& launcherExecutable);
 
-// Whether a program may be started from this path: an absolute path to an
-// existing regular file that carries an execute permission.
+// The one program the launcher starts, as the build writes it beside the
+// pointer file.
+inline constexpr std::string_view kMainProgramName = "Kelvane";
+
+// Whether a program may be started from this path: an absolute path to a
+// file called Kelvane that is a regular file with an execute permission and
+// an ELF executable (a program or a position-independent program), never a
+// script or any other program the pointer file might have been changed to.
 bool isStartableProgram(const std::filesystem::path& program);
 
 // The program the pointer file names, when its first line is a startable

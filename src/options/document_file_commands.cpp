@@ -35,7 +35,7 @@ std::optional<OpenedDocument> DocumentFileCommands::chooseDocumentToOpen() {
   if (!chosen || chosen->empty()) return std::nullopt;
   Result<TimetableDocument> document = readDocumentFile(*chosen);
   if (!document) {
-    showDamagedDocumentMessage(m_messageBoxes, *chosen);
+    showUnreadDocumentMessage(m_messageBoxes, *chosen, document.error());
     return std::nullopt;
   }
   return OpenedDocument{*chosen, std::move(document).value()};

@@ -1,5 +1,7 @@
 #include "options/document_reader.h"
 
+#include <cerrno>
+
 #include "common/message_boxes.h"
 #include "common/scheduler.h"
 #include "common/text_files.h"
@@ -47,12 +49,12 @@ Status ReadTimetableDocument(const std::filesystem::path& path, const DocumentTa
   return success();
 }
 
-void showDamagedDocumentMessage(MessageBoxes& messageBoxes) {
-  messageBoxes.UnicodeMessageBox(kDamagedDocumentMessage, message_style::kOk);
-}
-
-void showDamagedDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path) {
-  messageBoxes.UnicodeMessageBox(std::u16string(kDamagedDocumentMessage) + u"\r\n" + pathText(path),
+void showUnreadDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path,
+                               const Error& cause) {
+  const bool refused = cause.systemError == EACCES || cause.systemError == EPERM;
+  const std::u16string_view message =
+      refused ? kUnreadableDocumentMessage : kDamagedDocumentMessage;
+  messageBoxes.UnicodeMessageBox(std::u16string(message) + u"\r\n" + pathText(path),
                                  message_style::kOk);
 }
 

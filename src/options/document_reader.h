@@ -60,15 +60,19 @@ using DocumentApplier = std::function<void(const TimetableDocument&)>;
 // The file is checked whole first; when it cannot be read or is damaged
 // nothing is applied, `CurrentDocumentPath` becomes the scratch document so
 // that the unreadable file is never written over, and the failure comes back
-// for the caller to report (showDamagedDocumentMessage).
+// for the caller to report (showUnreadDocumentMessage).
 [[nodiscard]] Status ReadTimetableDocument(const std::filesystem::path& path,
                                            const DocumentTargets& targets, DocumentPlace& place,
                                            const DocumentApplier& apply = {});
 
 inline constexpr std::u16string_view kDamagedDocumentMessage = u"ببووره ئهم مهلهفه تيَكچووه";
+// A file this user may not read: opening it did not succeed.
+inline constexpr std::u16string_view kUnreadableDocumentMessage = u"ببووره , كردنهوه سهرى نهگرت";
 
-// Tells the user that a document could not be read; with a path, names the file.
-void showDamagedDocumentMessage(MessageBoxes& messageBoxes);
-void showDamagedDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path);
+// Tells the user that the document at path could not be read, naming the
+// file: one the system would not let this user read is told as such, any
+// other failure as a damaged document.
+void showUnreadDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path,
+                               const Error& cause);
 
 }  // namespace kelvane::options

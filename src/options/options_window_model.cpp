@@ -95,11 +95,12 @@ void OptionsWindowModel::Form_Load() {
   };
   DocumentPlace& place = m_document.place;
   const bool scratchFirst = place.isScratchDocument();
+  const std::filesystem::path first = place.documentFile();
   Status read = ReadTimetableDocument(place.currentDocumentPath(), targets, place, apply);
   if (!read) {
     // The reader has made the scratch document the one in use, so the
     // unreadable file is never written.
-    showDamagedDocumentMessage(m_ports.messageBoxes);
+    showUnreadDocumentMessage(m_ports.messageBoxes, first, read.error());
     // The program goes on with the scratch document as when no document was
     // handed over: its earlier work is read, never written over with an empty
     // table. Should it fail as well, the user has already been told.

@@ -3,10 +3,17 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #include "common/font_text.h"
+#include "common/text_files.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
@@ -25,6 +32,31 @@ constexpr double kBaselineDrop = 0.9;
 
 QString shownText(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
+// A PDF file written to its end: it begins with the header, ends with the end-of-file mark,
+// and the cross-reference table stands where the trailer says. A file cut short or with a
+// part missing (a full disk, a size limit) fails one of these.
+bool isWholePdf(const std::string& bytes) {
+  constexpr std::string_view kHeader = "%PDF-";
+  constexpr std::string_view kEnd = "%%EOF";
+  constexpr std::string_view kStartXref = "startxref";
+  constexpr std::string_view kXref = "xref";
+  if (!std::string_view(bytes).starts_with(kHeader)) return false;
+  const std::size_t lastText = bytes.find_last_not_of(" \r\n");
+  if (lastText == std::string::npos || lastText + 1 < kEnd.size() ||
+      bytes.compare(lastText + 1 - kEnd.size(), kEnd.size(), kEnd) != 0) {
+    return false;
+  }
+  const std::size_t startXref = bytes.rfind(kStartXref);
+  if (startXref == std::string::npos) return false;
+  const std::size_t number = bytes.find_first_not_of(" \r\n", startXref + kStartXref.size());
+  if (number == std::string::npos) return false;
+  std::size_t offset = 0;
+  const char* first = bytes.data() + number;
+  const auto [end, error] = std::from_chars(first, bytes.data() + bytes.size(), offset);
+  return error == std::errc() && end != first && offset < startXref &&
+         bytes.compare(offset, kXref.size(), kXref) == 0;
+}
+
 }  // namespace
 
 QtPageDevice::QtPageDevice(std::unique_ptr<QPrinter> printer)
@@ -34,8 +66,37 @@ QtPageDevice::QtPageDevice(std::unique_ptr<QPrinter> printer)
   fontChanged();
 }
 
+QtPageDevice::QtPageDevice(std::unique_ptr<QPrinter> printer, std::filesystem::path pdfFile)
+    : QtPageDevice(std::move(printer)) {
+  m_pdfFile = std::move(pdfFile);
+  Result<std::filesystem::path> temporary = createTemporaryFor(m_pdfFile);
+  if (!temporary) {
+    m_failure = temporary.error().message;
+    return;
+  }
+  m_temporary = temporary.value();
+  m_printer->setOutputFileName(pathToQString(*m_temporary));
+}
+
 QtPageDevice::~QtPageDevice() {
   if (m_painter.isActive()) m_painter.end();
+  removeTemporary();
+}
+
+void QtPageDevice::removeTemporary() {
+  if (m_temporary) ::unlink(m_temporary->c_str());
+  m_temporary.reset();
+}
+
+void QtPageDevice::finishPdfFile() {
+  const Result<std::string> written = readFileBytes(*m_temporary);
+  if (!written || !isWholePdf(written.value())) {
+    m_failure = "the PDF file " + m_pdfFile.string() + " was not written whole";
+    return;
+  }
+  const Status replaced = replaceByTemporary(*m_temporary, m_pdfFile);
+  m_temporary.reset();  // renamed, or removed on failure
+  if (!replaced) m_failure = replaced.error().message;
 }
 
 bool QtPageDevice::painting() {
@@ -130,8 +191,12 @@ Status QtPageDevice::endDocument() {
     m_ended = true;
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error) {
       m_failure = "the printer could not finish the document";
+    } else if (m_temporary) {
+      finishPdfFile();
     }
   }
+  // Nothing drawn, or a failure: no file is left.
+  removeTemporary();
   if (m_failure) return Error{*m_failure};
   return success();
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ class QtPageDevice final : public printing::PageDevice {
  public:
   // The printer must be set up for A4 portrait on the full page.
   explicit QtPageDevice(std::unique_ptr<QPrinter> printer);
+  // A PDF file, written as every file of the program is: the printer (set to
+  // PDF) writes a temporary file beside pdfFile, which replaces pdfFile only
+  // once the document is complete and whole. On any failure the temporary
+  // file is removed and pdfFile is left as it was.
+  QtPageDevice(std::unique_ptr<QPrinter> printer, std::filesystem::path pdfFile);
   ~QtPageDevice() override;
   QtPageDevice(const QtPageDevice&) = delete;
   QtPageDevice& operator=(const QtPageDevice&) = delete;
@@ -40,6 +46,7 @@ class QtPageDevice final : public printing::PageDevice {
   int textWidth(std::u16string_view text) override;
   void newPage() override;
   Status endDocument() override;
+  std::filesystem::path outputFile() const override { return m_pdfFile; }
 
   const QPrinter& printer() const { return *m_printer; }
 
@@ -48,6 +55,8 @@ class QtPageDevice final : public printing::PageDevice {
   void fontChanged();
   const QFontMetricsF& metrics();
   double toDevice(int twips) const { return twips * m_pixelsPerTwip; }
+  void finishPdfFile();
+  void removeTemporary();
 
   std::unique_ptr<QPrinter> m_printer;
   QPainter m_painter;
@@ -62,6 +71,8 @@ class QtPageDevice final : public printing::PageDevice {
   bool m_begun = false;
   bool m_ended = false;
   std::optional<std::string> m_failure;
+  std::filesystem::path m_pdfFile;
+  std::optional<std::filesystem::path> m_temporary;  // until it replaces m_pdfFile
 };
 
 }  // namespace kelvane

@@ -86,12 +86,11 @@ void QtPrinterPort::showSetup() {
 
 std::unique_ptr<printing::PageDevice> QtPrinterPort::openDocument(std::u16string_view jobName) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  std::optional<std::filesystem::path> file;
   if (currentIsPdf()) {
-    const std::optional<std::filesystem::path> file =
-        m_choosePdfFile ? m_choosePdfFile(jobName) : std::nullopt;
+    file = m_choosePdfFile ? m_choosePdfFile(jobName) : std::nullopt;
     if (!file) return nullptr;
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pathToQString(*file));
   } else {
     pointAtCurrent(*printer);
   }
@@ -106,6 +105,7 @@ std::unique_ptr<printing::PageDevice> QtPrinterPort::openDocument(std::u16string
   } else {
     setUpPage(*printer, {}, QPageLayout::Millimeter);
   }
+  if (file) return std::make_unique<QtPageDevice>(std::move(printer), *file);
   return std::make_unique<QtPageDevice>(std::move(printer));
 }
 

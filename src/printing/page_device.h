@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "common/result.h"
@@ -53,6 +54,8 @@ class PageDevice {
   // Finishes the document and hands it to the printer; reports any failure
   // met since the document began.
   [[nodiscard]] virtual Status endDocument() = 0;
+  // The file the document is written to (a PDF); empty for a printer.
+  virtual std::filesystem::path outputFile() const { return {}; }
 };
 
 // The text with its right edge at x.

@@ -1,6 +1,11 @@
 #include "printing/pdf_file_request.h"
 
 #include <string>
+#include <system_error>
+
+#include "common/message_boxes.h"
+#include "options/document_file_commands.h"
+#include "options/document_place.h"
 
 namespace kelvane::printing {
 namespace {
@@ -8,6 +13,16 @@ namespace {
 constexpr std::u16string_view kPdfFilter = u"PDF|*.pdf";
 constexpr std::u16string_view kJobNameEnding = u".PDF";  // the print command's job name for PDF
 constexpr std::u16string_view kFileEnding = u".pdf";
+
+// The same file, whichever links or spellings of its path name it.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  std::error_code otherError;
+  const std::filesystem::path canonicalA = std::filesystem::weakly_canonical(a, error);
+  const std::filesystem::path canonicalB = std::filesystem::weakly_canonical(b, otherError);
+  return !error && !otherError && canonicalA == canonicalB;
+}
 
 }  // namespace
 
@@ -20,6 +35,27 @@ FileDialogRequest pdfFileRequest(std::u16string_view jobName) {
   request.filter = kPdfFilter;
   request.fileName = name + std::u16string(kFileEnding);
   return request;
+}
+
+std::optional<std::filesystem::path> choosePdfFile(FileDialogPort& dialogs,
+                                                   MessageBoxes& messageBoxes,
+                                                   const options::DocumentPlace& place,
+                                                   std::u16string_view jobName) {
+  for (;;) {
+    const std::optional<std::filesystem::path> chosen = dialogs.show(pdfFileRequest(jobName));
+    if (!chosen || chosen->empty()) return std::nullopt;
+    if (sameFile(*chosen, place.documentFile())) {
+      messageBoxes.UnicodeMessageBox(options::kRefusedNameMessage, message_style::kOk);
+      continue;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(*chosen, error)) &&
+        messageBoxes.UnicodeMessageBox(options::kOverwriteQuestion, message_style::kYesNo,
+                                       options::kOverwriteTitle) != message_result::kYes) {
+      continue;
+    }
+    return chosen;
+  }
 }
 
 }  // namespace kelvane::printing

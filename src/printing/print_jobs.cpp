@@ -1,9 +1,12 @@
 #include "printing/print_jobs.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "common/message_boxes.h"
 #include "common/scheduler.h"
+#include "options/document_place.h"
 #include "printing/err1.h"
 #include "printing/error_check.h"
 #include "printing/form3.h"
@@ -68,6 +71,7 @@ void PrintJobs::printOnPaper(PrintJobKind job, const PrintSnapshot& snapshot) {
   m_errorList.clearList(snapshot.mainWindow.fontName);
   if (job == PrintJobKind::ClassTables) m_dialog.Check4_Click(false);
   const Status printed = device ? device->endDocument() : success();
+  const std::filesystem::path file = device ? device->outputFile() : std::filesystem::path();
   device.reset();
   m_ports.host.setLoadState(mainwindow::LoadState::Idle);
   m_ports.host.restoreApplicationTitle();
@@ -75,7 +79,9 @@ void PrintJobs::printOnPaper(PrintJobKind job, const PrintSnapshot& snapshot) {
   m_ports.host.hideBusyIndicator();
   m_ports.host.reselectRowStatusList();
   if (!printed) {
-    m_ports.messageBoxes.UnicodeMessageBox(kPrintFailedMessage, MessageStyleBase, kPrintingTitle);
+    std::u16string message(kPrintFailedMessage);
+    if (!file.empty()) message += u"\r\n" + options::pathText(file);
+    m_ports.messageBoxes.UnicodeMessageBox(message, MessageStyleBase, kPrintingTitle);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/text_value.h"
+#include "register/exchange_sort.h"
 
 namespace kelvane::reg {
 namespace {
@@ -123,27 +124,18 @@ void TeacherRegister::exchange(int i, int k) {
 }
 
 void TeacherRegister::RegisterExchangeSort(const SortKey& key,
-                                           const std::function<void()>& beforeOuterStep) {
-  // The loops exchange rows even in a sorted register, so only the order they
-  // leave tells whether anything changed.
-  std::vector<AssignmentRow> before;
-  before.reserve(m_rows.size());
-  for (const NumberedRow& numbered : m_rows) before.push_back(numbered.row);
-
-  // The pacing step lets other timers run; should one of them remove rows,
-  // the loops end at the rows that are left instead of reading past them.
-  const int count = rowCount();
-  for (int i = 0; i < count && i < rowCount(); ++i) {
-    if (beforeOuterStep) beforeOuterStep();
-    for (int k = 0; k < count && k < rowCount() && i < rowCount(); ++k) {
-      if (key(row(i)) < key(row(k))) exchange(i, k);
-    }
+                                           const std::function<void()>& pacing) {
+  if (pacing) pacing();
+  const std::vector<std::size_t> order =
+      exchangeSortOrder(m_rows.size(), [&](std::size_t index) { return key(m_rows[index].row); });
+  std::vector<AssignmentRow> sorted;
+  sorted.reserve(order.size());
+  for (const std::size_t index : order) sorted.push_back(std::move(m_rows[index].row));
+  bool reordered = false;
+  for (std::size_t position = 0; position < order.size(); ++position) {
+    reordered = reordered || order[position] != position;
+    m_rows[position].row = std::move(sorted[position]);
   }
-
-  const bool reordered =
-      before.size() != m_rows.size() ||
-      !std::equal(before.begin(), before.end(), m_rows.begin(),
-                  [](const AssignmentRow& a, const NumberedRow& b) { return a == b.row; });
   if (reordered) m_changed.notify(RegisterChange::Rows);
 }
 

@@ -95,13 +95,14 @@ class TeacherRegister {
   void replaceRowAtEnd(int index, AssignmentRow row);
   void ExchangeRows(int i, int k);
 
-  // The one sort of the register: for i = 0..N-1, for k = 0..N-1, exchange
-  // rows i and k when key(i) < key(k), ordinally. Ties end where these loops
-  // leave them. beforeOuterStep, when given, runs before each outer step; it
-  // may let other timers run, and they see the rows half-sorted. Notifies once
-  // at the end, when the order has changed.
+  // The one sort of the register: the order the exchange loops leave (for
+  // i = 0..N-1, for k = 0..N-1, exchange rows i and k when key(i) < key(k),
+  // ordinally), ties included, found without running them (see
+  // exchangeSortOrder). pacing, when given, runs once before the rows move;
+  // it may let other timers run. Notifies once at the end, when the order has
+  // changed.
   using SortKey = std::function<std::u16string(const AssignmentRow&)>;
-  void RegisterExchangeSort(const SortKey& key, const std::function<void()>& beforeOuterStep = {});
+  void RegisterExchangeSort(const SortKey& key, const std::function<void()>& pacing = {});
 
   // DeclaredTotal D N D, then per row teacher D subject D share D ClassText D
   // ClassMask D, with D the field delimiter (two U+200D).

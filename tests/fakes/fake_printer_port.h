@@ -24,6 +24,7 @@ class FakePrinterPort final : public printing::PrinterPort {
     if (callOff) return nullptr;
     documents.push_back(std::make_unique<RecordingPageDevice>());
     documents.back()->failure = failure;
+    documents.back()->file = file;
     return std::make_unique<ForwardingDevice>(*documents.back());
   }
 
@@ -32,8 +33,9 @@ class FakePrinterPort final : public printing::PrinterPort {
   std::vector<std::u16string> names;
   std::optional<int> current;
   int setupShown = 0;
-  bool callOff = false;  // the next documents are called off (no PDF file chosen)
-  std::string failure;   // the next documents fail to print with this
+  bool callOff = false;        // the next documents are called off (no PDF file chosen)
+  std::string failure;         // the next documents fail to print with this
+  std::filesystem::path file;  // the next documents are written to this PDF file
   std::vector<std::u16string> jobNames;
   std::vector<std::unique_ptr<RecordingPageDevice>> documents;
 
@@ -54,6 +56,7 @@ class FakePrinterPort final : public printing::PrinterPort {
     int textWidth(std::u16string_view text) override { return m_target.textWidth(text); }
     void newPage() override { m_target.newPage(); }
     Status endDocument() override { return m_target.endDocument(); }
+    std::filesystem::path outputFile() const override { return m_target.outputFile(); }
 
    private:
     RecordingPageDevice& m_target;

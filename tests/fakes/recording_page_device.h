@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,8 @@ class RecordingPageDevice final : public printing::PageDevice {
     return failure.empty() ? success() : Status(Error{failure});
   }
 
+  std::filesystem::path outputFile() const override { return file; }
+
   const std::vector<PageOperation>& operations() const { return m_operations; }
   int pageCount() const { return m_page + 1; }
 
@@ -170,6 +173,8 @@ class RecordingPageDevice final : public printing::PageDevice {
 
   // Set to make endDocument() fail with this description.
   std::string failure;
+  // Set for a document written to a PDF file.
+  std::filesystem::path file;
   bool ended = false;
 
  private:

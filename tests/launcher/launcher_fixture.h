@@ -42,12 +42,24 @@ inline void writeFile(const std::filesystem::path& path, const std::string& byte
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The start of a 64-bit little-endian ELF header of a position-independent
+// program: what the launcher looks at in the program it starts.
+inline std::string elfProgramBytes() {
+  std::string bytes(64, '\0');
+  bytes.replace(0, 7,
+                "\x7F"
+                "ELF\x02\x01\x01");
+  bytes[16] = 3;   // a shared object, as a position-independent program is
+  bytes[18] = 62;  // x86-64
+  return bytes;
+}
+
 // An installed launcher beside an executable main program that its pointer
 // file names, and a home folder with a desktop. Each run() is one start of
 // the launcher, as a separate process, on the same settings and files.
 struct LauncherFixture {
   LauncherFixture() {
-    writeFile(mainProgram, "#!/bin/sh\n");
+    writeFile(mainProgram, elfProgramBytes());
     std::filesystem::permissions(mainProgram, std::filesystem::perms(0755));
     writeFile(pointerFile, mainProgram.string() + "\n");
     std::filesystem::create_directories(home / "Desktop");

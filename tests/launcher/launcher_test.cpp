@@ -166,11 +166,21 @@ std::string expand(std::string text, const std::string& mark, const std::string&
   return text;
 }
 
-TEST_P(LauncherPointerFileTest, StartsOnlyAnAbsolutePathToAnExecutableFile) {
+TEST_P(LauncherPointerFileTest, StartsOnlyTheBuiltProgram) {
   const PointerCase& c = GetParam();
   const fs::path plainFile = f.launcherFolder / "notes.txt";
   writeFile(plainFile, "text\n");
   fs::permissions(plainFile, fs::perms(0644));
+  // Executable files the launcher must not start in the program's place.
+  const auto executable = [&](const fs::path& path, const std::string& bytes) {
+    writeFile(path, bytes);
+    fs::permissions(path, fs::perms(0755));
+  };
+  executable(f.launcherFolder / "script" / "Kelvane", "#!/bin/sh\n");
+  executable(f.launcherFolder / "Kelvane-other", elfProgramBytes());
+  std::string library = elfProgramBytes();
+  library[16] = 1;  // a relocatable object, no program
+  executable(f.launcherFolder / "object" / "Kelvane", library);
   fs::remove(f.pointerFile);
   if (c.content) {
     std::string content = expand(*c.content, "{program}", f.mainProgram.string());
@@ -202,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PointerCase{"Folder", "{folder}\n", false},
                       PointerCase{"NotExecutable", "{folder}/notes.txt\n", false},
                       PointerCase{"MissingProgram", "{program}-gone\n", false},
-                      PointerCase{"TrailingBlank", "{program} \n", false}),
+                      PointerCase{"TrailingBlank", "{program} \n", false},
+                      PointerCase{"Script", "{folder}/script/Kelvane\n", false},
+                      PointerCase{"OtherProgram", "{folder}/Kelvane-other\n", false},
+                      PointerCase{"SystemShell", "/bin/sh\n", false},
+                      PointerCase{"NoProgramType", "{folder}/object/Kelvane\n", false}),
     [](const ::testing::TestParamInfo<PointerCase>& info) { return info.param.name; });
 
 class LauncherEndTest : public ::testing::TestWithParam<Instant> {};

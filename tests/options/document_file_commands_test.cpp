@@ -1,6 +1,8 @@
 #include "options/document_file_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -120,6 +122,25 @@ TEST_F(DocumentFileCommandsTest, AnUnreadableChoiceChangesNothingAndNamesTheFile
               std::u16string(kDamagedDocumentMessage) + u"\r\n" + pathText(path));
     EXPECT_EQ(boxes().front().style, message_style::kOk);
   }
+}
+
+// Nothing writes into the FIFO: opening it must not wait for a writer. The
+// alarm ends a test that hangs.
+TEST_F(DocumentFileCommandsTest, OpeningAFifoReturnsAtOnceWithTheMessage) {
+  loadNamedDocument();
+  const std::filesystem::path path = folder() / "pipe.KUQ";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+  const TimetableDocument before = rig.current();
+  rig.dialogs.answers.push_back(path);
+
+  ::alarm(10);
+  rig.window.Label66_Click();
+  ::alarm(0);
+
+  expectNothingChanged(before);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes().front().text,
+            std::u16string(kDamagedDocumentMessage) + u"\r\n" + pathText(path));
 }
 
 TEST_F(DocumentFileCommandsTest, ACancelledDialogChangesNothing) {

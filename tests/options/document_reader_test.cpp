@@ -1,6 +1,10 @@
 #include "options/document_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdint>
@@ -313,14 +317,54 @@ TEST(DocumentReaderSizeTest, ReadsNoFurtherThanTheFirstLineUpToFourMebibytes) {
   }
 }
 
-TEST_F(DocumentReaderTest, TheDamageMessageIsPlainWithTheApplicationTitle) {
-  showDamagedDocumentMessage(m_state.messageBoxes);
-  ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
-  const MessageBoxRequest& box = m_state.messagePort.shown[0];
-  EXPECT_EQ(box.kind, MessageBoxKind::Unicode);
-  EXPECT_EQ(box.text, u"ببووره ئهم مهلهفه تيَكچووه");
-  EXPECT_EQ(box.style, 0u);
-  EXPECT_EQ(box.title, u"Kelvane");
+// The cause decides the words; the refusal is given as the system reports
+// it, so that it is tested whatever the user running the tests may read.
+TEST_F(DocumentReaderTest, TheReadFailureMessageNamesTheFileAndTellsARefusalAsSuch) {
+  struct Case {
+    Error cause;
+    std::u16string_view words;
+  };
+  const Case cases[] = {
+      {Error{"damaged timetable document: 3 sections, fewer than 53"},
+       u"ببووره ئهم مهلهفه تيَكچووه"},
+      {Error{"cannot open /srv/school.KUQ: No such file or directory", ENOENT},
+       u"ببووره ئهم مهلهفه تيَكچووه"},
+      {Error{"cannot open /srv/school.KUQ: Permission denied", EACCES},
+       u"ببووره , كردنهوه سهرى نهگرت"},
+      {Error{"cannot open /srv/school.KUQ: Operation not permitted", EPERM},
+       u"ببووره , كردنهوه سهرى نهگرت"},
+  };
+  for (const Case& c : cases) {
+    m_state.messagePort.shown.clear();
+    showUnreadDocumentMessage(m_state.messageBoxes, "/srv/قوتابخانه.KUQ", c.cause);
+    ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
+    const MessageBoxRequest& box = m_state.messagePort.shown[0];
+    EXPECT_EQ(box.kind, MessageBoxKind::Unicode);
+    EXPECT_EQ(box.text, std::u16string(c.words) + u"\r\n/srv/قوتابخانه.KUQ") << c.cause.message;
+    EXPECT_EQ(box.style, 0u);
+    EXPECT_EQ(box.title, u"Kelvane");
+  }
+}
+
+// Read as a user who may not read the file, in a child process that gives up
+// the rights of root when the tests run as root.
+TEST_F(DocumentReaderTest, AFileThisUserMayNotReadIsReportedAsRefused) {
+  const std::filesystem::path path = m_folder.path() / "closed.KUQ";
+  testing::writeBytes(path, "0!@#$%^&*1\r\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+  std::filesystem::permissions(m_folder.path(), std::filesystem::perms::all);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+    const Result<TimetableDocument> read = readDocumentFile(path);
+    ::_exit(!read && read.error().systemError == EACCES ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -6,9 +6,15 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <optional>
 
 #include "fakes/recording_page_device.h"
@@ -77,6 +83,16 @@ QList<double> inkPerPage(const QString& file, int pages) {
     ink.append(static_cast<double>(dark) / (image.width() * image.height()));
   }
   return ink;
+}
+
+void writeText(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+QByteArray readText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Writes the school's pages of one job into a PDF through the printer port's
@@ -324,6 +340,56 @@ class QtPageDeviceTest : public QObject {
       QVERIFY2(layout.margins().top() > 0, "the set-up's margins are kept");
       QVERIFY(device->endDocument().ok());
     }
+  }
+
+  // The file system is made full by a file size limit in a child process,
+  // which then prints a school: the writes past the limit fail (a full disk
+  // fails them the same way), and so must the document.
+  void aPdfCutShortIsReportedAndLeavesNoFile_data() {
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("existing");
+    for (const qint64 limit : {0, 8 * 1024, 20 * 1024}) {
+      for (const bool existing : {false, true}) {
+        QTest::addRow("%lld bytes%s", limit, existing ? ", over a file" : "") << limit << existing;
+      }
+    }
+  }
+
+  void aPdfCutShortIsReportedAndLeavesNoFile() {
+    QFETCH(qint64, limit);
+    QFETCH(bool, existing);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"ئازادى.pdf"_qs);
+    if (existing) writeText(file, "kept");
+    const printing::PrintSnapshot school = testing::fiftyFourClassSchool();
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const struct rlimit fileSize = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+      if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) ::_exit(2);
+      const int pages = printToPdf(school, printing::PrintJobKind::DayTables, file);
+      ::_exit(pages < 0 ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);  // the failure was reported
+    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, existing ? QStringList{u"ئازادى.pdf"_qs} : QStringList{});
+    if (existing) QCOMPARE(readText(file), QByteArray("kept"));
+  }
+
+  void aWholePdfReplacesTheChosenFile() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"ئازادى.pdf"_qs);
+    writeText(file, "kept");
+    QVERIFY(printToPdf(testing::fiftyFourClassSchool(), printing::PrintJobKind::DayTables, file) >
+            0);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"ئازادى.pdf"_qs});
+    QCOMPARE(pdfFacts(file).pages, 2 + 6 + 1);
   }
 
   void nothingDrawnWritesNoFile() {

@@ -115,18 +115,25 @@ INSTANTIATE_TEST_SUITE_P(Jobs, GridKeepingTest,
                          });
 
 TEST(PrintJobsTest, APrinterFailureIsToldAfterTheJobHasEnded) {
-  PrintingRig rig;
-  rig.printers.failure = "printer offline";
-  rig.open();
-  rig.dialog.Command0_MouseUp();
-  rig.host.calls.clear();
-  rig.runTimers();
+  // A printer, and a PDF file the message names.
+  const std::filesystem::path files[] = {{}, "/srv/خشته/ئازادى.pdf"};
+  for (const std::filesystem::path& file : files) {
+    PrintingRig rig;
+    rig.printers.failure = "printer offline";
+    rig.printers.file = file;
+    rig.open();
+    rig.dialog.Command0_MouseUp();
+    rig.host.calls.clear();
+    rig.runTimers();
 
-  EXPECT_EQ(rig.host.calls, kPaperSteps);
-  ASSERT_EQ(rig.messages.shown.size(), 1u);
-  EXPECT_EQ(rig.messages.shown[0].text, kPrintFailedMessage);
-  EXPECT_EQ(rig.messages.shown[0].title, u"چاپكردن");
-  EXPECT_EQ(rig.scheduler.interval(TimerId::School1Timer14), 0);
+    EXPECT_EQ(rig.host.calls, kPaperSteps);
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].text,
+              file.empty() ? std::u16string(kPrintFailedMessage)
+                           : std::u16string(kPrintFailedMessage) + u"\r\n/srv/خشته/ئازادى.pdf");
+    EXPECT_EQ(rig.messages.shown[0].title, u"چاپكردن");
+    EXPECT_EQ(rig.scheduler.interval(TimerId::School1Timer14), 0);
+  }
 }
 
 TEST(PrintJobsTest, ACalledOffDocumentPrintsNothingAndEndsQuietly) {

@@ -108,7 +108,9 @@ TEST_F(RegisterSorterTest, HeadingClickSortsOnTheNextTickAndRestoresTheWindow) {
   }
 }
 
-TEST_F(RegisterSorterTest, OtherTimersRunBetweenOuterStepsAndSeeTheRowsHalfSorted) {
+// The sort takes no n² steps any more: the windows get their ten passes of
+// the message loop once, before the rows move.
+TEST_F(RegisterSorterTest, OtherTimersRunBeforeTheSortMovesTheRows) {
   fill({{u"T", u"b", u"1", u"", u""}, {u"T", u"c", u"1", u"", u""}, {u"T", u"a", u"1", u"", u""}});
   std::vector<Texts> seen;
   int ticksDuringSort = 0;
@@ -128,10 +130,8 @@ TEST_F(RegisterSorterTest, OtherTimersRunBetweenOuterStepsAndSeeTheRowsHalfSorte
   m_scheduler.setInterval(kOtherTimer, 1);
 
   ASSERT_TRUE(m_clock.runUntilIdle(10s));
-  // Worked through the loops: b c a, after i=0 c b a, after i=1 b c a, then a b c.
-  EXPECT_EQ(seen, (std::vector<Texts>{{u"b", u"c", u"a"}, {u"c", u"b", u"a"}, {u"b", u"c", u"a"}}));
-  // Ten passes of the message loop before each of the three outer steps.
-  EXPECT_EQ(ticksDuringSort, 30);
+  EXPECT_EQ(seen, (std::vector<Texts>{{u"b", u"c", u"a"}}));
+  EXPECT_EQ(ticksDuringSort, 10);
   EXPECT_EQ(subjects(), (Texts{u"a", u"b", u"c"}));
 }
 

@@ -219,7 +219,9 @@ TEST(TeacherRegisterTest, AnEditsReplacementDropsTheLastSerialAndAppendsTheCount
   }
 }
 
-TEST(TeacherRegisterTest, PacingRunsBeforeEachOuterStepAndTheSortNotifiesOnceAtTheEnd) {
+// The sort no longer runs the loops' n² steps, so the pacing comes once,
+// before any row moves.
+TEST(TeacherRegisterTest, PacingRunsBeforeTheRowsMoveAndTheSortNotifiesOnceAtTheEnd) {
   TeacherRegister reg;
   for (const char16_t* name : {u"C", u"B", u"A"}) reg.appendRow(rowOf(name));
   const ChangeLog log(reg);
@@ -229,9 +231,8 @@ TEST(TeacherRegisterTest, PacingRunsBeforeEachOuterStepAndTheSortNotifiesOnceAtT
                              EXPECT_TRUE(log.changes.empty());
                              seenByPacing.push_back(teachers(reg));
                            });
-  // C B A -> (i=0) C B A -> (i=1) B C A -> (i=2) A B C
-  EXPECT_EQ(seenByPacing,
-            (std::vector<Texts>{{u"C", u"B", u"A"}, {u"C", u"B", u"A"}, {u"B", u"C", u"A"}}));
+  EXPECT_EQ(seenByPacing, (std::vector<Texts>{{u"C", u"B", u"A"}}));
+  EXPECT_EQ(teachers(reg), (Texts{u"A", u"B", u"C"}));
   EXPECT_EQ(log.changes, std::vector<RegisterChange>{RegisterChange::Rows});
 }
 

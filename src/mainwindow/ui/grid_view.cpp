@@ -48,6 +48,14 @@ constexpr int kTextReach = 24;
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
+// A cell shows the start of its text from its right end, a few characters
+// per pixel at most; only that part is converted and laid out, so a cell's
+// painting takes the same time whatever the length of its text.
+constexpr std::size_t kCharactersPerPixel = 4;
+std::u16string_view shownStart(std::u16string_view text, int pixels) {
+  return text.substr(0, kCharactersPerPixel * static_cast<std::size_t>(std::max(pixels, 0)));
+}
+
 int pixelsOf(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); }
 
 // The scroll bar keeps the width the main window gives `VScroll1`, whatever
@@ -312,7 +320,8 @@ void GridView::paintDay(QPainter& painter, int day, const QRegion& region) const
       const QRect hours = caption.adjusted(pixelsOf(kDayHoursInset), 0, 0, 0);
       painter.setLayoutDirection(Qt::LeftToRight);
       painter.drawText(hours, Qt::AlignLeft | Qt::AlignVCenter,
-                       toQString(dayPanelHours(*m_dayLabels, *m_shape, day)));
+                       toQString(shownStart(dayPanelHours(*m_dayLabels, *m_shape, day),
+                                            hours.width())));
       painter.setLayoutDirection(Qt::RightToLeft);
     }
   }
@@ -399,11 +408,11 @@ void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& cl
           painter, box,
           {box.size(), toQColor(cell.textBoxColor), toQColor(kGridLineColor),
            lessonTextColor(index), &m_cellFont, m_cellFont.pointSizeF(), kCellTextFlags, boxText},
-          cell.lessonText, region);
+          shownStart(cell.lessonText, shownWidth), region);
       paintBox(painter, label,
                {label.size(), toQColor(cell.labelColor), std::nullopt, Qt::black, &m_cellFont,
                 m_cellFont.pointSizeF(), kCellTextFlags, labelText},
-               cell.teacherCaption, region);
+               shownStart(cell.teacherCaption, shownWidth), region);
     }
   }
 }

@@ -24,6 +24,11 @@ const QColor kStatusBackColor(0xCA, 0xFF, 0x4F);  // sets the picked cell's stat
 
 QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
+// The row's fields show their start in a narrow column; more characters than
+// it could ever show are not laid out, whatever the length of a field.
+constexpr std::size_t kMostShownCharacters = 2048;
+QString shownStart(std::u16string_view text) { return shown(text.substr(0, kMostShownCharacters)); }
+
 QLabel* plainLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -133,7 +138,9 @@ void HandPlacementPanel::showStatus() {
 
 void HandPlacementPanel::showRowFields() {
   const RowListPicking& picking = m_mainWindow.rowListPicking();
-  for (int k = 0; k < 3; ++k) m_la[static_cast<std::size_t>(k)]->setText(shown(picking.La(k)));
+  for (int k = 0; k < 3; ++k) {
+    m_la[static_cast<std::size_t>(k)]->setText(shownStart(picking.La(k)));
+  }
   m_label30->setText(shown(picking.Label30()));
   m_label35->setText(shown(picking.Label35()));
   if (m_check1->isChecked() != picking.Check1()) {

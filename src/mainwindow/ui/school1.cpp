@@ -78,6 +78,8 @@ constexpr double kSmallestHeadingPoints = 6.0;
 constexpr int kPleaseWaitWidthTwips = 2400;
 constexpr int kPleaseWaitHeightTwips = 600;
 constexpr int kSmallestInstructionPixels = 7;
+// More characters than any font can show in a pixel.
+constexpr int kCharactersPerPixel = 4;
 
 int pixels(int twips) { return twipsToPixels(twips); }
 
@@ -103,6 +105,15 @@ class ClickLabel : public QLabel {
       onClick();
   }
 };
+
+// The centred heading line shows only its middle when it is far wider than
+// its frame; only that part is laid out, so a heading of any length is
+// measured and drawn in the same time.
+QString middleOfHeading(const QString& line, int frameWidth) {
+  const qsizetype most = static_cast<qsizetype>(kCharactersPerPixel) * frameWidth;
+  if (line.size() <= most) return line;
+  return line.mid((line.size() - most) / 2, most);
+}
 
 }  // namespace
 
@@ -420,11 +431,18 @@ void School1::showWindowState() {
 
 void School1::showHeadingLine() {
   const OptionMirrors& mirrors = m_parts.mainWindow.mirrors();
-  const QString text = toQString(FontTextToUnicode(mirrors.L1()));
-  m_l1->setText(text);
   // The line is drawn in the printed heading's size, made smaller on the
   // screen where the frame could not show it whole.
   QFont font = fontNamed(mirrors.combo(MirrorCombo::Font).text, mirrors.L1FontSize());
+  // Every mirror's change comes here; the line is laid out again only when
+  // it or its font changed.
+  if (m_shownHeading && m_shownHeading->line == mirrors.L1() && m_shownHeading->font == font) {
+    return;
+  }
+  m_shownHeading = ShownHeading{mirrors.L1(), font};
+  const QString text =
+      middleOfHeading(toQString(FontTextToUnicode(mirrors.L1())), m_picture5->width());
+  m_l1->setText(text);
   while (font.pointSizeF() > kSmallestHeadingPoints) {
     const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(text) < m_picture5->width() - kHeadingMargin &&

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,7 +136,13 @@ class School1 : public QWidget, private ChromeWindowActions {
   QLabel* m_command1 = nullptr;    // the print command
   QWidget* m_picture5 = nullptr;   // the heading line's frame
   QLabel* m_l1 = nullptr;          // the heading line
-  QWidget* m_gridArea = nullptr;   // `Picture12` with `VScroll1`
+  // What the heading line was last laid out for.
+  struct ShownHeading {
+    std::u16string line;
+    QFont font;
+  };
+  std::optional<ShownHeading> m_shownHeading;
+  QWidget* m_gridArea = nullptr;  // `Picture12` with `VScroll1`
   GridView* m_gridView = nullptr;
   RowStatusListView* m_rowList = nullptr;  // `List1`
   CellEditor* m_cellEditor = nullptr;

@@ -1,0 +1,207 @@
+// Reading a timetable document and bringing it into the program, for first
+// lines of 64 KiB, 1 MiB and 4 MiB, with the length in one kind of field at a
+// time. Two stages:
+//
+//   BM_ReadAndApply  the file read, checked and applied to the grid, the
+//                    register and the options, and the register sorted
+//                    (core only)
+//   BM_StartUp       the whole program started offscreen on that document
+//                    until its main window is usable and drawn
+//
+// Each prints the time per MiB of the document (s_per_MiB); reading is
+// linear when the three sizes give about the same figure. Run a release
+// build with QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/kelvane_program.h"
+#include "common/clock.h"
+#include "common/scheduler.h"
+#include "common/virtual_clock.h"
+#include "fakes/fake_file_dialog_port.h"
+#include "fakes/fake_message_port.h"
+#include "fakes/fake_paths.h"
+#include "fakes/fake_printer_port.h"
+#include "fakes/fake_settings_store.h"
+#include "fakes/fake_startup_ports.h"
+#include "grid/timetable_grid.h"
+#include "mainwindow/ui/school1.h"
+#include "options/document_place.h"
+#include "options/document_reader.h"
+#include "options/school_options.h"
+#include "options/timetable_document.h"
+#include "register/register_form.h"
+#include "register/register_sorter.h"
+#include "register/teacher_register.h"
+
+namespace {
+
+using namespace kelvane;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// Where the length of the document goes.
+enum class LongField { CellText, SchoolName, TeacherName, SchoolHoursCaption, RegisterRows };
+
+std::u16string filler(std::size_t length) {
+  constexpr std::u16string_view kWords = u"ئازاد كوردى بيركارى ";
+  std::u16string text;
+  text.reserve(length);
+  while (text.size() < length) text += kWords;
+  text.resize(length);
+  if (text.back() == u' ') text.back() = u'ى';
+  return text;
+}
+
+// A valid document of a normal school whose first line is `bytes` long, the
+// length put into one field (or into many small register rows).
+std::string documentBytes(LongField field, std::size_t bytes) {
+  options::TimetableDocument document = options::emptyTimetableDocument();
+  document.declaredTotal = u"24";
+  document.rows.push_back({1, {u"ئازاد", u"كوردى", u"2", u"  [1]أ", std::u16string(72, u'0')}});
+  document.cellTexts[0] = u"كوردى";
+  const std::size_t base = options::serialize(document).value().size();
+  const std::size_t extra = bytes > base ? bytes - base : 0;
+  switch (field) {
+    case LongField::CellText:
+      document.cellTexts[1] = filler(extra);
+      break;
+    case LongField::SchoolName:
+      document.options.headingFields[0] = filler(extra);
+      break;
+    case LongField::TeacherName:
+      document.rows[0].row.teacher += filler(extra);
+      break;
+    case LongField::SchoolHoursCaption:
+      document.options.schoolHours[0][0] = filler(extra);
+      break;
+    case LongField::RegisterRows: {
+      const reg::NumberedRow row = document.rows[0];
+      document.rows.push_back(row);
+      // One row's bytes, with room for the row count's longer number.
+      const std::size_t rowBytes = options::serialize(document).value().size() - base + 1;
+      document.rows.pop_back();
+      for (std::size_t added = 0; added + rowBytes <= extra; added += rowBytes) {
+        document.rows.push_back(row);
+      }
+      break;
+    }
+  }
+  return options::serialize(document).value();
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void setTimePerMiB(benchmark::State& state, std::size_t bytes) {
+  state.counters["s_per_MiB"] = benchmark::Counter(
+      static_cast<double>(bytes) / kMiB,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+}
+
+void BM_ReadAndApply(benchmark::State& state) {
+  const auto field = static_cast<LongField>(state.range(0));
+  const std::string bytes = documentBytes(field, static_cast<std::size_t>(state.range(1)));
+  QTemporaryDir folder;
+  const fs::path path = fs::path(folder.path().toStdString()) / "school.KUQ";
+  writeBytes(path, bytes);
+  for (auto _ : state) {
+    VirtualClock clock;
+    Scheduler scheduler(clock);
+    grid::TimetableGrid grid;
+    reg::TeacherRegister teacherRegister;
+    reg::RegisterForm registerForm(teacherRegister);
+    options::SchoolOptions schoolOptions;
+    reg::RegisterSorter sorter(teacherRegister, registerForm, scheduler, grid);
+    options::DocumentPlace place(path.parent_path() / "scratch.KUQ");
+    const options::DocumentTargets targets{grid, teacherRegister, registerForm, schoolOptions,
+                                           scheduler};
+    if (!options::ReadTimetableDocument(path, targets, place)) {
+      state.SkipWithError("the document was not read");
+      return;
+    }
+    // The register's sort the reader starts.
+    clock.advance(1ms);
+    benchmark::DoNotOptimize(grid.lessonText(grid::CellIndex(1)).size());
+  }
+  setTimePerMiB(state, bytes.size());
+}
+
+// The whole program, from its start to a usable main window drawn once.
+void BM_StartUp(benchmark::State& state) {
+  const auto field = static_cast<LongField>(state.range(0));
+  const std::string bytes = documentBytes(field, static_cast<std::size_t>(state.range(1)));
+  QTemporaryDir folder;
+  const fs::path root(folder.path().toStdString());
+  const fs::path path = root / "school.KUQ";
+  for (auto _ : state) {
+    state.PauseTiming();
+    writeBytes(path, bytes);
+    VirtualClock clock;
+    testing::FakeSettingsStore settings;
+    testing::FakePaths paths(root / "program-run");
+    fs::remove_all(root / "program-run");
+    for (const char* file : {"Tabedit.swf", "Str00.DLL"}) {
+      fs::create_directories(paths.programFolder() / "Data");
+      fs::copy_file(fs::path(KELVANE_BUILT_DATA) / file, paths.programFolder() / "Data" / file);
+    }
+    testing::FakeMessagePort messages;
+    FixedClock dateClock{LocalDateTime{2026, 12, 13, 9, 30, 0, 0}};
+    testing::FakeFontLoader fonts;
+    testing::FakeDisplayProbe display;
+    testing::FakeSingleInstanceLock instanceLock;
+    testing::FakeFileDialogPort fileDialogs;
+    testing::FakePrinterPort printers;
+    settings.write("Movra", "Settings", "Movra Path", path.u16string());
+    state.ResumeTiming();
+
+    KelvaneProgram program({clock, settings, paths, messages, dateClock, fonts, display,
+                            instanceLock, fileDialogs, printers});
+    program.start();
+    clock.advance(7s);
+    if (!program.mainWindow() || !program.mainWindow()->isEnabled() || !messages.shown.empty()) {
+      state.SkipWithError("the program did not become usable on the document");
+      return;
+    }
+    benchmark::DoNotOptimize(program.mainWindow()->grab().width());
+  }
+  setTimePerMiB(state, bytes.size());
+}
+
+void sizes(benchmark::internal::Benchmark* benchmark) {
+  for (const LongField field : {LongField::CellText, LongField::SchoolName, LongField::TeacherName,
+                                LongField::SchoolHoursCaption, LongField::RegisterRows}) {
+    for (const long bytes : {64L * 1024, 1024L * 1024, 4L * 1024 * 1024 - 4096}) {
+      benchmark->Args({static_cast<long>(field), bytes});
+    }
+  }
+  benchmark->ArgNames({"field", "bytes"});
+}
+
+BENCHMARK(BM_ReadAndApply)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUp)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
