@@ -34,6 +34,7 @@
 
 #include "app/kelvane_program.h"
 #include "common/clock.h"
+#include "common/hand_over_settings_keys.h"
 #include "common/scheduler.h"
 #include "common/virtual_clock.h"
 #include "fakes/fake_file_dialog_port.h"
@@ -53,7 +54,6 @@
 #include "platform/qt_single_instance_lock.h"
 #include "register/ui/form2.h"
 #include "school_generator.h"
-#include "startup/document_hand_over.h"
 
 using namespace kelvane;
 namespace fs = std::filesystem;
@@ -108,8 +108,8 @@ struct Program {
     fs::create_directories(document.parent_path());
     std::ofstream(document, std::ios::binary)
         << options::serialize(tools::generateSchool(planFor(classes))).value();
-    settings.write("Movra", "Settings", std::string(startup::kHandOverKey),
-                   u"\"" + document.u16string() + u"\"");
+    settings.write(hand_over_settings::kApplication, hand_over_settings::kSection,
+                   hand_over_settings::kDocumentPathKey, u"\"" + document.u16string() + u"\"");
     program = std::make_unique<KelvaneProgram>(ProgramPorts{driver, settings, paths, messages,
                                                             dateClock, fonts, display, instanceLock,
                                                             fileDialogs, printers});

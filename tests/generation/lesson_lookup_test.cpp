@@ -10,6 +10,9 @@
 #include "grid/class_day_codes.h"
 #include "grid/colors.h"
 #include "mainwindow/cell_picking.h"
+#include "mainwindow/chrome_looks.h"
+#include "mainwindow/day_labels.h"
+#include "mainwindow/instruction_box.h"
 #include "mainwindow/hand_tools_fixture.h"
 #include "mainwindow/recount_fixture.h"
 
@@ -21,6 +24,13 @@ namespace {
 using grid::CellIndex;
 using mainwindow::testing::cellAt;
 using mainwindow::testing::rowFor;
+
+// Cell picking's chrome: nothing here presses its commands.
+class NoChromeCommands final : public mainwindow::ChromeCommands {
+ public:
+  void cancelRearrangement() override {}
+  void saveRequest() override {}
+};
 
 struct LessonCase {
   const char* name;
@@ -71,8 +81,13 @@ TEST_F(LessonLookupTest, RecountEngineAndCellPickingReadEveryCellAlike) {
   model.attach(generation::ArrangementShape{});
   const grid::ClassDayCodes codes = grid::BuildClassDayCodes();
   mainwindow::testing::RecordingSwapTool swapTool;
+  const mainwindow::DayLabels dayLabels;
+  mainwindow::InstructionBox instructionBox;
+  NoChromeCommands commands;
+  mainwindow::ChromeLooks chrome({instructionBox, swapTool, commands});
   mainwindow::CellPicking picking({grid, teacherRegister, codes, keys, shape, picks, recountRequest,
-                                   recount->rowList(), recount->status(), swapTool});
+                                   recount->rowList(), recount->status(), swapTool, dayLabels,
+                                   chrome});
 
   for (const LessonCase& c : kCases) {
     SCOPED_TRACE(c.name);
