@@ -114,7 +114,7 @@ const grid::CellClassKeys& MainWindowRearrangementHost::classKeys() const {
 }
 
 const std::optional<grid::PermutationTable>& MainWindowRearrangementHost::orderTable() const {
-  return m_mainWindow.setup().List2();
+  return m_mainWindow.setup().permutationTable();
 }
 
 std::optional<mainwindow::RearrangeTarget> MainWindowRearrangementHost::target() const {
