@@ -58,7 +58,7 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
   m_printHost = std::make_unique<printing::MainWindowPrintHost>(printing::MainWindowPrintHostParts{
       m_mainWindow, m_grid, m_register, m_options, m_messageBoxes, m_registerWindow->summary()});
   m_printDialog = std::make_unique<printing::Form3>(
-      printing::Form3Ports{ports.printers, m_mainWindow.layout(), m_options, m_messageBoxes,
+      printing::Form3Ports{ports.printers, m_printHost->picks(), m_options, m_messageBoxes,
                            m_scheduler, *m_printHost},
       std::u16string(options::kProductTitle));
   m_printJobs = std::make_unique<printing::PrintJobs>(
@@ -165,8 +165,7 @@ void KelvaneProgram::openOptions() { m_form7->openFromMainWindow(); }
 void KelvaneProgram::openPrint() {
   m_printCommand->Command1_MouseUp();
   if (!m_form3) {
-    m_form3 = std::make_unique<printing::ui::Form3>(*m_printDialog, m_mainWindow.layout(),
-                                                    m_school1.get());
+    m_form3 = std::make_unique<printing::ui::Form3>(*m_printDialog, m_school1.get());
   }
   m_form3->runModal();
 }

@@ -149,19 +149,17 @@ void GridLayout::LayOutSectionPanels(int sections, RegisterClassBoxes& registerB
   for (int k = 1; k <= kClassSlotCount; ++k) {
     registerBoxes.setClassBoxVisible(ClassSlot(k), false);
     registerBoxes.setClassBoxTicked(ClassSlot(k), false);
-    m_printPicks[static_cast<std::size_t>(k - 1)] = {false, false};
   }
   for (int a = 0; a < s; ++a) {
     for (int g = 0; g < kColumnCount; ++g) {
       const int k = kSlotsPerColumn * g + a + 1;
       if (k < 1 || k > kClassSlotCount) continue;
-      m_printPicks[static_cast<std::size_t>(k - 1)] = {true, true};
       registerBoxes.setClassBoxVisible(ClassSlot(k), true);
       registerBoxes.setClassBoxTicked(ClassSlot(k), false);
     }
   }
   m_changed.notify(GridLayoutChange::Panels);
-  m_changed.notify(GridLayoutChange::PrintPicks);
+  m_changed.notify(GridLayoutChange::SectionsOffered);
 }
 
 void GridLayout::applyBandTable(ClassGroup classGroup) {
@@ -290,20 +288,6 @@ bool GridLayout::setScrollValue(int value) {
   m_scrollBar.value = value;
   m_changed.notify(GridLayoutChange::ScrollBar);
   return true;
-}
-
-void GridLayout::setPrintPickTicked(ClassSlot slot, bool ticked) {
-  PrintPick& pick = m_printPicks[static_cast<std::size_t>(slot.itemIndex())];
-  if (pick.ticked == ticked) return;
-  pick.ticked = ticked;
-  m_changed.notify(GridLayoutChange::PrintPicks);
-}
-
-void GridLayout::setPrintPickEnabled(ClassSlot slot, bool enabled) {
-  PrintPick& pick = m_printPicks[static_cast<std::size_t>(slot.itemIndex())];
-  if (pick.enabled == enabled) return;
-  pick.enabled = enabled;
-  m_changed.notify(GridLayoutChange::PrintPicks);
 }
 
 bool GridLayout::cellShown(CellIndex cell) const {

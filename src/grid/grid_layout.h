@@ -89,13 +89,6 @@ struct ScrollBarState {
   friend bool operator==(const ScrollBarState&, const ScrollBarState&) = default;
 };
 
-// A class-section pick of the print dialog (`Form3.C`).
-struct PrintPick {
-  bool enabled = false;
-  bool ticked = false;
-  friend bool operator==(const PrintPick&, const PrintPick&) = default;
-};
-
 // The register window's class boxes (`Form2.C`), as far as the layout shows,
 // hides and unticks them. The register window's own model implements it.
 class RegisterClassBoxes {
@@ -106,11 +99,13 @@ class RegisterClassBoxes {
 };
 
 enum class GridLayoutChange {
-  Panels,      // section and band panels, their visibility, SectionCount
-  Headers,     // grade-column captions and colours
-  ScrollBar,   // VScroll1's value, Max or LargeChange
-  DayPanels,   // the tops of the day panels
-  PrintPicks,  // Form3.C
+  Panels,     // section and band panels, their visibility, SectionCount
+  Headers,    // grade-column captions and colours
+  ScrollBar,  // VScroll1's value, Max or LargeChange
+  DayPanels,  // the tops of the day panels
+  // LayOutSectionPanels offered its sections anew to every grade row's class
+  // boxes: the register window's and the print dialog's.
+  SectionsOffered,
 };
 
 // `SectionRows`: rows of section panels per day, two sections to a row.
@@ -132,7 +127,8 @@ class GridLayout {
   GridLayout& operator=(const GridLayout&) = delete;
 
   // Shows P(0)..P(s - 1) of every day, sets SectionCount and offers those
-  // sections of every grade row in the register window and the print dialog.
+  // sections of every grade row in the register window; the print dialog's
+  // picks follow on SectionsOffered.
   void LayOutSectionPanels(int sections, RegisterClassBoxes& registerBoxes);
   // Shows the bands of the class group; a group that is not known hides them all.
   void applyBandTable(ClassGroup classGroup);
@@ -157,9 +153,6 @@ class GridLayout {
   void PlaceDayPanels(int holidayCount);
   // The scroll value, held to 0..Max; false when it did not change.
   bool setScrollValue(int value);
-  void setPrintPickTicked(ClassSlot slot, bool ticked);
-  // The print dialog offers a class-section only when its grade row is in use.
-  void setPrintPickEnabled(ClassSlot slot, bool enabled);
 
   const SectionPanel& sectionPanel(int index) const {
     return m_sectionPanels[static_cast<std::size_t>(index)];
@@ -173,9 +166,6 @@ class GridLayout {
   }
   float dayPanelTop(int day) const { return m_dayPanelTops[static_cast<std::size_t>(day)]; }
   const ScrollBarState& VScroll1() const { return m_scrollBar; }
-  const PrintPick& printPick(ClassSlot slot) const {
-    return m_printPicks[static_cast<std::size_t>(slot.itemIndex())];
-  }
 
   // A section of a day is shown when its panel is.
   bool sectionShown(int day, int section) const {
@@ -205,7 +195,6 @@ class GridLayout {
   std::array<BandPanel, kBandPanelCount> m_bandPanels;
   std::array<std::array<GradeHeader, kColumnCount>, kSectionPanelCount> m_headers;
   std::array<float, kDayCount> m_dayPanelTops{};
-  std::array<PrintPick, kClassSlotCount> m_printPicks{};
   ScrollBarState m_scrollBar;
   int m_sectionCount = 0;
   std::optional<int> m_sectionRows;

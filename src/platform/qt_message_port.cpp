@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <vector>
+
 #include "platform/qt_text.h"
 
 namespace kelvane {
@@ -54,6 +56,40 @@ QString systemColoursStyle() {
            colour(QPalette::Highlight));
 }
 
+// A button of the boxes: the id it answers with and its caption in a Kurdish
+// box. The Latin-script captions of Retry, Abort and Ignore are the ones the
+// Kurdish box has always shown.
+struct BoxButton {
+  QMessageBox::StandardButton standard;
+  int id;
+  const char16_t* kurdishCaption;
+};
+constexpr BoxButton kOkButton{QMessageBox::Ok, mr::kOk, u"تهواو"};
+constexpr BoxButton kCancelButton{QMessageBox::Cancel, mr::kCancel, u"وازهێنان"};
+constexpr BoxButton kAbortButton{QMessageBox::Abort, mr::kAbort, u"Bỏ ngang"};
+constexpr BoxButton kRetryButton{QMessageBox::Retry, mr::kRetry, u"Thử lại"};
+constexpr BoxButton kIgnoreButton{QMessageBox::Ignore, mr::kIgnore, u"Bỏ qua"};
+constexpr BoxButton kYesButton{QMessageBox::Yes, mr::kYes, u"بهڵێ"};
+constexpr BoxButton kNoButton{QMessageBox::No, mr::kNo, u"نهخێر"};
+
+// The buttons of the style's button set, in their order.
+std::vector<BoxButton> buttonsFor(std::uint32_t style) {
+  switch (style & ms::kButtonMask) {
+    case ms::kOkCancel:
+      return {kOkButton, kCancelButton};
+    case ms::kAbortRetryIgnore:
+      return {kAbortButton, kRetryButton, kIgnoreButton};
+    case ms::kYesNoCancel:
+      return {kYesButton, kNoButton, kCancelButton};
+    case ms::kYesNo:
+      return {kYesButton, kNoButton};
+    case ms::kRetryCancel:
+      return {kRetryButton, kCancelButton};
+    default:
+      return {kOkButton};
+  }
+}
+
 QFont kurdishBoxFont() {
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(13);
@@ -79,35 +115,8 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxRequest& request, QWidget* 
     setIcon(iconFor(request.style));
   }
 
-  // The ids and Kurdish captions of the buttons; the Latin-script captions of
-  // Retry, Abort and Ignore are the ones the Kurdish box has always shown.
-  const int buttons = static_cast<int>(request.style & ms::kButtonMask);
-  switch (buttons) {
-    case ms::kOkCancel:
-      addButton(Ok, mr::kOk, QStringLiteral(u"تهواو"), kurdish);
-      addButton(Cancel, mr::kCancel, QStringLiteral(u"وازهێنان"), kurdish);
-      break;
-    case ms::kAbortRetryIgnore:
-      addButton(Abort, mr::kAbort, QStringLiteral(u"Bỏ ngang"), kurdish);
-      addButton(Retry, mr::kRetry, QStringLiteral(u"Thử lại"), kurdish);
-      addButton(Ignore, mr::kIgnore, QStringLiteral(u"Bỏ qua"), kurdish);
-      break;
-    case ms::kYesNoCancel:
-      addButton(Yes, mr::kYes, QStringLiteral(u"بهڵێ"), kurdish);
-      addButton(No, mr::kNo, QStringLiteral(u"نهخێر"), kurdish);
-      addButton(Cancel, mr::kCancel, QStringLiteral(u"وازهێنان"), kurdish);
-      break;
-    case ms::kYesNo:
-      addButton(Yes, mr::kYes, QStringLiteral(u"بهڵێ"), kurdish);
-      addButton(No, mr::kNo, QStringLiteral(u"نهخێر"), kurdish);
-      break;
-    case ms::kRetryCancel:
-      addButton(Retry, mr::kRetry, QStringLiteral(u"Thử lại"), kurdish);
-      addButton(Cancel, mr::kCancel, QStringLiteral(u"وازهێنان"), kurdish);
-      break;
-    default:
-      addButton(Ok, mr::kOk, QStringLiteral(u"تهواو"), kurdish);
-      break;
+  for (const BoxButton& shown : buttonsFor(request.style)) {
+    addButton(shown.standard, shown.id, QString::fromUtf16(shown.kurdishCaption), kurdish);
   }
 
   if (QAbstractButton* cancel = button(Cancel)) {

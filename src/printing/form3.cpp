@@ -6,9 +6,9 @@
 #include "common/message_boxes.h"
 #include "common/scheduler.h"
 #include "common/text_value.h"
-#include "grid/grid_layout.h"
 #include "grid/timetable_grid.h"
 #include "options/school_options.h"
+#include "printing/print_class_picks.h"
 #include "printing/print_host.h"
 #include "printing/print_text.h"
 #include "printing/printer_port.h"
@@ -106,7 +106,7 @@ void Form3::open(const PrintDialogOpening& opening, const grid::TimetableGrid& g
     m_rowEnabled[static_cast<std::size_t>(row)] = inUse;
     if (inUse) continue;
     for (int s = 0; s < grid::kSlotsPerColumn; ++s) {
-      m_ports.layout.setPrintPickEnabled(grid::ClassSlot(grid::GradeColumn(row), s), false);
+      m_ports.picks.setEnabled(grid::ClassSlot(grid::GradeColumn(row), s), false);
     }
   }
   applyRows();
@@ -122,7 +122,7 @@ void Form3::open(const PrintDialogOpening& opening, const grid::TimetableGrid& g
               !grid.cell(grid::CellIndex(d, p, s, grid::GradeColumn(g))).teacherCaption.empty();
         }
       }
-      m_ports.layout.setPrintPickTicked(slot, m_ports.layout.printPick(slot).enabled && taught);
+      m_ports.picks.setTicked(slot, m_ports.picks.pick(slot).enabled && taught);
     }
   }
   recountRows();
@@ -163,7 +163,7 @@ void Form3::warnAboutFirstUnevenRow(const PrintDialogOpening& opening,
 void Form3::Timer16() {
   int picked = 0;
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
-    if (m_ports.layout.printPick(grid::ClassSlot(k)).ticked) ++picked;
+    if (m_ports.picks.pick(grid::ClassSlot(k)).ticked) ++picked;
   }
   m_count = picked == 0 ? std::u16string(u"00") : decimalText(picked);
   m_ports.scheduler.setInterval(TimerId::School1Timer16, 0);
@@ -250,7 +250,7 @@ void Form3::C1_Click(int row, bool ticked) {
 }
 
 void Form3::C_Click(grid::ClassSlot slot, bool ticked) {
-  if (!m_ports.layout.printPick(slot).enabled) return;
+  if (!m_ports.picks.pick(slot).enabled) return;
   tickBox(slot, ticked);
   recountRows();
 }
@@ -276,7 +276,7 @@ void Form3::recountRows() {
   for (int row = 0; row < grid::kColumnCount; ++row) {
     int picked = 0;
     for (int s = 0; s < n; ++s) {
-      if (m_ports.layout.printPick(grid::ClassSlot(grid::GradeColumn(row), s)).ticked) ++picked;
+      if (m_ports.picks.pick(grid::ClassSlot(grid::GradeColumn(row), s)).ticked) ++picked;
     }
     RowPick pick = RowPick::Some;
     if (picked == 0) pick = RowPick::None;
@@ -284,16 +284,14 @@ void Form3::recountRows() {
     m_rows[static_cast<std::size_t>(row)] = pick;
   }
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
-    anyPicked = anyPicked || m_ports.layout.printPick(grid::ClassSlot(k)).ticked;
+    anyPicked = anyPicked || m_ports.picks.pick(grid::ClassSlot(k)).ticked;
   }
   m_tables = anyPicked;
   m_changed.notify(Form3Change::Picks);
   m_changed.notify(Form3Change::Choices);
 }
 
-void Form3::tickBox(grid::ClassSlot slot, bool ticked) {
-  m_ports.layout.setPrintPickTicked(slot, ticked);
-}
+void Form3::tickBox(grid::ClassSlot slot, bool ticked) { m_ports.picks.setTicked(slot, ticked); }
 
 bool Form3::rowInUse(int row) const { return m_classGroup.hasGradeRow(row); }
 

@@ -15,9 +15,8 @@ class MessageBoxes;
 class Scheduler;
 }  // namespace kelvane
 namespace kelvane::grid {
-class GridLayout;
 class TimetableGrid;
-}  // namespace kelvane::grid
+}
 namespace kelvane::options {
 class SchoolOptions;
 }
@@ -27,6 +26,7 @@ class TeacherRegister;
 
 namespace kelvane::printing {
 
+class PrintClassPicks;
 class PrintHost;
 class PrinterPort;
 
@@ -61,9 +61,8 @@ struct PrintDialogOpening {
 // Nothing here is owned; all of it must outlive the dialog.
 struct Form3Ports {
   PrinterPort& printers;
-  // Holds the class-section boxes (`PrintClassPicks`): the grid's layout
-  // offers them, the dialog ticks them.
-  grid::GridLayout& layout;
+  // The class-section boxes: the grid's layout offers them, the dialog ticks them.
+  PrintClassPicks& picks;
   const options::SchoolOptions& options;
   MessageBoxes& messageBoxes;
   Scheduler& scheduler;
@@ -117,6 +116,7 @@ class Form3 {
   bool Check4() const { return m_singleTables; }
   RowPick rowPick(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
   bool rowEnabled(int row) const { return m_rowEnabled[static_cast<std::size_t>(row)]; }
+  const PrintClassPicks& picks() const { return m_ports.picks; }
   std::u16string_view rowCaption(int row) const;
   bool Image5Visible() const { return m_secondary; }
   const std::u16string& Label1() const { return m_count; }

@@ -16,6 +16,9 @@ constexpr bool kHeadingLineBold = true;
 
 }  // namespace
 
+MainWindowPrintHost::MainWindowPrintHost(const MainWindowPrintHostParts& parts)
+    : m_parts(parts), m_picks(parts.mainWindow.layout()) {}
+
 MainWindowPrintValues MainWindowPrintHost::mainWindowValues() const {
   const mainwindow::MainWindow& mainWindow = m_parts.mainWindow;
   const mainwindow::SchoolShape& shape = mainWindow.shape();
@@ -44,8 +47,8 @@ MainWindowPrintValues MainWindowPrintHost::mainWindowValues() const {
 }
 
 PrintSnapshot MainWindowPrintHost::takeSnapshot() {
-  return takePrintSnapshot(m_parts.grid, m_parts.teacherRegister, m_parts.options,
-                           m_parts.mainWindow.layout(), mainWindowValues());
+  return takePrintSnapshot(m_parts.grid, m_parts.teacherRegister, m_parts.options, m_picks,
+                           mainWindowValues());
 }
 
 void MainWindowPrintHost::setLoadState(mainwindow::LoadState state) {

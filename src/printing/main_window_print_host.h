@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/print_class_picks.h"
 #include "printing/print_command.h"
 #include "printing/print_host.h"
 
@@ -42,7 +43,10 @@ struct MainWindowPrintHostParts {
 // on the main window's models.
 class MainWindowPrintHost final : public PrintHost, public PrintCommandHost {
  public:
-  explicit MainWindowPrintHost(const MainWindowPrintHostParts& parts) : m_parts(parts) {}
+  explicit MainWindowPrintHost(const MainWindowPrintHostParts& parts);
+
+  // The print dialog's class-section boxes, as the main window's layout offers them.
+  PrintClassPicks& picks() { return m_picks; }
 
   // The main window's values as a job prints them.
   MainWindowPrintValues mainWindowValues() const;
@@ -66,6 +70,7 @@ class MainWindowPrintHost final : public PrintHost, public PrintCommandHost {
 
  private:
   MainWindowPrintHostParts m_parts;
+  PrintClassPicks m_picks;
 };
 
 }  // namespace kelvane::printing

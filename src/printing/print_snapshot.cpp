@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/text_value.h"
-#include "grid/grid_layout.h"
 #include "grid/timetable_grid.h"
+#include "printing/print_class_picks.h"
 #include "printing/print_text.h"
 #include "register/school_shape_source.h"
 
@@ -22,8 +22,7 @@ int PrintSnapshot::firstPrintedDay() const {
 
 PrintSnapshot takePrintSnapshot(const grid::TimetableGrid& grid,
                                 const reg::TeacherRegister& teacherRegister,
-                                const options::SchoolOptions& options,
-                                const grid::GridLayout& layout,
+                                const options::SchoolOptions& options, const PrintClassPicks& picks,
                                 const MainWindowPrintValues& mainWindow) {
   PrintSnapshot snapshot;
   snapshot.cells.reserve(grid::kCellCount);
@@ -39,7 +38,7 @@ PrintSnapshot takePrintSnapshot(const grid::TimetableGrid& grid,
   snapshot.declaredTotal = teacherRegister.declaredTotalText();
   snapshot.enteredTotal = teacherRegister.enteredTotalText();
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
-    snapshot.picks[static_cast<std::size_t>(k - 1)] = layout.printPick(grid::ClassSlot(k)).ticked;
+    snapshot.picks[static_cast<std::size_t>(k - 1)] = picks.pick(grid::ClassSlot(k)).ticked;
   }
   snapshot.schoolName = options.headingField(options::HeadingField::SchoolName);
   snapshot.schoolHours = options.values().schoolHours;

@@ -13,13 +13,14 @@
 #include "register/teacher_register.h"
 
 namespace kelvane::grid {
-class GridLayout;
 class TimetableGrid;
-}  // namespace kelvane::grid
+}
 
 // Everything a print job reads, copied once when the job starts. The layouts
 // draw from this copy alone, so a job never writes the live grid.
 namespace kelvane::printing {
+
+class PrintClassPicks;
 
 // One grid cell as the pages show it.
 struct PrintCell {
@@ -95,8 +96,7 @@ struct PrintSnapshot {
 // Copies the school for a print job. Blocked cells read as free cells.
 PrintSnapshot takePrintSnapshot(const grid::TimetableGrid& grid,
                                 const reg::TeacherRegister& teacherRegister,
-                                const options::SchoolOptions& options,
-                                const grid::GridLayout& layout,
+                                const options::SchoolOptions& options, const PrintClassPicks& picks,
                                 const MainWindowPrintValues& mainWindow);
 
 // The register window's class-section totals as every job rewrites them:

@@ -140,16 +140,20 @@ INSTANTIATE_TEST_SUITE_P(ClassGroupsAndSections, LayoutPlanTest,
                            return std::string(info.param.name);
                          });
 
-TEST(GridLayoutTest, SectionsAreOfferedInTheRegisterAndPrintDialog) {
+TEST(GridLayoutTest, SectionsAreOfferedInTheRegister) {
   GridLayout layout;
   FakeRegisterClassBoxes boxes;  // all shown and ticked before
+  std::vector<GridLayoutChange> changes;
+  const ScopedConnection connection =
+      layout.changed().connect([&](GridLayoutChange change) { changes.push_back(change); });
   layout.LayOutSectionPanels(3, boxes);
   for (int k = 1; k <= kClassSlotCount; ++k) {
     const bool offered = ClassSlot(k).slot() < 3;
     EXPECT_EQ(boxes.box(k).visible, offered) << k;
     EXPECT_FALSE(boxes.box(k).ticked) << k;
-    EXPECT_EQ(layout.printPick(ClassSlot(k)), (PrintPick{offered, offered})) << k;
   }
+  EXPECT_EQ(changes, (std::vector<GridLayoutChange>{GridLayoutChange::Panels,
+                                                    GridLayoutChange::SectionsOffered}));
 }
 
 TEST(GridLayoutTest, TheGroupShowsAllEightBoxesOfItsGradeRowsAndKeepsTicks) {

@@ -45,7 +45,6 @@ const EdgeCase kEdgeCases[] = {
        for (int k = 1; k <= 72; ++k) {
          const bool offered = grid::ClassSlot(k).slot() < 3;
          EXPECT_EQ(r.boxes.box(k).visible, offered) << k;
-         EXPECT_EQ(r.layout.printPick(grid::ClassSlot(k)).ticked, offered) << k;
        }
        const bool flags[] = {true, true, true, false, false, false, true, true};
        for (int k = 0; k < 8; ++k) EXPECT_EQ(r.mirrors.sectionPanelShown(k), flags[k]) << k;
@@ -231,7 +230,7 @@ TEST(OptionMirrorsTest, AnOptionsApplyRunsTheHandlersInOrderAndStartsTheLayout) 
   // The sections were laid out at once; the bands, headers and day panels wait.
   EXPECT_EQ(layoutChanges,
             (std::vector<grid::GridLayoutChange>{grid::GridLayoutChange::Panels,
-                                                 grid::GridLayoutChange::PrintPicks}));
+                                                 grid::GridLayoutChange::SectionsOffered}));
   // Counted when the grade list changed, with the sections of that moment.
   EXPECT_EQ(rig.mirrors.Label31(), u"12 : ژمارهى خشتهكان ");
 

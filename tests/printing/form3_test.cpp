@@ -63,8 +63,8 @@ TEST(Form3Test, GradeRowsNotInUseAreDisabledWithTheirBoxes) {
   rig.open(5, 6);  // grades 1..3
   EXPECT_TRUE(rig.dialog.rowEnabled(2));
   EXPECT_FALSE(rig.dialog.rowEnabled(3));
-  EXPECT_FALSE(rig.layout.printPick(grid::ClassSlot(grid::GradeColumn(3), 0)).enabled);
-  EXPECT_TRUE(rig.layout.printPick(grid::ClassSlot(grid::GradeColumn(2), 0)).enabled);
+  EXPECT_FALSE(rig.picks.pick(grid::ClassSlot(grid::GradeColumn(3), 0)).enabled);
+  EXPECT_TRUE(rig.picks.pick(grid::ClassSlot(grid::GradeColumn(2), 0)).enabled);
   EXPECT_TRUE(rig.dialog.shown());
 }
 

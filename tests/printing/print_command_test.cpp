@@ -57,9 +57,9 @@ class PrintCommandTest : public HandToolsFixture {
                                m_mainWindow.shape()};
   MainWindowPrintHost host{{m_mainWindow, m_state.grid, m_state.teacherRegister, m_state.options,
                             m_state.messageBoxes, summary}};
-  Form3 dialog{{printers, m_mainWindow.layout(), m_state.options, m_state.messageBoxes,
-                m_state.scheduler, host},
-               u"Tervalona"};
+  Form3 dialog{
+      {printers, host.picks(), m_state.options, m_state.messageBoxes, m_state.scheduler, host},
+      u"Tervalona"};
   Err1 errorList;
   PrintJobs jobs{{m_state.scheduler, printers, m_state.messageBoxes, host}, dialog, errorList};
   PrintCommand command{{host, m_state.grid, m_state.teacherRegister, m_state.registerForm, m_sorter,
@@ -85,9 +85,9 @@ TEST_F(PrintCommandTest, OpensTheDialogWithTheRegisterSortedByTeacher) {
   EXPECT_EQ(setting("FontSize"), mirrors().combo(mainwindow::MirrorCombo::HeadingFontSize).text);
   EXPECT_EQ(setting("Option-1"), u"0");
   // The taught class-sections are pre-picked.
-  EXPECT_TRUE(m_mainWindow.layout().printPick(grid::ClassSlot(grid::GradeColumn(0), 0)).ticked);
-  EXPECT_TRUE(m_mainWindow.layout().printPick(grid::ClassSlot(grid::GradeColumn(1), 1)).ticked);
-  EXPECT_FALSE(m_mainWindow.layout().printPick(grid::ClassSlot(grid::GradeColumn(2), 0)).ticked);
+  EXPECT_TRUE(host.picks().pick(grid::ClassSlot(grid::GradeColumn(0), 0)).ticked);
+  EXPECT_TRUE(host.picks().pick(grid::ClassSlot(grid::GradeColumn(1), 1)).ticked);
+  EXPECT_FALSE(host.picks().pick(grid::ClassSlot(grid::GradeColumn(2), 0)).ticked);
 }
 
 TEST_F(PrintCommandTest, TheReArrangementAtWorkKeepsTheDialogClosed) {

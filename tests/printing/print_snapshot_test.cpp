@@ -41,7 +41,7 @@ TEST(PrintSnapshotTest, CopiesTheSchoolWithBlockedCellsBlank) {
   rig.grid.setTeacherCaption(taught, u"سارا");
   rig.teacherRegister.appendRow({u"سارا", u"كوردى", u"4", u"  [1]أ", testing::classMask({1})});
   rig.teacherRegister.setDeclaredTotalText(u"0036");
-  rig.layout.setPrintPickTicked(grid::ClassSlot(3), false);
+  rig.picks.setTicked(grid::ClassSlot(3), false);
 
   const PrintSnapshot snapshot = rig.host.snapshot();
   EXPECT_TRUE(snapshot.cell(kCell).lessonText.empty());

@@ -15,6 +15,7 @@
 #include "options/school_options.h"
 #include "printing/err1.h"
 #include "printing/form3.h"
+#include "printing/print_class_picks.h"
 #include "printing/print_jobs.h"
 #include "printing/print_snapshot.h"
 #include "register/teacher_register.h"
@@ -36,9 +37,10 @@ struct PrintingRig {
   reg::TeacherRegister teacherRegister;
   options::SchoolOptions options;
   grid::GridLayout layout;
+  printing::PrintClassPicks picks{layout};
   FakeRegisterClassBoxes registerBoxes;
   printing::MainWindowPrintValues mainWindow = mainWindowValues(1, 6);
-  printing::Form3 dialog{{printers, layout, options, messageBoxes, scheduler, host}, u"Tervalona"};
+  printing::Form3 dialog{{printers, picks, options, messageBoxes, scheduler, host}, u"Tervalona"};
   printing::Err1 errorList;
   printing::PrintJobs jobs{{scheduler, printers, messageBoxes, host}, dialog, errorList};
 
@@ -46,7 +48,7 @@ struct PrintingRig {
     layout.LayOutSectionPanels(sections, registerBoxes);
     options.setHeadingField(options::HeadingField::SchoolName, u"ئازادى");
     host.snapshot = [this] {
-      return printing::takePrintSnapshot(grid, teacherRegister, options, layout, mainWindow);
+      return printing::takePrintSnapshot(grid, teacherRegister, options, picks, mainWindow);
     };
     printers.names = {u"HP LaserJet", u"Print to PDF"};
     printers.current = 0;
@@ -60,7 +62,7 @@ struct PrintingRig {
     dialog.open(opening(classGroup, sections), grid, teacherRegister);
   }
   bool picked(int grade, int section) const {
-    return layout.printPick(grid::ClassSlot(grid::GradeColumn(grade), section)).ticked;
+    return picks.pick(grid::ClassSlot(grid::GradeColumn(grade), section)).ticked;
   }
   // Lets the timers that are due now (and 1 ms on) run.
   void runTimers(int milliseconds = 1) { clock.advance(std::chrono::milliseconds(milliseconds)); }

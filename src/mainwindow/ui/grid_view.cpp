@@ -118,7 +118,7 @@ void GridView::connectModels() {
       m_grid.changed().connect([this](const GridChange& change) { updateCell(change.cell); });
   m_layoutConnection = m_layout.changed().connect([this](GridLayoutChange change) {
     if (change == GridLayoutChange::ScrollBar) showScrollBar();
-    if (change != GridLayoutChange::PrintPicks) viewport()->update();
+    if (change != GridLayoutChange::SectionsOffered) viewport()->update();
   });
   showScrollBar();
 }

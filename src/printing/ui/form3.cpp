@@ -13,11 +13,11 @@
 #include <QWindow>
 
 #include "common/font_text.h"
-#include "grid/grid_layout.h"
 #include "options/ui/framed_button.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 #include "printing/form3.h"
+#include "printing/print_class_picks.h"
 
 namespace kelvane::printing::ui {
 namespace {
@@ -82,8 +82,8 @@ class RowBox : public QCheckBox {
 
 }  // namespace
 
-Form3::Form3(printing::Form3& model, const grid::GridLayout& layout, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_model(model), m_layout(layout) {
+Form3::Form3(printing::Form3& model, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_model(model) {
   build();
   m_modelConnection = model.changed().connect([this](Form3Change change) {
     switch (change) {
@@ -107,9 +107,7 @@ Form3::Form3(printing::Form3& model, const grid::GridLayout& layout, QWidget* pa
         break;
     }
   });
-  m_layoutConnection = layout.changed().connect([this](grid::GridLayoutChange change) {
-    if (change == grid::GridLayoutChange::PrintPicks) showPicks();
-  });
+  m_picksConnection = model.picks().changed().connect([this] { showPicks(); });
   showPrinters();
   showChoices();
   showPicks();
@@ -310,7 +308,7 @@ void Form3::showPicks() {
   }
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
     const grid::ClassSlot slot(k);
-    const grid::PrintPick& pick = m_layout.printPick(slot);
+    const PrintPick& pick = m_model.picks().pick(slot);
     QCheckBox* box = m_sectionBoxes[static_cast<std::size_t>(slot.itemIndex())];
     box->setChecked(pick.ticked);
     box->setEnabled(pick.enabled);

@@ -11,9 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 
-namespace kelvane::grid {
-class GridLayout;
-}
 namespace kelvane::options::ui {
 class FramedButton;
 }
@@ -26,12 +23,11 @@ namespace kelvane::printing::ui {
 // The print dialog: a borderless right-to-left window drawing the dialog's
 // model (the printers, what to print, the grade rows and their class-section
 // boxes, the count of picks) and forwarding every click to it. The model
-// decides when it shows and hides. The model and the grid's layout, which
-// holds the class-section boxes, must outlive it.
+// decides when it shows and hides. The model must outlive it.
 class Form3 : public QDialog {
   Q_OBJECT
  public:
-  Form3(printing::Form3& model, const grid::GridLayout& layout, QWidget* parent = nullptr);
+  explicit Form3(printing::Form3& model, QWidget* parent = nullptr);
   ~Form3() override;
 
   // Shows the window modally while the model says it is shown; returns when
@@ -68,7 +64,6 @@ class Form3 : public QDialog {
   void showShown();
 
   printing::Form3& m_model;
-  const grid::GridLayout& m_layout;
   QLabel* m_la0 = nullptr;
   QLabel* m_label14 = nullptr;
   QComboBox* m_combo1 = nullptr;
@@ -84,7 +79,7 @@ class Form3 : public QDialog {
   options::ui::FramedButton* m_command1 = nullptr;
   options::ui::FramedButton* m_command2 = nullptr;
   ScopedConnection m_modelConnection;
-  ScopedConnection m_layoutConnection;
+  ScopedConnection m_picksConnection;
 };
 
 }  // namespace kelvane::printing::ui

@@ -33,7 +33,7 @@ class PrintWindowsTest : public QObject {
  private slots:
   void init() {
     m_rig = std::make_unique<PrintingRig>(3);
-    m_window = std::make_unique<printing::ui::Form3>(m_rig->dialog, m_rig->layout);
+    m_window = std::make_unique<printing::ui::Form3>(m_rig->dialog);
   }
   void cleanup() {
     m_window.reset();
