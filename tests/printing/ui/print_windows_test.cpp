@@ -158,7 +158,7 @@ class PrintWindowsTest : public QObject {
     owner.setGeometry(0, 0, 160, 120);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    printing::ui::Form3 window(m_rig->dialog, m_rig->layout, &owner);
+    printing::ui::Form3 window(m_rig->dialog, &owner);
     const QPoint screenMiddle = owner.screen()->availableGeometry().center();
     for (int opening = 1; opening <= 3; ++opening) {
       printing::PrintDialogOpening request = m_rig->opening(1, 3);
