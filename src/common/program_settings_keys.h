@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace kelvane {
-class SettingsStore;
-}
+#include "common/fwd.h"
 
 // The program's own settings file, one section: every key the program reads or
 // writes there is named here once, and read and written through the two

@@ -4,35 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "common/fwd.h"
 #include "common/timer_id.h"
 #include "generation/arrangement_host.h"
-
-namespace kelvane {
-class Clock;
-class MessageBoxes;
-class Paths;
-class Random;
-class Scheduler;
-}  // namespace kelvane
-namespace kelvane::grid {
-class CellClassKeys;
-class ClassDayCodes;
-class PermutationTable;
-class TimetableGrid;
-}  // namespace kelvane::grid
-namespace kelvane::reg {
-class RegisterForm;
-class RegisterSettings;
-class RegisterSorter;
-class TeacherRegister;
-class WorkloadSummary;
-}  // namespace kelvane::reg
+#include "generation/fwd.h"
+#include "grid/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::generation {
-
-struct ArrangementRun;
-class Form0;
-class LessonModel;
 
 // The outside world of the engine. Nothing here is owned; all of it must
 // outlive the engine.

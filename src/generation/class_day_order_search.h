@@ -5,16 +5,11 @@
 #include <string>
 
 #include "generation/arrangement_run.h"
+#include "generation/fwd.h"
 #include "grid/cell_index.h"
-
-namespace kelvane::grid {
-class PermutationTable;
-class TimetableGrid;
-}  // namespace kelvane::grid
+#include "grid/fwd.h"
 
 namespace kelvane::generation {
-
-class LessonModel;
 
 // Which way the lines of the table's group are walked.
 enum class LineOrder { LastToFirst, FirstToLast };

@@ -3,19 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "common/fwd.h"
 #include "generation/class_day_order_search.h"
 #include "generation/form1_port.h"
 #include "generation/rearrangement_host.h"
+#include "grid/fwd.h"
+#include "register/fwd.h"
 
-namespace kelvane {
-class Scheduler;
-}
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::reg {
-class TeacherRegister;
-}
 namespace kelvane::generation {
 
 // One teacher over the day's limit, as the day check finds it.

@@ -1,11 +1,10 @@
 #pragma once
+#include "generation/fwd.h"
 
 #include <string>
 #include <string_view>
 
 namespace kelvane::generation {
-
-struct ArrangementContext;
 
 // The engine's own recount, `RecountAndDropClashes`, and its copies in the
 // fill passes (`FillRecount`): it removes, one at a time and recounting

@@ -3,14 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "common/fwd.h"
 #include "common/result.h"
-
-namespace kelvane {
-class Paths;
-}
-namespace kelvane::grid {
-class TimetableGrid;
-}
+#include "grid/fwd.h"
 
 // The `GridSnapshotFile`: a copy of the grid's lesson texts that every
 // arrangement run leaves behind. The program writes it and never reads it.

@@ -8,15 +8,9 @@
 #include "common/observer.h"
 #include "generation/arrangement_host.h"
 #include "grid/cell_index.h"
+#include "grid/fwd.h"
+#include "register/fwd.h"
 #include "register/lesson_lookup.h"
-
-namespace kelvane::grid {
-class CellClassKeys;
-class TimetableGrid;
-}  // namespace kelvane::grid
-namespace kelvane::reg {
-class TeacherRegister;
-}
 
 namespace kelvane::generation {
 

@@ -4,16 +4,9 @@
 
 #include "generation/arrangement_host.h"
 #include "generation/rearrangement_host.h"
-
-namespace kelvane::mainwindow {
-class MainWindow;
-}
-namespace kelvane::options {
-class DocumentSaver;
-}
-namespace kelvane::reg {
-class RegisterWindowModel;
-}
+#include "mainwindow/fwd.h"
+#include "options/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::generation {
 

@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "generation/fwd.h"
 #include "grid/cell_index.h"
 
 namespace kelvane::generation {
-
-struct ArrangementContext;
-class EngineRecount;
-class RunSearches;
 
 // How the class-days of a row's class-section stand for making room, looking
 // only at their first periods-per-day periods.

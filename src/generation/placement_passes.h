@@ -1,9 +1,7 @@
 #pragma once
+#include "generation/fwd.h"
 
 namespace kelvane::generation {
-
-struct ArrangementContext;
-class EngineRecount;
 
 // The first three stages of a run, each the tick of its timer:
 // `PrepareGridStep` (School1.Timer9) counts down, empties the grid and

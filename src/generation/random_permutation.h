@@ -2,9 +2,7 @@
 
 #include <vector>
 
-namespace kelvane {
-class Random;
-}
+#include "common/fwd.h"
 
 namespace kelvane::generation {
 

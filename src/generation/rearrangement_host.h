@@ -4,12 +4,8 @@
 #include <string_view>
 
 #include "generation/arrangement_host.h"
+#include "grid/fwd.h"
 #include "mainwindow/rearrangement_state.h"
-
-namespace kelvane::grid {
-class CellClassKeys;
-class PermutationTable;
-}  // namespace kelvane::grid
 
 namespace kelvane::generation {
 

@@ -1,10 +1,7 @@
 #pragma once
+#include "generation/fwd.h"
 
 namespace kelvane::generation {
-
-struct ArrangementContext;
-class RunEnd;
-class RunSearches;
 
 // `PermutationRepairSweep` (School1.Timer11): each tick takes the next
 // class-day that has a period not blocked and keeps the first order of its

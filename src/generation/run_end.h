@@ -1,8 +1,7 @@
 #pragma once
+#include "generation/fwd.h"
 
 namespace kelvane::generation {
-
-struct ArrangementContext;
 
 // How a run ends: `FinishArrangementStep` (School1.Timer22) runs the bar up
 // to 100 % when no lesson is left, `ShowRunResult` shows the lessons left

@@ -3,10 +3,9 @@
 #include <optional>
 
 #include "generation/class_day_order_search.h"
+#include "generation/fwd.h"
 
 namespace kelvane::generation {
-
-struct ArrangementContext;
 
 // The order searches of a run with the run's side of them: the order gauge
 // `Form0.Label2` with its pauses, the message passes, the clash naming on

@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace kelvane::reg {
-class TeacherRegister;
-}
+#include "generation/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::generation {
-
-struct ArrangementContext;
 
 // `ProcessingOrder`: register rows teacher by teacher. The teacher lines are
 // walked from the last to the first while orderDirection is 0 (then it

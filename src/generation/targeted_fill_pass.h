@@ -2,13 +2,10 @@
 
 #include <optional>
 
+#include "generation/fwd.h"
 #include "grid/cell_index.h"
 
 namespace kelvane::generation {
-
-struct ArrangementContext;
-class EngineRecount;
-class RunSearches;
 
 // `SameDayRule`: whether a class-day holding sameSubject lessons of a row's
 // subject among its first periodsPerDay periods may take one more. The rule

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "grid/cell_index.h"
+#include "grid/fwd.h"
 
 // Where each part of the grid stands on the screen, in twips from the top
 // left of the grid's viewport at the current scroll position, as the layout
 // places the panels. The views draw these rectangles; tests hold them against
 // the viewport.
 namespace kelvane::grid {
-
-class GridLayout;
 
 // Inside a day panel: the day's caption above its section panels.
 inline constexpr double kDayCaptionTop = 15;

@@ -2,13 +2,10 @@
 
 #include <functional>
 
-namespace kelvane {
-class Scheduler;
-}
+#include "common/fwd.h"
+#include "grid/fwd.h"
 
 namespace kelvane::grid {
-
-class GridLayout;
 
 // Key codes of the keys that scroll the grid from a cell.
 inline constexpr int kKeyPageUp = 33;

@@ -1,9 +1,7 @@
 #pragma once
+#include "grid/fwd.h"
 
 namespace kelvane::grid {
-
-class ClassDayCodes;
-class TimetableGrid;
 
 // `ApplySchoolRule`: writes the blocked mark into every period beyond the
 // periods per day of every working day (day rows holidayCount - 1 .. 5), in

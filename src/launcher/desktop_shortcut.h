@@ -3,11 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/fwd.h"
 #include "common/result.h"
-
-namespace kelvane {
-class ProcessPort;
-}  // namespace kelvane
 
 namespace kelvane::launcher {
 

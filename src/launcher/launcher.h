@@ -6,15 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fwd.h"
 #include "launcher/desktop_shortcut.h"
 #include "startup/document_hand_over.h"
-
-namespace kelvane {
-class ProcessPort;
-class ProgramControl;
-class Scheduler;
-class SettingsStore;
-}  // namespace kelvane
 
 // Tervalona, the small program the user starts instead of Kelvane: it hands
 // its command line to Kelvane through the settings, makes its desktop

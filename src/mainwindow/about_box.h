@@ -2,13 +2,10 @@
 
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/observer.h"
 #include "grid/colors.h"
 #include "mainwindow/window_geometry.h"
-
-namespace kelvane {
-class Scheduler;
-}
 
 namespace kelvane::mainwindow {
 

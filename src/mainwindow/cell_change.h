@@ -1,17 +1,10 @@
 #pragma once
 
+#include "common/fwd.h"
 #include "grid/timetable_grid.h"
-
-namespace kelvane {
-class Scheduler;
-}
+#include "mainwindow/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class Picks;
-class RecountRequest;
-class StatusTotals;
-class WindowState;
 
 // Recount ticks after which a cell change re-arms the recount.
 inline constexpr int kRearmTickCount = 120;

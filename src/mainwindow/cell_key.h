@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-namespace kelvane::grid {
-struct GridCell;
-}
+#include "grid/fwd.h"
 
 namespace kelvane::mainwindow {
 

@@ -6,26 +6,11 @@
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
-
-namespace kelvane::grid {
-class CellClassKeys;
-class ClassDayCodes;
-class TimetableGrid;
-}  // namespace kelvane::grid
-namespace kelvane::reg {
-class TeacherRegister;
-}
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class ChromeLooks;
-class DayLabels;
-class Picks;
-class RecountRequest;
-class RowStatusList;
-class SchoolShape;
-class StatusTotals;
-class SwapToolHooks;
 
 // `Label15` until the first pick.
 inline constexpr std::u16string_view kLabel15DesignCaption = u"نيه";

@@ -7,11 +7,9 @@
 
 #include "common/observer.h"
 #include "grid/colors.h"
+#include "mainwindow/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class InstructionBox;
-class SwapToolHooks;
 
 // The main window's labels that answer the mouse: the framed commands, the
 // title bar's controls, the about tab `Lab_1` and its menu `Picture9`'s two

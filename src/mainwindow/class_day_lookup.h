@@ -5,10 +5,7 @@
 #include <string_view>
 
 #include "grid/cell_index.h"
-
-namespace kelvane::grid {
-class ClassDayCodes;
-}
+#include "grid/fwd.h"
 
 namespace kelvane::mainwindow {
 

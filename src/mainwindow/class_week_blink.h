@@ -2,16 +2,11 @@
 
 #include <array>
 
+#include "common/fwd.h"
 #include "common/observer.h"
 #include "grid/cell_index.h"
 #include "grid/colors.h"
-
-namespace kelvane {
-class Scheduler;
-}
-namespace kelvane::grid {
-class TimetableGrid;
-}
+#include "grid/fwd.h"
 
 namespace kelvane::mainwindow {
 

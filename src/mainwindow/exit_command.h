@@ -2,21 +2,11 @@
 
 #include <string_view>
 
-namespace kelvane {
-class MessageBoxes;
-class ProgramControl;
-class SettingsStore;
-}  // namespace kelvane
-namespace kelvane::options {
-class DocumentPlace;
-class DocumentSaver;
-}  // namespace kelvane::options
+#include "common/fwd.h"
+#include "mainwindow/fwd.h"
+#include "options/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class OptionsWindowHooks;
-class OptionMirrors;
-class RowStatusList;
 
 inline constexpr std::u16string_view kKeepTableQuestion = u"ئايه ئهتهويَت ئهم خشهيه ههلَبگريت";
 // Asked after a final save failed: end the program without saving?

@@ -1,21 +1,11 @@
 #pragma once
 
-namespace kelvane {
-class Scheduler;
-}
-namespace kelvane::grid {
-class GridLayout;
-class GridScroll;
-class RegisterClassBoxes;
-}  // namespace kelvane::grid
-namespace kelvane::options {
-class SchoolOptions;
-}
+#include "common/fwd.h"
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
+#include "options/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class OptionMirrors;
-class SchoolShape;
 
 // The grid's one-shot layout timers: `Timer2` lays the grid out from the
 // options window's values, `Timer3` from the main window's school shape and

@@ -3,28 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-namespace kelvane {
-class MessageBoxes;
-class Scheduler;
-}  // namespace kelvane
-namespace kelvane::grid {
-class ClassDayCodes;
-class TimetableGrid;
-}  // namespace kelvane::grid
-namespace kelvane::reg {
-class TeacherRegister;
-}
+#include "common/fwd.h"
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class ChromeLooks;
-class ClassWeekBlink;
-class Picks;
-class RecountRequest;
-class RowListPicking;
-class RowStatusList;
-class SchoolShape;
-class SwapToolHooks;
 
 // `Label16`'s caption: insert.
 inline constexpr std::u16string_view kLabel16Caption = u"داخيلكردن";

@@ -3,13 +3,10 @@
 #include <array>
 #include <string>
 
+#include "common/fwd.h"
 #include "common/observer.h"
 #include "grid/colors.h"
 #include "mainwindow/status_colors.h"
-
-namespace kelvane {
-struct LocalDateTime;
-}
 
 namespace kelvane::mainwindow {
 

@@ -1,27 +1,11 @@
 #pragma once
 
-namespace kelvane {
-class Clock;
-class Random;
-class Scheduler;
-}  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::reg {
-class TeacherRegister;
-}
+#include "common/fwd.h"
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class HeaderDates;
-class Picks;
-class RecountGrid;
-class RecountRequest;
-class RegisterTotalsBlink;
-class StatusTotals;
-class SwapToolHooks;
-class WindowState;
 
 // What the tick reads and writes. Nothing here is owned.
 struct MainTickTargets {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fwd.h"
 #include "grid/grid_layout.h"
 #include "grid/grid_scroll.h"
 #include "mainwindow/about_box.h"
@@ -27,10 +28,6 @@
 #include "mainwindow/swap_tool.h"
 #include "mainwindow/swap_tool_hooks.h"
 #include "mainwindow/window_state.h"
-
-namespace kelvane {
-class Random;
-}
 
 namespace kelvane::mainwindow {
 

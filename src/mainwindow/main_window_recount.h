@@ -3,6 +3,7 @@
 #include "grid/cell_class_keys.h"
 #include "mainwindow/cell_change.h"
 #include "mainwindow/class_week_blink.h"
+#include "mainwindow/fwd.h"
 #include "mainwindow/main_tick.h"
 #include "mainwindow/recount.h"
 #include "mainwindow/register_totals_blink.h"
@@ -11,13 +12,6 @@
 #include "mainwindow/text_measurer.h"
 
 namespace kelvane::mainwindow {
-
-class HeaderDates;
-class Picks;
-class RecountRequest;
-class SchoolShape;
-class SwapToolHooks;
-class WindowState;
 
 struct RecountPorts {
   Scheduler& scheduler;

@@ -2,11 +2,8 @@
 
 #include <string_view>
 
+#include "common/fwd.h"
 #include "options/options_settings.h"
-
-namespace kelvane {
-class SettingsStore;
-}
 
 // Where the main window keeps its settings, and the settings read as numbers.
 namespace kelvane::mainwindow {

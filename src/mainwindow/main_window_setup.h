@@ -5,40 +5,16 @@
 #include <optional>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "grid/class_day_codes.h"
+#include "grid/fwd.h"
 #include "grid/permutation_table.h"
+#include "mainwindow/fwd.h"
 #include "mainwindow/options_window_hooks.h"
-
-namespace kelvane {
-class Clock;
-class MessageBoxes;
-class Paths;
-class ProgramControl;
-class Scheduler;
-class SettingsStore;
-}  // namespace kelvane
-namespace kelvane::grid {
-class GridScroll;
-class TimetableGrid;
-}  // namespace kelvane::grid
-namespace kelvane::reg {
-class RegisterForm;
-class TeacherRegister;
-}  // namespace kelvane::reg
-namespace kelvane::options {
-class DocumentPlace;
-class DocumentSaver;
-class SchoolOptions;
-}  // namespace kelvane::options
+#include "options/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class HeaderDates;
-class OptionMirrors;
-class Picks;
-class RecountRequest;
-class RowStatusList;
-class WindowState;
 
 // `Label4`: the window caption, shown in place of a title bar.
 inline constexpr std::u16string_view kWindowCaption = u"Kelvane V 6.0";

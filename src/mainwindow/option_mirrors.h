@@ -5,20 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/observer.h"
+#include "grid/fwd.h"
 #include "mainwindow/combo_mirror.h"
 #include "mainwindow/mirror_event.h"
 #include "mainwindow/school_shape.h"
 #include "mainwindow/tool_panel_layout.h"
 #include "register/register_window_captions.h"
 
-namespace kelvane {
-class Scheduler;
-}
-namespace kelvane::grid {
-class GridLayout;
-class RegisterClassBoxes;
-}  // namespace kelvane::grid
 namespace kelvane::options {
 enum class HeadingField;
 class SchoolOptions;

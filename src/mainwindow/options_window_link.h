@@ -1,16 +1,9 @@
 #pragma once
 
+#include "mainwindow/fwd.h"
 #include "options/main_window_link.h"
 
 namespace kelvane::mainwindow {
-
-class DayLabels;
-class OptionMirrors;
-class RecountRequest;
-class RowListPicking;
-class RowStatusList;
-class SwapToolHooks;
-class WindowState;
 
 // The main window as the options window reaches it: each write goes to the
 // mirror or label of the main window's core that the options window names,

@@ -5,20 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/observer.h"
 #include "grid/cell_index.h"
-
-namespace kelvane {
-class MessageBoxes;
-class Scheduler;
-}  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class StatusTotals;
 
 // The class-day a header click asks to re-arrange.
 struct RearrangeTarget {

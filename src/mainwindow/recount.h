@@ -6,28 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fwd.h"
 #include "grid/cell_class_keys.h"
 #include "grid/cell_index.h"
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
 #include "mainwindow/row_line_builder.h"
+#include "register/fwd.h"
 #include "register/lesson_lookup.h"
 
-namespace kelvane {
-class Scheduler;
-}
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::reg {
-class TeacherRegister;
-}
 namespace kelvane::mainwindow {
-
-class Picks;
-class RecountRequest;
-class RowStatusList;
-class SchoolShape;
-class StatusTotals;
-class TextMeasurer;
 
 // What the recount reads and writes. Nothing here is owned.
 struct RecountTargets {

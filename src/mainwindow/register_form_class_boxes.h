@@ -1,10 +1,7 @@
 #pragma once
 
 #include "grid/grid_layout.h"
-
-namespace kelvane::reg {
-class RegisterForm;
-}
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
 

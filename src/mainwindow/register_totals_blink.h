@@ -2,11 +2,7 @@
 
 #include "grid/colors.h"
 #include "mainwindow/status_colors.h"
-
-namespace kelvane::reg {
-class RegisterForm;
-class WorkloadSummary;
-}  // namespace kelvane::reg
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
 

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "mainwindow/fwd.h"
+#include "options/fwd.h"
 #include "register/register_commands.h"
 
-namespace kelvane::options {
-class DocumentSaver;
-}
-
 namespace kelvane::mainwindow {
-
-class RowListPicking;
-class RowStatusList;
-class SwapToolHooks;
-class WindowState;
 
 // The main window as the register window's commands reach it: the document
 // caption and the command labels, the swap tool, the save request and the

@@ -4,13 +4,10 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace kelvane::reg {
-struct AssignmentRow;
-}
+#include "mainwindow/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class TextMeasurer;
 
 // Builds the line of one register row: the subject and the teacher's first 11
 // characters, each padded with blanks to a column measured in the list's font,

@@ -5,31 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/observer.h"
 #include "grid/colors.h"
-
-namespace kelvane {
-class Scheduler;
-}
-namespace kelvane::grid {
-class CellClassKeys;
-class ClassDayCodes;
-class TimetableGrid;
-}  // namespace kelvane::grid
-namespace kelvane::reg {
-class TeacherRegister;
-}
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class ChromeLooks;
-class InstructionBox;
-class Picks;
-class RecountRequest;
-class RowStatusList;
-class SchoolShape;
-class StatusTotals;
-class SwapToolHooks;
 
 // The tint of the other lessons of the picked row's class-section.
 inline constexpr grid::Color ClassHighlightColor = 0xFFC6FE;

@@ -2,24 +2,12 @@
 
 #include <string_view>
 
-namespace kelvane {
-class MessageBoxes;
-}  // namespace kelvane
-namespace kelvane::grid {
-class ClassDayCodes;
-class TimetableGrid;
-}  // namespace kelvane::grid
-namespace kelvane::reg {
-class WorkloadSummary;
-}
+#include "common/fwd.h"
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
-
-class ChromeLooks;
-class RowStatusList;
-class SchoolShape;
-class StatusTotals;
-class SwapToolHooks;
 
 // Captions of the two commands.
 inline constexpr std::u16string_view kLabel45Caption = u"چاككردنى وانه";

@@ -6,25 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/observer.h"
 #include "grid/cell_index.h"
 #include "grid/colors.h"
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
 #include "mainwindow/swap_tool_hooks.h"
 #include "mainwindow/window_geometry.h"
 
-namespace kelvane {
-class MessageBoxes;
-class Scheduler;
-}  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
-
 namespace kelvane::mainwindow {
-
-class ChromeLooks;
-class InstructionBox;
-class RearrangementState;
 
 // `Picture4` open and closed, in twips.
 inline constexpr int kSwapPanelOpenWidth = 12915;

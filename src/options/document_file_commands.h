@@ -6,18 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/result.h"
 #include "options/document_saver.h"
+#include "options/fwd.h"
 #include "options/timetable_document.h"
 
-namespace kelvane {
-class FileDialogPort;
-class MessageBoxes;
-}  // namespace kelvane
-
 namespace kelvane::options {
-
-class DocumentPlace;
 
 inline constexpr std::u16string_view kDocumentFilter = u"*.KUQ فايل|*.KUQ";
 inline constexpr std::u16string_view kOverwriteQuestion =

@@ -5,25 +5,14 @@
 #include <functional>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/result.h"
+#include "grid/fwd.h"
+#include "options/fwd.h"
 #include "options/timetable_document.h"
-
-namespace kelvane {
-class MessageBoxes;
-class Scheduler;
-}  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::reg {
-class RegisterForm;
-class TeacherRegister;
-}  // namespace kelvane::reg
+#include "register/fwd.h"
 
 namespace kelvane::options {
-
-class DocumentPlace;
-class SchoolOptions;
 
 // What a read document replaces. Nothing here is owned.
 struct DocumentTargets {

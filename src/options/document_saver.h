@@ -5,24 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/result.h"
+#include "grid/fwd.h"
+#include "options/fwd.h"
 #include "options/timetable_document.h"
-
-namespace kelvane {
-class MessageBoxes;
-class Scheduler;
-}  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::reg {
-class TeacherRegister;
-}
+#include "register/fwd.h"
 
 namespace kelvane::options {
-
-class DocumentPlace;
-class SchoolOptions;
 
 // What a saved document is taken from. Nothing here is owned.
 struct DocumentSources {

@@ -3,12 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/program_settings_keys.h"
 #include "options/school_options.h"
-
-namespace kelvane {
-class SettingsStore;
-}
 
 // The settings the options window reads and writes: the school hours, and the
 // main window's choices that applying the options (and the exit) store.

@@ -6,31 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/observer.h"
+#include "grid/fwd.h"
 #include "options/document_file_commands.h"
 #include "options/document_saver.h"
+#include "options/fwd.h"
 #include "options/school_hours_editor.h"
 #include "options/school_options.h"
-
-namespace kelvane {
-class Clock;
-class FileDialogPort;
-class MessageBoxes;
-class Scheduler;
-class SettingsStore;
-}  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::reg {
-class RegisterForm;
-class TeacherRegister;
-}  // namespace kelvane::reg
+#include "register/fwd.h"
 
 namespace kelvane::options {
-
-class DocumentPlace;
-class MainWindowLink;
 
 // The window's captions.
 inline constexpr std::u16string_view kOptionsWindowCaption = u"ههلّبژاردن";

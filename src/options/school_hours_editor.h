@@ -6,11 +6,10 @@
 
 #include "common/observer.h"
 #include "grid/colors.h"
+#include "options/fwd.h"
 #include "options/school_options.h"
 
 namespace kelvane::options {
-
-class MainWindowLink;
 
 // The cells of a school-hours row, `T0`..`T5`.
 enum SchoolHoursCell {

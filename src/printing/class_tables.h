@@ -1,9 +1,7 @@
 #pragma once
+#include "printing/fwd.h"
 
 namespace kelvane::printing {
-
-class PageDevice;
-struct PrintSnapshot;
 
 // One small week table per picked class-section, eight to a page inside a
 // dark red double frame: a title band with the grade name and section title,

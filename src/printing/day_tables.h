@@ -1,9 +1,7 @@
 #pragma once
+#include "printing/fwd.h"
 
 namespace kelvane::printing {
-
-class PageDevice;
-struct PrintSnapshot;
 
 // The whole school's timetable day by day: for every working day a heading
 // band with the day's school hours and name, a head row, and one row per

@@ -1,10 +1,7 @@
 #pragma once
+#include "printing/fwd.h"
 
 namespace kelvane::printing {
-
-class PageDevice;
-struct ErrorList;
-struct PrintSnapshot;
 
 // `ErrorPages`: the list of errors on paper, under a title with their count.
 // Starts a new page unless nothing was printed before it in the document.

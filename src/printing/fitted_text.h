@@ -1,11 +1,10 @@
 #pragma once
+#include "printing/fwd.h"
 
 #include <string>
 #include <string_view>
 
 namespace kelvane::printing {
-
-class PageDevice;
 
 // The smallest size a text is shrunk to so that it fits its cell or column:
 // smaller letters no longer read well on paper. A text still too wide at this

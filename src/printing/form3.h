@@ -6,29 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/fwd.h"
 #include "common/observer.h"
 #include "grid/cell_index.h"
 #include "grid/class_group.h"
-
-namespace kelvane {
-class MessageBoxes;
-class Scheduler;
-}  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::options {
-class SchoolOptions;
-}
-namespace kelvane::reg {
-class TeacherRegister;
-}
+#include "grid/fwd.h"
+#include "options/fwd.h"
+#include "printing/fwd.h"
+#include "register/fwd.h"
 
 namespace kelvane::printing {
-
-class PrintClassPicks;
-class PrintHost;
-class PrinterPort;
 
 // The printer list's only item when the system has no printer.
 inline constexpr std::u16string_view kNoPrinterItem = u" نيه";

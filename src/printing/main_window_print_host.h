@@ -1,25 +1,13 @@
 #pragma once
 
+#include "common/fwd.h"
+#include "grid/fwd.h"
+#include "mainwindow/fwd.h"
+#include "options/fwd.h"
 #include "printing/print_class_picks.h"
 #include "printing/print_command.h"
 #include "printing/print_host.h"
-
-namespace kelvane {
-class MessageBoxes;
-}
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::mainwindow {
-class MainWindow;
-}
-namespace kelvane::options {
-class SchoolOptions;
-}
-namespace kelvane::reg {
-class TeacherRegister;
-class WorkloadSummary;
-}  // namespace kelvane::reg
+#include "register/fwd.h"
 
 namespace kelvane::printing {
 

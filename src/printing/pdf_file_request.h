@@ -5,13 +5,8 @@
 #include <string_view>
 
 #include "common/file_dialog_port.h"
-
-namespace kelvane {
-class MessageBoxes;
-}
-namespace kelvane::options {
-class DocumentPlace;
-}
+#include "common/fwd.h"
+#include "options/fwd.h"
 
 namespace kelvane::printing {
 

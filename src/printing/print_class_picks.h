@@ -4,10 +4,7 @@
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
-
-namespace kelvane::grid {
-class GridLayout;
-}
+#include "grid/fwd.h"
 
 namespace kelvane::printing {
 

@@ -2,19 +2,10 @@
 
 #include <string>
 
+#include "common/fwd.h"
+#include "grid/fwd.h"
 #include "printing/form3.h"
-
-namespace kelvane {
-class SettingsStore;
-}
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::reg {
-class RegisterForm;
-class RegisterSorter;
-class TeacherRegister;
-}  // namespace kelvane::reg
+#include "register/fwd.h"
 
 namespace kelvane::printing {
 

@@ -2,20 +2,11 @@
 
 #include <string_view>
 
+#include "common/fwd.h"
+#include "printing/fwd.h"
 #include "printing/print_job_kind.h"
 
-namespace kelvane {
-class MessageBoxes;
-class Scheduler;
-}  // namespace kelvane
-
 namespace kelvane::printing {
-
-class Err1;
-class Form3;
-class PrintHost;
-class PrinterPort;
-struct PrintSnapshot;
 
 // Told when printing failed; the job's end steps have run by then.
 inline constexpr std::u16string_view kPrintFailedMessage =

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "printing/fwd.h"
 #include "printing/print_job_kind.h"
 
 namespace kelvane::printing {
-
-class PageDevice;
-struct PrintSnapshot;
 
 // What the print dialog asks a job to print besides the errors.
 struct PrintChoices {

@@ -7,20 +7,16 @@
 
 #include "grid/cell_index.h"
 #include "grid/class_group.h"
+#include "grid/fwd.h"
 #include "options/day_panel_hours.h"
 #include "options/school_options.h"
+#include "printing/fwd.h"
 #include "printing/print_layout_constants.h"
 #include "register/teacher_register.h"
-
-namespace kelvane::grid {
-class TimetableGrid;
-}
 
 // Everything a print job reads, copied once when the job starts. The layouts
 // draw from this copy alone, so a job never writes the live grid.
 namespace kelvane::printing {
-
-class PrintClassPicks;
 
 // One grid cell as the pages show it.
 struct PrintCell {

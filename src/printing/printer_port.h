@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/fwd.h"
 
 #include <memory>
 #include <optional>
@@ -7,8 +8,6 @@
 #include <vector>
 
 namespace kelvane::printing {
-
-class PageDevice;
 
 // The system's printers and its current printer. Printers are named by their
 // index in printerNames(), the order the system lists them in.

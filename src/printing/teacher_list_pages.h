@@ -1,11 +1,9 @@
 #pragma once
 
+#include "printing/fwd.h"
 #include "printing/print_job_kind.h"
 
 namespace kelvane::printing {
-
-class PageDevice;
-struct PrintSnapshot;
 
 // `TeacherListPages`: the register grouped by teacher, one line per run of
 // neighbouring rows with the same teacher, subject (less its last two

@@ -6,25 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/key_map.h"
 #include "common/observer.h"
 #include "grid/class_group.h"
 #include "grid/colors.h"
-
-namespace kelvane {
-class MessageBoxes;
-class Paths;
-class Scheduler;
-}  // namespace kelvane
+#include "register/fwd.h"
 
 // The register window's entry area: the checks a new or edited row must pass,
 // the class texts built from the class boxes, the duplicate test, and the
 // commands that add and edit rows.
 namespace kelvane::reg {
-
-class RegisterForm;
-class SchoolShapeSource;
-class TeacherRegister;
 
 inline constexpr int kMaxShare = 12;
 inline constexpr int kMinDeclaredTotal = 36;

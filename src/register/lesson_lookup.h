@@ -1,4 +1,5 @@
 #pragma once
+#include "register/fwd.h"
 
 #include <cstdint>
 #include <string>
@@ -7,8 +8,6 @@
 #include <vector>
 
 namespace kelvane::reg {
-
-class TeacherRegister;
 
 // What a lesson text of the grid means in the register, read from it once.
 //

@@ -4,29 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/observer.h"
 #include "grid/cell_index.h"
 #include "grid/class_group.h"
-
-namespace kelvane {
-class MessageBoxes;
-class Paths;
-class Scheduler;
-}  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
+#include "grid/fwd.h"
+#include "register/fwd.h"
 
 // The register window's commands that remove rows, open and close it.
 namespace kelvane::reg {
-
-class RegisterEntry;
-class RegisterForm;
-class RegisterSettings;
-class RegisterSorter;
-class SchoolShapeSource;
-class TeacherRegister;
-class WorkloadSummary;
 
 inline constexpr std::u16string_view kDeleteQuestionStart =
     u" ئايه دهتويَت ئهم ناوه رِهشبكهمهوه كه بهناوى : ";

@@ -4,19 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "common/fwd.h"
 #include "common/result.h"
-
-namespace kelvane {
-class Paths;
-class SettingsStore;
-}  // namespace kelvane
+#include "register/fwd.h"
 
 // The register's files in the per-user Data folder: the RegisterFile copies of
 // the register, which the program writes and never reads back, and the
 // SubjectListFile that fills the subject field's drop-down list.
 namespace kelvane::reg {
-
-class TeacherRegister;
 
 // Setting "OptionD" read as a number and held to 1..5, so that no stored text
 // can name a file outside ListData-1..5.

@@ -8,11 +8,10 @@
 #include "common/observer.h"
 #include "grid/cell_index.h"
 #include "grid/colors.h"
+#include "register/fwd.h"
 #include "register/register_sort_keys.h"
 
 namespace kelvane::reg {
-
-class TeacherRegister;
 
 // Idle back colour of the class boxes, entry captions and column headings.
 inline constexpr grid::Color RegisterDarkColor = 0x2B3033;

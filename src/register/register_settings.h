@@ -5,12 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/observer.h"
-
-namespace kelvane {
-class Scheduler;
-class SettingsStore;
-}  // namespace kelvane
 
 // The arranging settings the register window carries and its announcement
 // panel.

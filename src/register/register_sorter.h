@@ -1,5 +1,6 @@
 #pragma once
 
+#include "register/fwd.h"
 #include "register/register_sort_keys.h"
 
 namespace kelvane {
@@ -10,9 +11,6 @@ class TimetableGrid;
 }  // namespace kelvane
 
 namespace kelvane::reg {
-
-class RegisterForm;
-class TeacherRegister;
 
 // The register's sorts that run on timers or on another window's command:
 // the heading clicks with SortRegister (Form2Timer7), the print-time sort and

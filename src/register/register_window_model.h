@@ -3,30 +3,18 @@
 #include <functional>
 #include <memory>
 
+#include "common/fwd.h"
 #include "common/observer.h"
+#include "grid/fwd.h"
 #include "register/assignment_entry.h"
+#include "register/fwd.h"
 #include "register/register_commands.h"
 #include "register/register_settings.h"
 #include "register/register_window_captions.h"
 #include "register/type_ahead.h"
 #include "register/workload_summary.h"
 
-namespace kelvane {
-class MessageBoxes;
-class Paths;
-class Scheduler;
-class SettingsStore;
-}  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
-
 namespace kelvane::reg {
-
-class RegisterForm;
-class RegisterSorter;
-class SchoolShapeSource;
-class TeacherRegister;
 
 // What the register window's model works with. Nothing here is owned; all of
 // it must outlive the model.

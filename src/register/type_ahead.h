@@ -4,18 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/key_map.h"
-
-namespace kelvane {
-class Scheduler;
-}
+#include "register/fwd.h"
 
 // Completes what the user types into the register's name and subject fields.
 namespace kelvane::reg {
-
-class RegisterEntry;
-class RegisterForm;
-class TeacherRegister;
 
 // The one prefix completion may add.
 inline constexpr std::u16string_view kArticle = u"ال";

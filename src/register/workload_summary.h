@@ -6,22 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fwd.h"
 #include "common/observer.h"
 #include "grid/cell_index.h"
 #include "grid/colors.h"
-
-namespace kelvane {
-class Scheduler;
-}
+#include "register/fwd.h"
 
 // The register window's workload summary: each class-section's weekly lessons
 // and each teacher's, measured against what a week can hold.
 namespace kelvane::reg {
-
-class RegisterEntry;
-class RegisterForm;
-class SchoolShapeSource;
-class TeacherRegister;
 
 // The weekly lessons of every ClassSlot (index 0 = slot 1): the shares of the
 // rows that teach it.

@@ -2,11 +2,8 @@
 
 #include <filesystem>
 
+#include "common/fwd.h"
 #include "common/result.h"
-
-namespace kelvane {
-class Paths;
-}  // namespace kelvane
 
 // The files the start-up window makes sure of before the main window loads:
 // the data files in the per-user Data folder and the scratch document.

@@ -3,13 +3,8 @@
 #include <string>
 #include <string_view>
 
-namespace kelvane {
-class SettingsStore;
-}  // namespace kelvane
-
-namespace kelvane::options {
-class DocumentPlace;
-}  // namespace kelvane::options
+#include "common/fwd.h"
+#include "options/fwd.h"
 
 // The reader side of the launcher's hand-over: the launcher leaves the path of
 // the document it was started with in a setting, and the start-up window takes

@@ -6,22 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fwd.h"
 #include "common/observer.h"
-
-namespace kelvane {
-class DisplayProbe;
-class FontLoader;
-class MessageBoxes;
-class Paths;
-class ProgramControl;
-class Scheduler;
-class SettingsStore;
-class SingleInstanceLock;
-}  // namespace kelvane
-
-namespace kelvane::options {
-class DocumentPlace;
-}  // namespace kelvane::options
+#include "options/fwd.h"
 
 namespace kelvane::startup {
 

@@ -5,15 +5,11 @@
 #include <string_view>
 
 #include "common/observer.h"
+#include "generation/fwd.h"
 #include "grid/colors.h"
 
 class QLabel;
 class QPushButton;
-
-namespace kelvane::generation {
-class ArrangementEngine;
-class Form0;
-}  // namespace kelvane::generation
 
 namespace kelvane::generation::ui {
 

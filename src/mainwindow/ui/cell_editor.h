@@ -7,6 +7,8 @@
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
+#include "grid/fwd.h"
+#include "register/fwd.h"
 
 class QLineEdit;
 
@@ -14,12 +16,6 @@ namespace kelvane {
 class KurdishTextInput;
 class MessageBoxes;
 }  // namespace kelvane
-namespace kelvane::grid {
-class TimetableGrid;
-}
-namespace kelvane::reg {
-class TeacherRegister;
-}
 
 namespace kelvane::mainwindow::ui {
 

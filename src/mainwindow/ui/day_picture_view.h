@@ -4,10 +4,7 @@
 #include <QWidget>
 
 #include "common/observer.h"
-
-namespace kelvane::mainwindow {
-class HeaderDates;
-}
+#include "mainwindow/fwd.h"
 
 namespace kelvane::mainwindow::ui {
 

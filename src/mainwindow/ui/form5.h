@@ -4,12 +4,9 @@
 #include <QPixmap>
 
 #include "common/observer.h"
+#include "mainwindow/fwd.h"
 
 class QLabel;
-
-namespace kelvane::mainwindow {
-class AboutBox;
-}
 
 namespace kelvane::mainwindow::ui {
 

@@ -7,19 +7,9 @@
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
+#include "grid/fwd.h"
 #include "grid/grid_geometry.h"
-
-namespace kelvane::grid {
-class GridLayout;
-class GridScroll;
-class TimetableGrid;
-}  // namespace kelvane::grid
-
-namespace kelvane::mainwindow {
-class DayLabels;
-class ClassWeekBlink;
-class SchoolShape;
-}  // namespace kelvane::mainwindow
+#include "mainwindow/fwd.h"
 
 namespace kelvane::mainwindow::ui {
 

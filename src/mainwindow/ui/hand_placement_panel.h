@@ -5,13 +5,10 @@
 #include <array>
 
 #include "common/observer.h"
+#include "mainwindow/fwd.h"
 
 class QCheckBox;
 class QLabel;
-
-namespace kelvane::mainwindow {
-class MainWindow;
-}
 
 namespace kelvane::mainwindow::ui {
 

@@ -5,12 +5,9 @@
 #include <array>
 
 #include "common/observer.h"
+#include "mainwindow/fwd.h"
 
 class QLabel;
-
-namespace kelvane::mainwindow {
-class HeaderDates;
-}
 
 namespace kelvane::mainwindow::ui {
 

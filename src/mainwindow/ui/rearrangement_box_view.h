@@ -3,13 +3,9 @@
 #include <QWidget>
 
 #include "common/observer.h"
+#include "mainwindow/fwd.h"
 
 class QLabel;
-
-namespace kelvane::mainwindow {
-class ChromeLooks;
-class RearrangementState;
-}  // namespace kelvane::mainwindow
 
 namespace kelvane::mainwindow::ui {
 

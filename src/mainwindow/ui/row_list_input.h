@@ -2,12 +2,9 @@
 
 #include <QObject>
 
-class QListView;
+#include "mainwindow/fwd.h"
 
-namespace kelvane::mainwindow {
-class HandPlacement;
-class RowListPicking;
-}  // namespace kelvane::mainwindow
+class QListView;
 
 namespace kelvane::mainwindow::ui {
 

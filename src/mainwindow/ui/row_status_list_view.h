@@ -6,12 +6,8 @@
 
 #include "common/observer.h"
 #include "grid/colors.h"
+#include "mainwindow/fwd.h"
 #include "mainwindow/text_measurer.h"
-
-namespace kelvane::mainwindow {
-class MainWindowRecount;
-class RowStatusList;
-}  // namespace kelvane::mainwindow
 
 namespace kelvane::mainwindow::ui {
 

@@ -8,27 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/fwd.h"
 #include "common/observer.h"
+#include "grid/fwd.h"
 #include "mainwindow/chrome_looks.h"
+#include "mainwindow/fwd.h"
+#include "options/fwd.h"
+#include "register/fwd.h"
 
 class QCheckBox;
 class QLabel;
-
-namespace kelvane {
-class MessageBoxes;
-}
-namespace kelvane::grid {
-class TimetableGrid;
-}  // namespace kelvane::grid
-namespace kelvane::mainwindow {
-class MainWindow;
-}
-namespace kelvane::reg {
-class TeacherRegister;
-}
-namespace kelvane::options {
-class DocumentPlace;
-}
 
 namespace kelvane::mainwindow::ui {
 

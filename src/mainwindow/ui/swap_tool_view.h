@@ -5,14 +5,10 @@
 #include <array>
 
 #include "common/observer.h"
+#include "mainwindow/fwd.h"
 
 class QLabel;
 class QPushButton;
-
-namespace kelvane::mainwindow {
-class ChromeLooks;
-class SwapTool;
-}  // namespace kelvane::mainwindow
 
 namespace kelvane::mainwindow::ui {
 

@@ -3,14 +3,11 @@
 #include <QWidget>
 
 #include "common/observer.h"
+#include "printing/fwd.h"
 
 class QComboBox;
 class QLabel;
 class QScrollBar;
-
-namespace kelvane::printing {
-class Err1;
-}
 
 namespace kelvane::printing::ui {
 

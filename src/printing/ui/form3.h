@@ -6,6 +6,7 @@
 
 #include "common/observer.h"
 #include "grid/cell_index.h"
+#include "printing/fwd.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,9 +14,6 @@ class QLabel;
 
 namespace kelvane::options::ui {
 class FramedButton;
-}
-namespace kelvane::printing {
-class Form3;
 }
 
 namespace kelvane::printing::ui {

@@ -2,15 +2,11 @@
 
 #include <QWidget>
 
+#include "register/fwd.h"
+
 class QCheckBox;
 class QLabel;
 class QTextBrowser;
-
-namespace kelvane::reg {
-class AnnouncementPanel;
-class RegisterSettings;
-class WorkloadSummary;
-}  // namespace kelvane::reg
 
 namespace kelvane::reg::ui {
 

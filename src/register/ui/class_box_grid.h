@@ -5,14 +5,10 @@
 #include <array>
 
 #include "grid/cell_index.h"
+#include "register/fwd.h"
 
 class QCheckBox;
 class QLabel;
-
-namespace kelvane::reg {
-class RegisterEntry;
-class RegisterForm;
-}  // namespace kelvane::reg
 
 namespace kelvane::reg::ui {
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "register/fwd.h"
+
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -11,9 +13,6 @@ class QLineEdit;
 
 namespace kelvane {
 class KurdishTextInput;
-}
-namespace kelvane::reg {
-class RegisterWindowModel;
 }
 
 namespace kelvane::reg::ui {

@@ -8,6 +8,7 @@
 #include "common/key_map.h"
 #include "common/observer.h"
 #include "grid/cell_index.h"
+#include "register/fwd.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,11 +19,6 @@ class QRadioButton;
 class QStackedWidget;
 class QTableView;
 class QTextBrowser;
-
-namespace kelvane::reg {
-class RegisterWindowModel;
-struct DuplicateEntry;
-}  // namespace kelvane::reg
 
 namespace kelvane::reg::ui {
 

@@ -5,11 +5,8 @@
 #include <optional>
 
 #include "common/observer.h"
+#include "register/fwd.h"
 #include "register/register_sort_keys.h"
-
-namespace kelvane::reg {
-class TeacherRegister;
-}
 
 namespace kelvane::reg::ui {
 

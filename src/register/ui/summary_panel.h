@@ -5,14 +5,11 @@
 #include <array>
 
 #include "grid/cell_index.h"
+#include "register/fwd.h"
 
 class QCheckBox;
 class QLabel;
 class QListWidget;
-
-namespace kelvane::reg {
-class WorkloadSummary;
-}
 
 namespace kelvane::reg::ui {
 
