@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/fwd.h"
 #include "common/message_boxes.h"
 #include "common/observer.h"
 #include "common/random.h"
@@ -31,15 +32,8 @@
 
 namespace kelvane {
 
-class Clock;
-class DisplayProbe;
-class FileDialogPort;
-class FontLoader;
 class MessagePort;
-class Paths;
 class SchedulerDriver;
-class SettingsStore;
-class SingleInstanceLock;
 namespace reg::ui {
 class Form2;
 }
