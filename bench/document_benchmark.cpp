@@ -8,20 +8,26 @@
 //   BM_StartUp       the whole program started offscreen on that document
 //                    until its main window is usable and drawn
 //
-// Each prints the time per MiB of the document (s_per_MiB); reading is
-// linear when the three sizes give about the same figure. Run a release
-// build with QT_QPA_PLATFORM=offscreen.
+// Each prints the time per MiB of the document (s_per_MiB), the start-up also
+// the time above a start on a document without the long text per MiB of that
+// text (s_per_MiB_over_empty); reading is linear when the three sizes give
+// about the same figure. Run a release build with QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/kelvane_program.h"
 #include "common/clock.h"
@@ -141,45 +147,85 @@ void BM_ReadAndApply(benchmark::State& state) {
   setTimePerMiB(state, bytes.size());
 }
 
-// The whole program, from its start to a usable main window drawn once.
+// The whole program started on the document at path, from its start to a
+// usable main window drawn once; the seconds it took, or nothing when the
+// program did not become usable.
+std::optional<double> startUpSeconds(const fs::path& path) {
+  const fs::path run = path.parent_path() / "program-run";
+  fs::remove_all(run);
+  VirtualClock clock;
+  testing::FakeSettingsStore settings;
+  testing::FakePaths paths(run);
+  for (const char* file : {"Tabedit.swf", "Str00.DLL"}) {
+    fs::create_directories(paths.programFolder() / "Data");
+    fs::copy_file(fs::path(KELVANE_BUILT_DATA) / file, paths.programFolder() / "Data" / file);
+  }
+  testing::FakeMessagePort messages;
+  FixedClock dateClock{LocalDateTime{2026, 12, 13, 9, 30, 0, 0}};
+  testing::FakeFontLoader fonts;
+  testing::FakeDisplayProbe display;
+  testing::FakeSingleInstanceLock instanceLock;
+  testing::FakeFileDialogPort fileDialogs;
+  testing::FakePrinterPort printers;
+  settings.write("Movra", "Settings", "Movra Path", path.u16string());
+
+  const auto started = std::chrono::steady_clock::now();
+  KelvaneProgram program({clock, settings, paths, messages, dateClock, fonts, display, instanceLock,
+                          fileDialogs, printers});
+  program.start();
+  clock.advance(7s);
+  if (!program.mainWindow() || !program.mainWindow()->isEnabled() || !messages.shown.empty()) {
+    return std::nullopt;
+  }
+  benchmark::DoNotOptimize(program.mainWindow()->grab().width());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// The start-up on a document of a normal school whose first line holds
+// nothing long: the median of a few starts, taken once.
+double emptyStartUpSeconds(const fs::path& folder) {
+  static const double seconds = [&] {
+    const fs::path path = folder / "empty" / "school.KUQ";
+    const std::string bytes = documentBytes(LongField::CellText, 0);
+    std::vector<double> times;
+    for (int start = 0; start < 5; ++start) {
+      writeBytes(path, bytes);
+      times.push_back(startUpSeconds(path).value_or(0));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+  }();
+  return seconds;
+}
+
+// Reported per MiB of the document, and per MiB above the start-up on a
+// document without the long text (s_per_MiB_over_empty): the program's own
+// fixed start-up would otherwise swamp the smaller sizes.
 void BM_StartUp(benchmark::State& state) {
   const auto field = static_cast<LongField>(state.range(0));
   const std::string bytes = documentBytes(field, static_cast<std::size_t>(state.range(1)));
   QTemporaryDir folder;
   const fs::path root(folder.path().toStdString());
+  const double empty = emptyStartUpSeconds(root);
   const fs::path path = root / "school.KUQ";
+  // One start unmeasured: what the first drawing of new letters loads stays loaded.
+  writeBytes(path, bytes);
+  startUpSeconds(path);
+  double total = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    writeBytes(path, bytes);
-    VirtualClock clock;
-    testing::FakeSettingsStore settings;
-    testing::FakePaths paths(root / "program-run");
-    fs::remove_all(root / "program-run");
-    for (const char* file : {"Tabedit.swf", "Str00.DLL"}) {
-      fs::create_directories(paths.programFolder() / "Data");
-      fs::copy_file(fs::path(KELVANE_BUILT_DATA) / file, paths.programFolder() / "Data" / file);
-    }
-    testing::FakeMessagePort messages;
-    FixedClock dateClock{LocalDateTime{2026, 12, 13, 9, 30, 0, 0}};
-    testing::FakeFontLoader fonts;
-    testing::FakeDisplayProbe display;
-    testing::FakeSingleInstanceLock instanceLock;
-    testing::FakeFileDialogPort fileDialogs;
-    testing::FakePrinterPort printers;
-    settings.write("Movra", "Settings", "Movra Path", path.u16string());
-    state.ResumeTiming();
-
-    KelvaneProgram program({clock, settings, paths, messages, dateClock, fonts, display,
-                            instanceLock, fileDialogs, printers});
-    program.start();
-    clock.advance(7s);
-    if (!program.mainWindow() || !program.mainWindow()->isEnabled() || !messages.shown.empty()) {
+    writeBytes(path, bytes);  // the program may have saved over it
+    const std::optional<double> seconds = startUpSeconds(path);
+    if (!seconds) {
       state.SkipWithError("the program did not become usable on the document");
       return;
     }
-    benchmark::DoNotOptimize(program.mainWindow()->grab().width());
+    total += *seconds;
+    state.SetIterationTime(*seconds);
   }
   setTimePerMiB(state, bytes.size());
+  const double added = static_cast<double>(bytes.size() - documentBytes(field, 0).size()) / kMiB;
+  state.counters["s_per_MiB_over_empty"] =
+      (total / static_cast<double>(state.iterations()) - empty) / added;
 }
 
 void sizes(benchmark::internal::Benchmark* benchmark) {
@@ -193,11 +239,16 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_ReadAndApply)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartUp)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_StartUp)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // glibc raises its threshold for serving a block with fresh pages to the
+  // largest block freed so far, so whether an iteration's long texts land on
+  // pages already touched would depend on the sizes run before it. A fixed
+  // threshold gives every iteration fresh pages for them, as a program start has.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -75,11 +75,9 @@ char16_t decodeByte(unsigned char byte) {
 }
 
 std::u16string decode(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
-  for (char byte : bytes) {
-    text.push_back(decodeByte(static_cast<unsigned char>(byte)));
-  }
+  std::u16string text(bytes.size(), u'\0');
+  std::transform(bytes.begin(), bytes.end(), text.begin(),
+                 [](char byte) { return decodeByte(static_cast<unsigned char>(byte)); });
   return text;
 }
 

@@ -298,6 +298,14 @@ Result<std::string> readFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
+std::size_t firstLineEnd(std::string_view bytes) {
+  // One pass; find_first_of would search its two characters at every byte.
+  const auto end =
+      std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+  return end == bytes.end() ? std::string_view::npos
+                            : static_cast<std::size_t>(end - bytes.begin());
+}
+
 Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLength) {
   // Opened without waiting, so that a FIFO without a writer cannot hold the program up; only a
   // regular file is then read.
@@ -313,6 +321,7 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
     return Error{path.string() + " is not a regular file"};
   }
   std::string line;
+  line.reserve(std::min(static_cast<std::size_t>(opened.st_size), maxLength + 1));
   char buffer[65536];
   while (true) {
     const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
@@ -323,7 +332,7 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
       return systemError("cannot read", path, errno);
     }
     const std::string_view chunk(buffer, static_cast<std::size_t>(count));
-    const std::size_t lineEnd = chunk.find_first_of("\r\n");
+    const std::size_t lineEnd = firstLineEnd(chunk);
     line.append(chunk.substr(0, std::min(lineEnd, maxLength + 1 - line.size())));
     if (line.size() > maxLength) {
       return Error{"the first line of " + path.string() + " is longer than " +

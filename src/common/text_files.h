@@ -22,6 +22,9 @@ std::vector<std::u16string> LoadLanguageTable(const std::filesystem::path& path)
 
 Result<std::string> readFileBytes(const std::filesystem::path& path);
 
+// Where the first line of bytes ends: the index of its first CR or LF, or npos.
+std::size_t firstLineEnd(std::string_view bytes);
+
 // The file's first line without its line end (CR or LF). The file is read only as far as that
 // line end, or to its end when it has none. Fails when the file cannot be read or the line is
 // longer than maxLength bytes; then no more than maxLength + 1 bytes of it are kept in memory.

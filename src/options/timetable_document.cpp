@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/cp1256.h"
+#include "common/text_files.h"
 #include "common/text_input.h"
 
 namespace kelvane::options {
@@ -240,7 +241,7 @@ Result<std::string> serialize(const TimetableDocument& document) {
 }
 
 Result<TimetableDocument> parse(std::string_view bytes) {
-  const std::u16string line = cp1256::decode(bytes.substr(0, bytes.find_first_of("\r\n")));
+  const std::u16string line = cp1256::decode(bytes.substr(0, firstLineEnd(bytes)));
   const std::vector<std::u16string_view> sections = splitAt(line, kSectionSeparator);
   if (sections.size() < static_cast<std::size_t>(kDocumentSectionCount)) {
     return damaged(std::to_string(sections.size()) + " sections, fewer than 53");
