@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -65,22 +66,47 @@ double seconds(Instant span) { return static_cast<double>(span.count()) / 1e6; }
 // What a run would take if computing cost nothing: the run's own timers tick
 // exactly at their intervals and its pauses last exactly their length. Ticks
 // of other timers (the main window's) run beside the run and add nothing.
+//
+// It also tells where the wall clock ran ahead of it: the excess between two
+// of the scheduler's events goes to what was running since the first one (a
+// run timer's tick, a wait, or the time after a wait inside a tick).
 class PrescribedClock final : public SchedulerWatcher {
  public:
+  explicit PrescribedClock(const SchedulerDriver& wall) : m_wall(wall) {}
+  void start() { m_lastWall = m_wall.now(); }
+
   void intervalStarted(TimerId id, int milliseconds) override {
     if (isRunTimer(id)) due(id) = m_now + std::chrono::milliseconds(milliseconds);
   }
   void tickStarted(TimerId id, int milliseconds) override {
     if (!isRunTimer(id)) return;
     m_now = std::max(m_now, due(id));
+    account("tick " + std::to_string(static_cast<int>(id)));
     due(id) = m_now + std::chrono::milliseconds(milliseconds);
   }
-  void waitStarted(Instant span) override { m_waitEnds.push_back(m_now + span); }
+  void waitStarted(Instant span) override {
+    account("wait " + std::to_string(span.count() / 1000) + " ms");
+    m_waitEnds.push_back(m_now + span);
+  }
   void waitEnded() override {
     m_now = std::max(m_now, m_waitEnds.back());
     m_waitEnds.pop_back();
+    account("after a wait");
   }
   Instant now() const { return m_now; }
+
+  // Ends the last stretch; the run is over.
+  void finish() { account({}); }
+
+  void printExcess() {
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& [phase, excess] : m_excess) rows.emplace_back(seconds(excess.first), phase);
+    std::sort(rows.rbegin(), rows.rend());
+    for (const auto& [excess, phase] : rows) {
+      std::printf("  %-22s excess %8.3f s over %7d stretches\n", phase.c_str(), excess,
+                  m_excess[phase].second);
+    }
+  }
 
  private:
   static bool isRunTimer(TimerId id) {
@@ -93,10 +119,73 @@ class PrescribedClock final : public SchedulerWatcher {
   }
   Instant& due(TimerId id) { return m_due[static_cast<std::size_t>(id)]; }
 
+  // The stretch since the last event ends here, the prescribed time already
+  // moved to the event's.
+  void account(std::string next) {
+    const Instant wallNow = m_wall.now();
+    auto& [excess, stretches] = m_excess[m_phase];
+    excess += (wallNow - m_lastWall) - (m_now - m_lastPrescribed);
+    ++stretches;
+    m_lastWall = wallNow;
+    m_lastPrescribed = m_now;
+    m_phase = std::move(next);
+  }
+
+  const SchedulerDriver& m_wall;
+  Instant m_lastWall{0};
+  Instant m_lastPrescribed{0};
+  std::string m_phase = "before the first tick";
+  std::map<std::string, std::pair<Instant, int>> m_excess;
   Instant m_now{0};
   std::array<Instant, kTimerCount> m_due{};
   std::vector<Instant> m_waitEnds;
 };
+
+// Time spent in painting and in updating each window (painting its parts
+// and handing the picture to the display), by what was painted.
+class TimedApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (!m_timing || (type != QEvent::Paint && type != QEvent::UpdateRequest)) {
+      return QApplication::notify(receiver, event);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const bool result = QApplication::notify(receiver, event);
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    QString name = QString::fromLatin1(receiver->metaObject()->className());
+    if (!receiver->objectName().isEmpty()) name += QStringLiteral(" ") + receiver->objectName();
+    if (receiver->objectName() == QStringLiteral("qt_scrollarea_viewport") && receiver->parent()) {
+      name += QStringLiteral(" of ") + receiver->parent()->objectName();
+    }
+    auto& [total, count] =
+        m_times[(type == QEvent::Paint ? "paint  " : "update ") + name.toStdString()];
+    total += ms;
+    ++count;
+    return result;
+  }
+
+  void startTiming() { m_timing = true; }
+  void printTimes() {
+    m_timing = false;
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& [name, time] : m_times) rows.emplace_back(time.first, name);
+    std::sort(rows.rbegin(), rows.rend());
+    for (const auto& [total, name] : rows) {
+      if (total < 50) continue;
+      std::printf("  %-60s %8.3f s over %7d\n", name.c_str(), total / 1e3, m_times[name].second);
+    }
+  }
+
+ private:
+  bool m_timing = false;
+  std::map<std::string, std::pair<double, int>> m_times;
+};
+
+TimedApplication* timedApplication() { return static_cast<TimedApplication*>(qApp); }
 
 tools::SchoolPlan planFor(int classes) { return {9, classes / 9, 7, 1, false}; }
 
@@ -179,7 +268,7 @@ int realRun(int classes) {
   waitForMainWindow(p, [] { runEventsFor(50); });
   runEventsFor(1000);
 
-  PrescribedClock prescribed;
+  PrescribedClock prescribed(driver);
   Instant wallAtStart{};
   Instant wallAtResult{};
   Instant prescribedAtResult{};
@@ -188,6 +277,8 @@ int realRun(int classes) {
       [&] {
         // The confirmation box is answered inside the click at once.
         p.program->scheduler().setWatcher(&prescribed);
+        prescribed.start();
+        timedApplication()->startTiming();
         wallAtStart = driver.now();
       },
       [&] {
@@ -195,6 +286,7 @@ int realRun(int classes) {
           if (wallAtResult != Instant{} || !p.resultShown()) return;
           wallAtResult = driver.now();
           prescribedAtResult = prescribed.now();
+          prescribed.finish();
           QTimer::singleShot(1000, p.program->progressWindow(),
                              [&] { p.program->progressWindow()->closeButton()->click(); });
         });
@@ -209,6 +301,8 @@ int realRun(int classes) {
   std::printf("classes %d  screen %s  wall %.3f s  prescribed %.3f s  ratio %.4f  L7 %s\n", classes,
               qPrintable(screenSize()), wall, ideal, wall / ideal,
               QString::fromStdU16String(p.form0().L7()).simplified().toUtf8().constData());
+  prescribed.printExcess();
+  timedApplication()->printTimes();
   return 0;
 }
 
@@ -361,7 +455,7 @@ int pausePrecision() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  TimedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelvane"));
   QApplication::setLayoutDirection(Qt::RightToLeft);
   const std::vector<std::string> args(argv + 1, argv + argc);
