@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -161,10 +162,17 @@ class TimedApplication final : public QApplication {
     if (receiver->objectName() == QStringLiteral("qt_scrollarea_viewport") && receiver->parent()) {
       name += QStringLiteral(" of ") + receiver->parent()->objectName();
     }
-    auto& [total, count] =
+    Painted& painted =
         m_times[(type == QEvent::Paint ? "paint  " : "update ") + name.toStdString()];
-    total += ms;
-    ++count;
+    painted.milliseconds += ms;
+    ++painted.count;
+    if (type == QEvent::Paint && receiver->isWidgetType()) {
+      const QSize size = static_cast<QWidget*>(receiver)->size();
+      const QRect rect = static_cast<QPaintEvent*>(event)->rect();
+      painted.share += size.isEmpty() ? 0.0
+                                      : static_cast<double>(rect.width()) * rect.height() /
+                                            (static_cast<double>(size.width()) * size.height());
+    }
     return result;
   }
 
@@ -172,17 +180,26 @@ class TimedApplication final : public QApplication {
   void printTimes() {
     m_timing = false;
     std::vector<std::pair<double, std::string>> rows;
-    for (const auto& [name, time] : m_times) rows.emplace_back(time.first, name);
+    for (const auto& [name, painted] : m_times) rows.emplace_back(painted.milliseconds, name);
     std::sort(rows.rbegin(), rows.rend());
     for (const auto& [total, name] : rows) {
       if (total < 50) continue;
-      std::printf("  %-60s %8.3f s over %7d\n", name.c_str(), total / 1e3, m_times[name].second);
+      const Painted& painted = m_times[name];
+      std::printf("  %-60s %8.3f s over %7d", name.c_str(), total / 1e3, painted.count);
+      if (painted.share > 0)
+        std::printf("  mean share painted %.2f", painted.share / painted.count);
+      std::printf("\n");
     }
   }
 
  private:
+  struct Painted {
+    double milliseconds = 0;
+    int count = 0;
+    double share = 0;  // of the widget's area, summed over the paints
+  };
   bool m_timing = false;
-  std::map<std::string, std::pair<double, int>> m_times;
+  std::map<std::string, Painted> m_times;
 };
 
 TimedApplication* timedApplication() { return static_cast<TimedApplication*>(qApp); }

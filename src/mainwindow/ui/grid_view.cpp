@@ -24,6 +24,7 @@
 #include "mainwindow/ui/label_colors.h"
 #include "mainwindow/ui/text_box_stamps.h"
 #include "platform/qt_drawing.h"
+#include "platform/qt_scroll_bar_bands.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -109,6 +110,7 @@ void GridView::connectModels() {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QScrollBar* bar = verticalScrollBar();
   bar->setObjectName(QStringLiteral("VScroll1"));
+  paintScrollBarInBands(*bar);
   bar->setSingleStep(1);
   connect(bar, &QScrollBar::sliderMoved, this, [this](int value) { dragScrollValue(value); });
   connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
@@ -319,9 +321,9 @@ void GridView::paintDay(QPainter& painter, int day, const QRegion& region) const
       // The day's school hours at the header's far end, read left to right.
       const QRect hours = caption.adjusted(pixelsOf(kDayHoursInset), 0, 0, 0);
       painter.setLayoutDirection(Qt::LeftToRight);
-      painter.drawText(hours, Qt::AlignLeft | Qt::AlignVCenter,
-                       toQString(shownStart(dayPanelHours(*m_dayLabels, *m_shape, day),
-                                            hours.width())));
+      painter.drawText(
+          hours, Qt::AlignLeft | Qt::AlignVCenter,
+          toQString(shownStart(dayPanelHours(*m_dayLabels, *m_shape, day), hours.width())));
       painter.setLayoutDirection(Qt::RightToLeft);
     }
   }

@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
 #include "common/font_text.h"
 #include "common/twips.h"
 #include "mainwindow/main_window_recount.h"
 #include "platform/qt_drawing.h"
+#include "platform/qt_scroll_bar_bands.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -70,6 +72,7 @@ RowStatusListView::RowStatusListView(MainWindowRecount& recount, QWidget* parent
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setUniformItemSizes(true);
+  paintScrollBarInBands(*verticalScrollBar());
   setBackColor(kInitialBackColor);
   m_recount.setTextMeasurer(&m_measurer);
 
