@@ -99,21 +99,39 @@ void QtSchedulerDriver::fire() {
   if (m_onWake) m_onWake();
 }
 
+QtSchedulerDriver::WaitLevel& QtSchedulerDriver::waitLevel(std::size_t depth) {
+  while (m_waitLevels.size() <= depth) {
+    const std::size_t index = m_waitLevels.size();
+    m_waitLevels.push_back(std::make_unique<WaitLevel>([this, index] {
+      WaitLevel& level = *m_waitLevels[index];
+      level.alarmRang = true;
+      level.loop.quit();
+    }));
+  }
+  return *m_waitLevels[depth];
+}
+
 void QtSchedulerDriver::runEventsUntil(Instant deadline) {
-  QEventLoop loop;
-  bool deadlinePassed = false;
-  MonotonicAlarm deadlineAlarm([&] {
-    deadlinePassed = true;
-    loop.quit();
-  });
-  while (now() < deadline) {
-    deadlinePassed = false;
-    deadlineAlarm.set(monotonicAt(deadline));
-    loop.exec();
+  // The loop sleeps until shortly before the deadline; the last fraction
+  // passes events without sleeping, as a wake from sleep comes late by about
+  // as much.
+  constexpr Instant kLastFraction = std::chrono::microseconds(150);
+  WaitLevel& level = waitLevel(m_waitDepth);
+  ++m_waitDepth;
+  while (deadline - now() > kLastFraction) {
+    level.alarmRang = false;
+    level.alarm.set(monotonicAt(deadline - kLastFraction));
+    level.loop.exec();
+    level.alarm.cancel();
     // Anything else that ended the loop is the application quitting, and a
     // nested loop started now would return at once.
-    if (!deadlinePassed) return;
+    if (!level.alarmRang) {
+      --m_waitDepth;
+      return;
+    }
   }
+  while (now() < deadline) runPendingEvents();
+  --m_waitDepth;
 }
 
 bool QtSchedulerDriver::runPendingEvents() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QSocketNotifier>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/scheduler_driver.h"
 
@@ -47,14 +49,27 @@ class QtSchedulerDriver final : public SchedulerDriver {
   bool runPendingEvents() override;
 
  private:
+  // The loop and alarm of one level of nested waits, kept for the next wait
+  // at that level: a timer file made and closed per wait cost a tenth of a
+  // millisecond on every pause.
+  struct WaitLevel {
+    explicit WaitLevel(std::function<void()> onAlarm) : alarm(std::move(onAlarm)) {}
+    QEventLoop loop;
+    MonotonicAlarm alarm;
+    bool alarmRang = false;
+  };
+
   long long monotonicAt(Instant instant) const;
   void onAlarm();
   void fire();
+  WaitLevel& waitLevel(std::size_t depth);
 
   long long m_start = 0;  // CLOCK_MONOTONIC nanoseconds at Instant 0
   MonotonicAlarm m_alarm;
   std::optional<Instant> m_wake;
   WakeHandler m_onWake;
+  std::vector<std::unique_ptr<WaitLevel>> m_waitLevels;
+  std::size_t m_waitDepth = 0;
 };
 
 }  // namespace kelvane
