@@ -8,6 +8,7 @@
 #include "common/font_text.h"
 #include "common/twips.h"
 #include "mainwindow/main_window_recount.h"
+#include "platform/qt_cached_item_delegate.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_scroll_bar_bands.h"
 #include "platform/qt_text.h"
@@ -73,6 +74,7 @@ RowStatusListView::RowStatusListView(MainWindowRecount& recount, QWidget* parent
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setUniformItemSizes(true);
   paintScrollBarInBands(*verticalScrollBar());
+  setItemDelegate(new CachedItemDelegate(this));
   setBackColor(kInitialBackColor);
   m_recount.setTextMeasurer(&m_measurer);
 
