@@ -12,7 +12,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "common/font_text.h"
 #include "common/text_files.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
@@ -30,7 +29,7 @@ constexpr double kSizeScale = 0.85;
 constexpr int kTextStretch = 90;
 constexpr double kBaselineDrop = 0.9;
 
-QString shownText(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
+QString shownText(std::u16string_view text) { return fontTextToQString(text); }
 
 // A PDF file written to its end: it begins with the header, ends with the end-of-file mark,
 // and the cross-reference table stands where the trailer says. A file cut short or with a

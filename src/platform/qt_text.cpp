@@ -2,7 +2,13 @@
 
 #include <QFile>
 
+#include "common/font_text.h"
+
 namespace kelvane {
+
+QString fontTextToQString(std::u16string_view stored) {
+  return toQString(FontTextToUnicode(stored));
+}
 
 QString pathToQString(const std::filesystem::path& path) {
   return QFile::decodeName(QByteArray::fromStdString(path.native()));

@@ -15,6 +15,9 @@ inline QString toQString(std::u16string_view text) {
 
 inline std::u16string toU16(const QString& text) { return text.toStdU16String(); }
 
+// A text stored in the letter-shape fonts' codes, as the Kurdish letters it shows.
+QString fontTextToQString(std::u16string_view stored);
+
 // Text that reads left to right, a path or a file pattern, set apart inside a right-to-left
 // line so that the line's direction does not reorder its pieces.
 inline QString leftToRightIsolate(const QString& text) {

@@ -11,7 +11,6 @@
 
 #include <utility>
 
-#include "common/font_text.h"
 #include "common/message_boxes.h"
 #include "common/message_port.h"
 #include "common/shown_field.h"
@@ -169,7 +168,7 @@ void KurdishTextInput::fieldTextChanged() {
 
 void KurdishTextInput::caretMoved() {
   // While the text differs from the stored one, its change is still on its way.
-  if (m_field->text() != toQString(FontTextToUnicode(m_stored.text))) return;
+  if (m_field->text() != fontTextToQString(m_stored.text)) return;
   TextFieldState moved = storedField(m_stored.text, fieldStateOf(*m_field));
   if (moved == m_stored) return;
   m_stored = std::move(moved);

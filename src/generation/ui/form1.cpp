@@ -11,7 +11,6 @@
 #include <QWindow>
 #include <optional>
 
-#include "common/font_text.h"
 #include "common/twips.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
@@ -78,7 +77,7 @@ QLabel* label(QWidget* parent, const char* name, Place place, std::u16string_vie
   result->setLayoutDirection(Qt::RightToLeft);
   result->setGeometry(pixels(place.left), pixels(place.top), pixels(place.width),
                       pixels(place.height));
-  result->setText(toQString(FontTextToUnicode(text)));
+  result->setText(fontTextToQString(text));
   QPalette palette = result->palette();
   if (back) {
     result->setAutoFillBackground(true);
@@ -136,7 +135,7 @@ Form1::Form1(const Form1Texts& texts, QWidget* parent)
   title->setTextFormat(Qt::PlainText);
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(pixels(120), pixels(60), pixels(3495), pixels(255));
-  title->setText(toQString(FontTextToUnicode(kTitle)));
+  title->setText(fontTextToQString(kTitle));
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("Image2"));
   icon->setTextFormat(Qt::PlainText);

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/font_text.h"
 #include "common/twips.h"
 #include "grid/grid_captions.h"
 #include "grid/grid_geometry.h"
@@ -46,8 +45,6 @@ constexpr int kWheelUnits = 12;
 
 // How far a text drawn straight into its box may reach beyond it.
 constexpr int kTextReach = 24;
-
-QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
 // A cell shows the start of its text from its right end, a few characters
 // per pixel at most; only that part is converted and laid out, so a cell's
@@ -252,7 +249,7 @@ bool GridView::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   const std::optional<CellIndex> cell = cellAt(help->pos());
-  const QString text = cell ? shown(m_grid.cell(*cell).tooltip) : QString();
+  const QString text = cell ? fontTextToQString(m_grid.cell(*cell).tooltip) : QString();
   if (text.isEmpty()) {
     QToolTip::hideText();
     event->ignore();
@@ -315,9 +312,9 @@ void GridView::paintDay(QPainter& painter, int day, const QRegion& region) const
     painter.setFont(m_headingFont);
     if (m_dayLabels == nullptr) {
       painter.drawText(caption, Qt::AlignCenter,
-                       shown(kDayHeaderCaptions[static_cast<std::size_t>(day)]));
+                       fontTextToQString(kDayHeaderCaptions[static_cast<std::size_t>(day)]));
     } else {
-      painter.drawText(caption, Qt::AlignCenter, shown(m_dayLabels->Lab(day + 1)));
+      painter.drawText(caption, Qt::AlignCenter, fontTextToQString(m_dayLabels->Lab(day + 1)));
       // The day's school hours at the header's far end, read left to right.
       const QRect hours = caption.adjusted(pixelsOf(kDayHoursInset), 0, 0, 0);
       painter.setLayoutDirection(Qt::LeftToRight);
@@ -359,7 +356,7 @@ void GridView::paintSection(QPainter& painter, int panel, const QRect& dayPixels
     painter.setFont(m_sectionFont);
     painter.drawText(
         sectionCaption, Qt::AlignCenter,
-        shown(kSectionHeaderCaptions[static_cast<std::size_t>(panel % kSectionCount)]));
+        fontTextToQString(kSectionHeaderCaptions[static_cast<std::size_t>(panel % kSectionCount)]));
   }
   const double headingPoints = m_headingFont.pointSizeF();
   for (int k = 0; k < kPeriodCount; ++k) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "common/font_text.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/ui/chrome_label.h"
 #include "platform/qt_text.h"
@@ -22,12 +21,12 @@ constexpr int kButtons = 3;  // Check1, the insert button, the two commands
 const QColor kFieldBackColor(0xFF, 0xFF, 0xF0);
 const QColor kStatusBackColor(0xCA, 0xFF, 0x4F);  // sets the picked cell's status apart
 
-QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
-
 // The row's fields show their start in a narrow column; more characters than
 // it could ever show are not laid out, whatever the length of a field.
 constexpr std::size_t kMostShownCharacters = 2048;
-QString shownStart(std::u16string_view text) { return shown(text.substr(0, kMostShownCharacters)); }
+QString shownStart(std::u16string_view text) {
+  return fontTextToQString(text.substr(0, kMostShownCharacters));
+}
 
 QLabel* plainLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -51,7 +50,7 @@ QLabel* fieldLabel(QWidget* parent, const char* name) {
 
 ChromeLabelView* commandLabel(ChromeLooks& looks, ChromeLabel label, QWidget* parent,
                               const char* name, std::u16string_view caption) {
-  auto* command = new ChromeLabelView(looks, label, shown(caption), parent);
+  auto* command = new ChromeLabelView(looks, label, fontTextToQString(caption), parent);
   command->setObjectName(QString::fromLatin1(name));
   command->setFixedHeight(kButtonHeight);
   return command;
@@ -83,7 +82,7 @@ HandPlacementPanel::HandPlacementPanel(MainWindow& mainWindow, QWidget* parent)
   static constexpr const char* kHeadingNames[] = {"La3", "La4", "La5"};
   for (int k = 0; k < 3; ++k) {
     QLabel* heading = plainLabel(this, kHeadingNames[k]);
-    heading->setText(shown(kRowFieldHeadings[static_cast<std::size_t>(k)]));
+    heading->setText(fontTextToQString(kRowFieldHeadings[static_cast<std::size_t>(k)]));
     m_la[static_cast<std::size_t>(k)] = fieldLabel(this, kFieldNames[k]);
     fields->addWidget(heading, k, 0);
     fields->addWidget(m_la[static_cast<std::size_t>(k)], k, 1);
@@ -96,12 +95,12 @@ HandPlacementPanel::HandPlacementPanel(MainWindow& mainWindow, QWidget* parent)
   m_label30->setAlignment(Qt::AlignCenter);
   m_label35 = fieldLabel(this, "Label35");
   m_label35->setAlignment(Qt::AlignCenter);
-  m_label35->setToolTip(shown(kLabel35ToolTip));
+  m_label35->setToolTip(fontTextToQString(kLabel35ToolTip));
   classRow->addWidget(m_label30, 1);
   classRow->addWidget(m_label35, 1);
   layout->addLayout(classRow);
 
-  m_check1 = new QCheckBox(shown(kCheck1Caption), this);
+  m_check1 = new QCheckBox(fontTextToQString(kCheck1Caption), this);
   m_check1->setObjectName(QStringLiteral("Check1"));
   m_check1->setFixedHeight(kButtonHeight);
   m_check1->setFocusPolicy(Qt::NoFocus);
@@ -133,7 +132,7 @@ HandPlacementPanel::HandPlacementPanel(MainWindow& mainWindow, QWidget* parent)
 }
 
 void HandPlacementPanel::showStatus() {
-  m_label15->setText(shown(m_mainWindow.cellPicking().Label15()));
+  m_label15->setText(fontTextToQString(m_mainWindow.cellPicking().Label15()));
 }
 
 void HandPlacementPanel::showRowFields() {
@@ -141,8 +140,8 @@ void HandPlacementPanel::showRowFields() {
   for (int k = 0; k < 3; ++k) {
     m_la[static_cast<std::size_t>(k)]->setText(shownStart(picking.La(k)));
   }
-  m_label30->setText(shown(picking.Label30()));
-  m_label35->setText(shown(picking.Label35()));
+  m_label30->setText(fontTextToQString(picking.Label30()));
+  m_label35->setText(fontTextToQString(picking.Label35()));
   if (m_check1->isChecked() != picking.Check1()) {
     const QSignalBlocker blocker(m_check1);
     m_check1->setChecked(picking.Check1());

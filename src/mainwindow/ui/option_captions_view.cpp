@@ -3,18 +3,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "common/font_text.h"
 #include "mainwindow/option_mirrors.h"
 #include "mainwindow/status_totals.h"
 #include "mainwindow/ui/label_colors.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
-namespace {
-
-QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
-
-}  // namespace
+namespace {}  // namespace
 
 OptionCaptionsView::OptionCaptionsView(const OptionMirrors& mirrors, const StatusTotals& status,
                                        QWidget* parent)
@@ -49,10 +44,10 @@ OptionCaptionsView::OptionCaptionsView(const OptionMirrors& mirrors, const Statu
 }
 
 void OptionCaptionsView::showCaptions() {
-  m_label31->setText(shown(m_mirrors.Label31()));
-  m_label13->setText(shown(m_mirrors.Label13()));
-  m_label17->setText(shown(m_mirrors.Label17()));
-  m_lab1->setText(shown(m_mirrors.Lab1()));
+  m_label31->setText(fontTextToQString(m_mirrors.Label31()));
+  m_label13->setText(fontTextToQString(m_mirrors.Label13()));
+  m_label17->setText(fontTextToQString(m_mirrors.Label17()));
+  m_lab1->setText(fontTextToQString(m_mirrors.Lab1()));
 }
 
 void OptionCaptionsView::showLessonsLeft() {

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/font_text.h"
 #include "common/twips.h"
 #include "grid/grid_captions.h"
 #include "mainwindow/main_window.h"
@@ -164,8 +163,7 @@ School1::School1(const MainWindowViewParts& parts, QWidget* parent)
   m_rowListToolTipConnection =
       mainWindow.rowListPicking().changed().connect([this](RowListPickingChange change) {
         if (change != RowListPickingChange::ToolTip) return;
-        m_rowList->setToolTip(
-            toQString(FontTextToUnicode(m_parts.mainWindow.rowListPicking().ToolTipText())));
+        m_rowList->setToolTip(fontTextToQString(m_parts.mainWindow.rowListPicking().ToolTipText()));
       });
   m_chromeConnection = mainWindow.chrome().changed().connect([this](ChromeChange change) {
     if (change == ChromeChange::Picture9) showAboutMenu();
@@ -261,15 +259,15 @@ void School1::buildToolPanel() {
   registerCommand->hide();
   m_command2 = registerCommand;
 
-  auto* optionsCommand = new ChromeLabelView(
-      looks, ChromeLabel::Label7, toQString(FontTextToUnicode(kOptionsCommandCaption)), m_picture7);
+  auto* optionsCommand = new ChromeLabelView(looks, ChromeLabel::Label7,
+                                             fontTextToQString(kOptionsCommandCaption), m_picture7);
   optionsCommand->setObjectName(QStringLiteral("Label7"));
   optionsCommand->setGeometry(toPixels(kLabel7));
   optionsCommand->onRelease = [this] { m_parts.commands.openOptions(); };
   m_label7 = optionsCommand;
 
-  auto* printCommand = new ChromeLabelView(
-      looks, ChromeLabel::Command1, toQString(FontTextToUnicode(kPrintCommandCaption)), m_picture7);
+  auto* printCommand = new ChromeLabelView(looks, ChromeLabel::Command1,
+                                           fontTextToQString(kPrintCommandCaption), m_picture7);
   printCommand->setObjectName(QStringLiteral("Command1"));
   printCommand->setGeometry(toPixels(kCommand1));
   printCommand->onClick = [this] { m_parts.commands.openPrint(); };
@@ -333,13 +331,13 @@ void School1::buildRecountPanel() {
 void School1::buildSwapTool() {
   MainWindow& mainWindow = m_parts.mainWindow;
   auto* opener = new ChromeLabelView(mainWindow.chrome(), ChromeLabel::Label10,
-                                     toQString(FontTextToUnicode(kSwapPanelCaption)), m_picture10);
+                                     fontTextToQString(kSwapPanelCaption), m_picture10);
   opener->setObjectName(QStringLiteral("Label10"));
   opener->setGeometry(toPixels(kLabel10));
   opener->onClick = [this] { m_parts.mainWindow.swapPanel().OpenSwapPanel(); };
   m_label10 = opener;
   QLabel* hint = plainLabel(QStringLiteral("Label42"), m_picture10);
-  hint->setText(toQString(FontTextToUnicode(kSwapPanelHint)));
+  hint->setText(fontTextToQString(kSwapPanelHint));
   hint->setGeometry(toPixels(kLabel42));
   hint->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
 
@@ -368,7 +366,7 @@ void School1::showInstructionBox() {
   m_pp->setGeometry(toPixels(box.place()));
   // The lines are centred in the box; it keeps its size and its text gets
   // smaller until every line fits.
-  QStringList lines = toQString(FontTextToUnicode(box.text())).split(QStringLiteral("\r\n"));
+  QStringList lines = fontTextToQString(box.text()).split(QStringLiteral("\r\n"));
   for (QString& line : lines) line = line.trimmed();
   QFont font = this->font();
   const int room = m_pp->width() - 2 * m_pp->frameWidth() - 2;
@@ -387,7 +385,7 @@ void School1::showInstructionBox() {
 
 void School1::showStatus() {
   const StatusTotals& status = m_parts.mainWindow.recount().status();
-  m_label32->setText(toQString(FontTextToUnicode(status.Label32())));
+  m_label32->setText(fontTextToQString(status.Label32()));
   setColors(*m_label32, status.Label32BackColor(), status.Label32ForeColor());
   m_label21->setText(toQString(status.Label21()));
   m_label48->setText(toQString(status.Label48()));
@@ -440,8 +438,7 @@ void School1::showHeadingLine() {
     return;
   }
   m_shownHeading = ShownHeading{mirrors.L1(), font};
-  const QString text =
-      middleOfHeading(toQString(FontTextToUnicode(mirrors.L1())), m_picture5->width());
+  const QString text = middleOfHeading(fontTextToQString(mirrors.L1()), m_picture5->width());
   m_l1->setText(text);
   while (font.pointSizeF() > kSmallestHeadingPoints) {
     const QFontMetrics metrics(font);

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "common/font_text.h"
 #include "common/twips.h"
 #include "mainwindow/swap_tool.h"
 #include "mainwindow/ui/chrome_label.h"
@@ -23,8 +22,6 @@ constexpr int kCloseWidth = 300;
 
 int pixels(int twips) { return twipsToPixels(twips); }
 
-QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
-
 QLabel* boxLabel(const char* name, QWidget* parent) {
   QLabel* label = plainLabel(QString::fromLatin1(name), parent);
   label->setAutoFillBackground(true);
@@ -34,7 +31,7 @@ QLabel* boxLabel(const char* name, QWidget* parent) {
 }
 
 QPushButton* button(std::u16string_view caption, const char* name, QWidget* parent) {
-  auto* result = new QPushButton(shown(caption), parent);
+  auto* result = new QPushButton(fontTextToQString(caption), parent);
   result->setObjectName(QString::fromLatin1(name));
   return result;
 }
@@ -96,7 +93,7 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
   right -= pixels(kButtonWidth) + pixels(60);
   auto* label11 = new ChromeLabelView(looks, ChromeLabel::Label11, QStringLiteral(" X"), this);
   label11->setObjectName(QStringLiteral("Label11"));
-  label11->setToolTip(shown(kSwapCloseToolTip));
+  label11->setToolTip(fontTextToQString(kSwapCloseToolTip));
   label11->setAutoFillBackground(true);
   QPalette palette = label11->palette();
   palette.setColor(QPalette::Window, toQColor(kSwapCloseColor));
@@ -117,12 +114,12 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
 
 void SwapPanelView::showPicks() {
   setVisible(m_tool.panelOpen());
-  m_label6->setText(shown(m_tool.Label6()));
+  m_label6->setText(fontTextToQString(m_tool.Label6()));
   const SwapPickCaptions& picks = m_tool.pickCaptions();
-  m_li0[0]->setText(shown(picks.firstName));
-  m_li0[1]->setText(shown(picks.secondPeriod));
-  m_li0[2]->setText(shown(picks.secondName));
-  m_li0[3]->setText(shown(picks.firstPeriod));
+  m_li0[0]->setText(fontTextToQString(picks.firstName));
+  m_li0[1]->setText(fontTextToQString(picks.secondPeriod));
+  m_li0[2]->setText(fontTextToQString(picks.secondName));
+  m_li0[3]->setText(fontTextToQString(picks.firstPeriod));
   setColors(*m_li0[2], m_tool.secondNameColor(), 0);
   m_command7->setEnabled(m_tool.Command7Enabled());
 }
@@ -133,10 +130,10 @@ void SwapPanelView::showStrip() {
   for (int k = 0; k < grid::kPeriodCount; ++k) {
     const SwapStripPeriod& period = m_tool.strip()[static_cast<std::size_t>(k)];
     QLabel& t2 = *m_t2[static_cast<std::size_t>(k)];
-    t2.setText(shown(period.lesson));
+    t2.setText(fontTextToQString(period.lesson));
     setColors(t2, period.lessonColor, 0);
     QLabel& t3 = *m_t3[static_cast<std::size_t>(k)];
-    t3.setText(shown(period.teacher));
+    t3.setText(fontTextToQString(period.teacher));
     setColors(t3, period.teacherColor, period.teacherColor == grid::ClashColor ? 0xFFFFFF : 0);
   }
 }
@@ -168,7 +165,7 @@ SwapPopupView::SwapPopupView(SwapTool& tool, QWidget* parent) : QWidget(parent),
 void SwapPopupView::showPopup() {
   const TwipsRect& place = m_tool.Picture11Place();
   setGeometry(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
-  m_command5->setToolTip(shown(m_tool.Command5ToolTip()));
+  m_command5->setToolTip(fontTextToQString(m_tool.Command5ToolTip()));
   setVisible(m_tool.Picture11Visible());
   if (isVisible()) raise();
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/font_text.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -85,7 +84,7 @@ const TextBoxStamps::Stamp& TextBoxStamps::stamp(QPainter& painter, const TextBo
   if (found != m_stamps.end()) return found->second;
   if (m_stamps.size() >= kMostStamps) m_stamps.clear();
 
-  Stamp made{toQString(FontTextToUnicode(text)), fontOf(look), {}, {}};
+  Stamp made{fontTextToQString(text), fontOf(look), {}, {}};
   // Where the text's ink goes: drawn alone on a clear picture with room around.
   const QRect box(QPoint(0, 0), look.size);
   QImage ink(look.size + QSize(2 * kInkMargin, 2 * kInkMargin),

@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
-#include "common/font_text.h"
 #include "common/twips.h"
 #include "common/ui/kurdish_text_input.h"
 #include "options/heading_text.h"
@@ -37,8 +36,6 @@ QRect pixels(int left, int top, int width, int height) {
                twipsToPixels(height));
 }
 
-QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
-
 QLabel* caption(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -49,7 +46,7 @@ QLabel* caption(const QString& text, const QString& name, QWidget* parent) {
 
 // A caption stored in the letter-shape fonts' spelling.
 QLabel* caption(std::u16string_view text, const QString& name, QWidget* parent) {
-  return caption(shown(text), name, parent);
+  return caption(fontTextToQString(text), name, parent);
 }
 
 // The combo of each OptionCombo, `Combo1`..`Combo5`.
@@ -76,7 +73,7 @@ Form7::~Form7() = default;
 
 void Form7::build() {
   setObjectName(QStringLiteral("Form7"));
-  setWindowTitle(shown(kOptionsWindowCaption));
+  setWindowTitle(fontTextToQString(kOptionsWindowCaption));
   setLayoutDirection(Qt::RightToLeft);
   setModal(true);
   setFixedSize(twipsToPixels(kWindowWidth), twipsToPixels(kWindowHeight));
@@ -130,7 +127,7 @@ void Form7::buildLists() {
   const auto makeCombo = [this](OptionCombo which) {
     auto* box = new QComboBox(this);
     box->setObjectName(comboName(which));
-    for (std::u16string_view item : comboItems(which)) box->addItem(shown(item));
+    for (std::u16string_view item : comboItems(which)) box->addItem(fontTextToQString(item));
     connect(box, &QComboBox::activated, this, [this, which](int index) {
       switch (which) {
         case OptionCombo::HeadingFontSize:
@@ -170,7 +167,8 @@ void Form7::buildDaysOff() {
   QLabel* label61 = caption(toQString(kDaysOffCaption), QStringLiteral("Label61"), this);
   label61->setGeometry(pixels(kLeft, 600, kWidth, kRowHeight));
   for (int day = 0; day < kWeekDayCount; ++day) {
-    auto* box = new QCheckBox(shown(kDayOffBoxCaptions[static_cast<std::size_t>(day)]), this);
+    auto* box =
+        new QCheckBox(fontTextToQString(kDayOffBoxCaptions[static_cast<std::size_t>(day)]), this);
     box->setObjectName(QStringLiteral("Ch1_%1").arg(day));
     box->setGeometry(pixels(kLeft, kFirstTop + kPitch * day, kWidth, kRowHeight));
     connect(box, &QCheckBox::clicked, this, [this, day] {
@@ -231,13 +229,14 @@ void Form7::buildHeadingFields() {
 
 void Form7::buildButtons() {
   constexpr int kTop = 5700, kHeight = 540;
-  m_command1 = new FramedButton(shown(kResultCaption), QStringLiteral("Command1"), this);
+  m_command1 =
+      new FramedButton(fontTextToQString(kResultCaption), QStringLiteral("Command1"), this);
   m_command1->setGeometry(pixels(8850, kTop, 1950, kHeight));
-  m_label6 = new FramedButton(shown(kCancelCaption), QStringLiteral("Label6"), this);
+  m_label6 = new FramedButton(fontTextToQString(kCancelCaption), QStringLiteral("Label6"), this);
   m_label6->setGeometry(pixels(6600, kTop, 1950, kHeight));
-  m_label66 = new FramedButton(shown(kOpenCaption), QStringLiteral("Label66"), this);
+  m_label66 = new FramedButton(fontTextToQString(kOpenCaption), QStringLiteral("Label66"), this);
   m_label66->setGeometry(pixels(4350, kTop, 1950, kHeight));
-  m_label68 = new FramedButton(shown(kSaveAsCaption), QStringLiteral("Label68"), this);
+  m_label68 = new FramedButton(fontTextToQString(kSaveAsCaption), QStringLiteral("Label68"), this);
   m_label68->setGeometry(pixels(300, kTop, 3750, kHeight));
 
   m_command1->onClick = [this] { m_model.Command1_Click(); };
@@ -340,7 +339,7 @@ void Form7::showOptions() {
 void Form7::showTexts() {
   QLineEdit* date = m_fields[static_cast<std::size_t>(HeadingControl::TT7)];
   if (date->text() != toQString(m_model.TT7())) date->setText(toQString(m_model.TT7()));
-  m_label5->setText(shown(m_model.Label5()));
+  m_label5->setText(fontTextToQString(m_model.Label5()));
 }
 
 void Form7::showEvent(QShowEvent* event) {

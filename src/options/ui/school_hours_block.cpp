@@ -7,7 +7,6 @@
 
 #include <functional>
 
-#include "common/font_text.h"
 #include "common/twips.h"
 #include "options/school_hours_editor.h"
 #include "platform/qt_text.h"
@@ -147,7 +146,7 @@ SpinnerArrows* SchoolHoursBlock::spinner(int row, bool toGroup) const {
 
 void SchoolHoursBlock::build() {
   const int blockWidth = 3795;
-  QLabel* heading = plainLabel(toQString(FontTextToUnicode(kSchoolHoursHeading)), this);
+  QLabel* heading = plainLabel(fontTextToQString(kSchoolHoursHeading), this);
   heading->setObjectName(QStringLiteral("HoursHeading"));
   heading->setAlignment(Qt::AlignCenter);
   heading->setStyleSheet(QStringLiteral("background: #404040; color: white;"));
@@ -155,8 +154,8 @@ void SchoolHoursBlock::build() {
 
   for (int row = 0; row < kSchoolHoursRowCount; ++row) {
     const int top = kFirstRowTop + kRowPitch * row;
-    QLabel* day = plainLabel(
-        toQString(FontTextToUnicode(kSchoolHoursDayCaptions[static_cast<std::size_t>(row)])), this);
+    QLabel* day =
+        plainLabel(fontTextToQString(kSchoolHoursDayCaptions[static_cast<std::size_t>(row)]), this);
     day->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     day->setGeometry(pixels(kDayCaptionLeft, top, blockWidth - kDayCaptionLeft, kRowHeight));
     QLabel* from = plainLabel(toQString(kFromWord), this);

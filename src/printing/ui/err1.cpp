@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
-#include "common/font_text.h"
 #include "common/text_value.h"
 #include "common/twips.h"
 #include "grid/grid_captions.h"
@@ -59,8 +58,6 @@ QRect toPixels(const Place& place) {
                twipsToPixels(place.height));
 }
 
-QString shown(std::u16string_view stored) { return toQString(FontTextToUnicode(stored)); }
-
 void setColors(QWidget& widget, const QColor& back, const QColor& text) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Window, back);
@@ -109,7 +106,7 @@ Err1::~Err1() = default;
 
 void Err1::build() {
   setObjectName(QStringLiteral("Err1"));
-  setWindowTitle(shown(kCaption));
+  setWindowTitle(fontTextToQString(kCaption));
   setLayoutDirection(Qt::RightToLeft);
   setFixedSize(toPixels(kWindow).size());
   setColors(*this, Qt::black, Qt::white);
@@ -198,7 +195,7 @@ void Err1::build() {
 void Err1::showTexts() {
   // The title keeps its size where it fits and is drawn smaller where the
   // standing-in font is wider than the letter-shape font.
-  const QString title = shown(m_model.La());
+  const QString title = fontTextToQString(m_model.La());
   QFont titleFont = fontWithFallbacks(toQString(grid::kHeadingFontName), kTitleFontPoints);
   titleFont.setBold(true);
   const int room = m_la->width() - 2 * m_la->frameWidth() - 4;
@@ -208,16 +205,16 @@ void Err1::showTexts() {
   }
   m_la->setFont(titleFont);
   m_la->setText(title);
-  QString entries = shown(m_model.L());
+  QString entries = fontTextToQString(m_model.L());
   entries.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (entries.endsWith(QLatin1Char('\n'))) entries.chop(1);
   m_l->setText(entries);
-  m_label1->setText(shown(m_model.Label1()));
+  m_label1->setText(fontTextToQString(m_model.Label1()));
   QFont schoolFont = fontWithFallbacks(toQString(m_model.schoolLineFont()), kSchoolLineFontPoints);
   schoolFont.setBold(true);
   m_label1->setFont(schoolFont);
   for (int i = 0; i < static_cast<int>(m_footers.size()); ++i) {
-    m_footers[static_cast<std::size_t>(i)]->setText(shown(m_model.footer(i)));
+    m_footers[static_cast<std::size_t>(i)]->setText(fontTextToQString(m_model.footer(i)));
   }
 }
 

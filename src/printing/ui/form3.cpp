@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "common/font_text.h"
 #include "options/ui/framed_button.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
@@ -53,8 +52,6 @@ const QColor kBackColor(0xE9, 0xE4, 0xC8);
 const QColor kTitleBackColor(0x80, 0x00, 0x00);
 const QColor kHoverColor(0xFF, 0x80, 0x00);       // &H80FF
 const QColor kCloseHoverColor(0xFF, 0xC0, 0x80);  // &H80C0FF
-
-QString shown(std::u16string_view stored) { return toQString(FontTextToUnicode(stored)); }
 
 Qt::CheckState checkStateOf(RowPick pick) {
   switch (pick) {
@@ -143,7 +140,7 @@ void Form3::build() {
   strip->setPalette(stripPalette);
   auto* stripLayout = new QHBoxLayout(strip);
   stripLayout->setContentsMargins(8, 4, 8, 4);
-  m_la0 = new QLabel(shown(kTitle), strip);
+  m_la0 = new QLabel(fontTextToQString(kTitle), strip);
   m_la0->setObjectName(QStringLiteral("La0"));
   m_la0->setTextFormat(Qt::PlainText);
   m_la0->setFont(fontWithFallbacks(toQString(kWindowFontName), kTitleFontPoints));
@@ -163,7 +160,7 @@ void Form3::build() {
   outer->addLayout(body);
 
   auto* printerRow = new QHBoxLayout;
-  auto* printerCaption = new QLabel(shown(kPrinterCaption), this);
+  auto* printerCaption = new QLabel(fontTextToQString(kPrinterCaption), this);
   printerCaption->setTextFormat(Qt::PlainText);
   m_combo1 = new QComboBox(this);
   m_combo1->setObjectName(QStringLiteral("Combo1"));
@@ -178,9 +175,9 @@ void Form3::build() {
   auto* choices = new QHBoxLayout;
   const auto makeCheck = [this, choices](const char* name, std::u16string_view caption,
                                          std::u16string_view toolTip) {
-    auto* box = new QCheckBox(shown(caption), this);
+    auto* box = new QCheckBox(fontTextToQString(caption), this);
     box->setObjectName(QString::fromLatin1(name));
-    if (!toolTip.empty()) box->setToolTip(shown(toolTip));
+    if (!toolTip.empty()) box->setToolTip(fontTextToQString(toolTip));
     choices->addWidget(box);
     return box;
   };
@@ -202,7 +199,7 @@ void Form3::build() {
   body->addWidget(buildPicks());
 
   auto* countRow = new QHBoxLayout;
-  auto* countCaption = new QLabel(shown(kCountCaption), this);
+  auto* countCaption = new QLabel(fontTextToQString(kCountCaption), this);
   countCaption->setTextFormat(Qt::PlainText);
   m_label1 = new QLabel(this);
   m_label1->setObjectName(QStringLiteral("Label1"));
@@ -214,7 +211,8 @@ void Form3::build() {
 
   auto* commands = new QHBoxLayout;
   const auto makeCommand = [this, commands](std::u16string_view caption, const char* name) {
-    auto* command = new options::ui::FramedButton(shown(caption), QString::fromLatin1(name), this);
+    auto* command =
+        new options::ui::FramedButton(fontTextToQString(caption), QString::fromLatin1(name), this);
     command->setMinimumSize(120, 28);
     command->onHover = [command] { command->setCaptionColor(kHoverColor); };
     commands->addWidget(command);
@@ -248,7 +246,8 @@ QWidget* Form3::buildPicks() {
     grid->addWidget(rowBox, row, 0);
     for (int s = 0; s < grid::kSlotsPerColumn; ++s) {
       const grid::ClassSlot slot(grid::GradeColumn(row), s);
-      auto* box = new QCheckBox(shown(kSectionLetters[static_cast<std::size_t>(s)]), panel);
+      auto* box =
+          new QCheckBox(fontTextToQString(kSectionLetters[static_cast<std::size_t>(s)]), panel);
       box->setObjectName(QStringLiteral("C%1").arg(slot.value()));
       connect(box, &QCheckBox::clicked, this,
               [this, slot](bool ticked) { m_model.C_Click(slot, ticked); });
@@ -257,7 +256,7 @@ QWidget* Form3::buildPicks() {
     }
   }
   for (std::size_t track = 0; track < m_trackHeadings.size(); ++track) {
-    auto* heading = new QLabel(shown(kTrackHeadings[track]), panel);
+    auto* heading = new QLabel(fontTextToQString(kTrackHeadings[track]), panel);
     heading->setObjectName(QStringLiteral("Image5_%1").arg(track));
     heading->setTextFormat(Qt::PlainText);
     heading->setFrameShape(QFrame::Box);
@@ -319,7 +318,7 @@ void Form3::showPicks() {
 
 void Form3::showCaptions() {
   for (int row = 0; row < grid::kColumnCount; ++row) {
-    m_rowBoxes[static_cast<std::size_t>(row)]->setText(shown(m_model.rowCaption(row)));
+    m_rowBoxes[static_cast<std::size_t>(row)]->setText(fontTextToQString(m_model.rowCaption(row)));
   }
   for (QLabel* heading : m_trackHeadings) heading->setVisible(m_model.Image5Visible());
 }

@@ -13,7 +13,6 @@
 #include <iterator>
 #include <utility>
 
-#include "common/font_text.h"
 #include "common/text_input.h"
 #include "common/ui/kurdish_text_input.h"
 #include "platform/qt_text.h"
@@ -199,7 +198,7 @@ void EntryArea::showFields() {
   if (m_text3->count() != static_cast<int>(subjects.size())) {
     m_text3->clear();
     for (const std::u16string& subject : subjects) {
-      m_text3->addItem(toQString(FontTextToUnicode(subject)));
+      m_text3->addItem(fontTextToQString(subject));
     }
   }
   m_subjectInput->show(entry.subject());

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "common/font_text.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::reg::ui {
@@ -16,7 +15,7 @@ namespace {
 
 // The box's texts are stored spellings; it shows them with the Kurdish letters.
 QLabel* plainLabel(std::u16string_view text, QWidget* parent) {
-  auto* label = new QLabel(toQString(FontTextToUnicode(text)), parent);
+  auto* label = new QLabel(fontTextToQString(text), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -39,7 +38,7 @@ ErrorData::ErrorData(const DuplicateEntry& entry, QWidget* parent)
   layout->addWidget(title);
   layout->addWidget(plainLabel(u"ئهو ناوهى ئهتهويَت داخل بكهيت , داخل كراوه بهناوى", this));
 
-  auto* frame = new QGroupBox(toQString(FontTextToUnicode(u"   كليَشهى بابهتى ماموستا   ")), this);
+  auto* frame = new QGroupBox(fontTextToQString(u"   كليَشهى بابهتى ماموستا   "), this);
   auto* grid = new QGridLayout(frame);
   const std::u16string_view headings[] = {u"نـــــــاو", u"بــابـهت", u"پـــــوَلى",
                                           u"هـوَبهى",     u"زنـجيره",  u"پشـــك"};

@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/font_text.h"
 #include "common/message_boxes.h"
 #include "common/twips.h"
 #include "platform/qt_text.h"
@@ -409,7 +408,7 @@ void Form2::showStreamTag() {
   const std::u16string_view tag =
       row >= 0 ? streamTag(m_model.teacherRegister().row(row).classText) : std::u16string_view();
   m_label112->setVisible(!tag.empty());
-  if (!tag.empty()) m_label112->setText(toQString(FontTextToUnicode(tag)));
+  if (!tag.empty()) m_label112->setText(fontTextToQString(tag));
 }
 
 void Form2::showBlink() {

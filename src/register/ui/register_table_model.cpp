@@ -1,6 +1,5 @@
 #include "register/ui/register_table_model.h"
 
-#include "common/font_text.h"
 #include "platform/qt_text.h"
 #include "register/teacher_register.h"
 
@@ -8,7 +7,6 @@ namespace kelvane::reg::ui {
 namespace {
 
 // The register keeps the stored spellings; the table shows the Kurdish letters.
-QString shown(std::u16string_view text) { return toQString(FontTextToUnicode(text)); }
 
 }  // namespace
 
@@ -53,13 +51,13 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
     case Serial:
       return m_register.serial(index.row());
     case Teacher:
-      return shown(row.teacher);
+      return fontTextToQString(row.teacher);
     case Subject:
-      return shown(row.subject);
+      return fontTextToQString(row.subject);
     case Share:
-      return shown(row.shareText);
+      return fontTextToQString(row.shareText);
     case Classes:
-      return shown(row.classText);
+      return fontTextToQString(row.classText);
     default:
       return {};
   }
@@ -69,15 +67,15 @@ QVariant RegisterTableModel::headerData(int section, Qt::Orientation orientation
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
     case Serial:
-      return shown(u"زنجيره");
+      return fontTextToQString(u"زنجيره");
     case Teacher:
-      return shown(u"نـــــــــــــاو");
+      return fontTextToQString(u"نـــــــــــــاو");
     case Subject:
-      return shown(u"وانــــــــــهكان");
+      return fontTextToQString(u"وانــــــــــهكان");
     case Share:
-      return shown(u"پشــك");
+      return fontTextToQString(u"پشــك");
     case Classes:
-      return shown(u"پوَل و هوَبهكان");
+      return fontTextToQString(u"پوَل و هوَبهكان");
     default:
       return {};
   }

@@ -11,7 +11,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "common/font_text.h"
 #include "platform/qt_text.h"
 #include "register/ui/widget_helpers.h"
 #include "register/workload_summary.h"
@@ -88,7 +87,7 @@ void SummaryPanel::showSummary() {
   showClassTotalColors();
   m_list8->clear();
   for (const std::u16string& line : m_summary.teacherLines()) {
-    m_list8->addItem(toQString(FontTextToUnicode(line)));
+    m_list8->addItem(fontTextToQString(line));
   }
   if (m_summary.selectedLine() >= 0) m_list8->setCurrentRow(m_summary.selectedLine());
   m_label30->setText(toQString(m_summary.teacherCount()));
