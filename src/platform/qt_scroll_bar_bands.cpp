@@ -42,7 +42,6 @@ class BandedScrollBarStyle final : public QProxyStyle {
       bandPainter.setBackgroundMode(painter->backgroundMode());
       bandPainter.setRenderHints(painter->renderHints());
       bandPainter.setLayoutDirection(painter->layoutDirection());
-      bandPainter.setTransform(painter->transform());
       bandPainter.translate(-area.left(), -top);
       bandPainter.setBrushOrigin(painter->brushOrigin());
       QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
