@@ -30,15 +30,9 @@
 #include <vector>
 
 #include "app/kelvane_program.h"
-#include "common/clock.h"
 #include "common/scheduler.h"
 #include "common/virtual_clock.h"
-#include "fakes/fake_file_dialog_port.h"
-#include "fakes/fake_message_port.h"
-#include "fakes/fake_paths.h"
-#include "fakes/fake_printer_port.h"
-#include "fakes/fake_settings_store.h"
-#include "fakes/fake_startup_ports.h"
+#include "fakes/program_fixture.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/ui/school1.h"
 #include "options/document_place.h"
@@ -151,30 +145,15 @@ void BM_ReadAndApply(benchmark::State& state) {
 // usable main window drawn once; the seconds it took, or nothing when the
 // program did not become usable.
 std::optional<double> startUpSeconds(const fs::path& path) {
-  const fs::path run = path.parent_path() / "program-run";
-  fs::remove_all(run);
-  VirtualClock clock;
-  testing::FakeSettingsStore settings;
-  testing::FakePaths paths(run);
-  for (const char* file : {"Tabedit.swf", "Str00.DLL"}) {
-    fs::create_directories(paths.programFolder() / "Data");
-    fs::copy_file(fs::path(KELVANE_BUILT_DATA) / file, paths.programFolder() / "Data" / file);
-  }
-  testing::FakeMessagePort messages;
-  FixedClock dateClock{LocalDateTime{2026, 12, 13, 9, 30, 0, 0}};
-  testing::FakeFontLoader fonts;
-  testing::FakeDisplayProbe display;
-  testing::FakeSingleInstanceLock instanceLock;
-  testing::FakeFileDialogPort fileDialogs;
-  testing::FakePrinterPort printers;
-  settings.write("Movra", "Settings", "Movra Path", path.u16string());
+  testing::ProgramFixture fixture(path.parent_path() / "program-run");
+  fixture.settings.write("Movra", "Settings", "Movra Path", path.u16string());
 
   const auto started = std::chrono::steady_clock::now();
-  KelvaneProgram program({clock, settings, paths, messages, dateClock, fonts, display, instanceLock,
-                          fileDialogs, printers});
+  KelvaneProgram program(fixture.ports());
   program.start();
-  clock.advance(7s);
-  if (!program.mainWindow() || !program.mainWindow()->isEnabled() || !messages.shown.empty()) {
+  fixture.clock.advance(7s);
+  if (!program.mainWindow() || !program.mainWindow()->isEnabled() ||
+      !fixture.messages.shown.empty()) {
     return std::nullopt;
   }
   benchmark::DoNotOptimize(program.mainWindow()->grab().width());

@@ -12,14 +12,7 @@
 #include <vector>
 
 #include "app/kelvane_program.h"
-#include "common/clock.h"
-#include "common/virtual_clock.h"
-#include "fakes/fake_file_dialog_port.h"
-#include "fakes/fake_message_port.h"
-#include "fakes/fake_paths.h"
-#include "fakes/fake_printer_port.h"
-#include "fakes/fake_settings_store.h"
-#include "fakes/fake_startup_ports.h"
+#include "fakes/program_fixture.h"
 #include "generation/ui/form0_window.h"
 #include "mainwindow/ui/school1.h"
 #include "options/timetable_document.h"
@@ -36,6 +29,7 @@
 #include "startup/ui/form6.h"
 
 using namespace kelvane;
+using kelvane::testing::ProgramFixture;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -50,40 +44,6 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
 }
-
-// Everything a whole program run needs from outside, on virtual time, with
-// the data files the build generated in its program folder.
-struct ProgramFixture {
-  explicit ProgramFixture(const fs::path& root) : paths(root) {
-    fs::remove_all(root);
-    for (const char* file : {"Tabedit.swf", "Str00.DLL"}) {
-      writeBytes(paths.programFolder() / "Data" / file,
-                 readBytes(fs::path(KELVANE_BUILT_DATA) / file));
-    }
-  }
-
-  ProgramPorts ports() {
-    return {clock, settings, paths,        messages,    dateClock,
-            fonts, display,  instanceLock, fileDialogs, printers};
-  }
-
-  // Writes the document and names it to the program as the launcher does.
-  void handOver(const options::TimetableDocument& document, const fs::path& path) {
-    writeBytes(path, options::serialize(document).value());
-    settings.write("Movra", "Settings", "Movra Path", u"\"" + path.u16string() + u"\"");
-  }
-
-  VirtualClock clock;
-  testing::FakeSettingsStore settings;
-  testing::FakePaths paths;
-  testing::FakeMessagePort messages;
-  FixedClock dateClock{LocalDateTime{2026, 12, 13, 9, 30, 0, 0}};
-  testing::FakeFontLoader fonts;
-  testing::FakeDisplayProbe display;
-  testing::FakeSingleInstanceLock instanceLock;
-  testing::FakeFileDialogPort fileDialogs;
-  testing::FakePrinterPort printers;
-};
 
 }  // namespace
 
