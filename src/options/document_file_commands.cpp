@@ -91,13 +91,15 @@ bool DocumentFileCommands::refusedName(const std::filesystem::path& chosen) {
   return true;
 }
 
-bool DocumentFileCommands::mayWriteTo(const std::filesystem::path& chosen) {
+bool mayReplace(MessageBoxes& messageBoxes, const std::filesystem::path& path) {
   std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(chosen, error))) return true;
-  if (chosen == m_place.currentDocumentPath()) return true;
-  const int answer =
-      m_messageBoxes.UnicodeMessageBox(kOverwriteQuestion, message_style::kYesNo, kOverwriteTitle);
-  return answer == message_result::kYes;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return true;
+  return messageBoxes.UnicodeMessageBox(kOverwriteQuestion, message_style::kYesNo,
+                                        kOverwriteTitle) == message_result::kYes;
+}
+
+bool DocumentFileCommands::mayWriteTo(const std::filesystem::path& chosen) {
+  return chosen == m_place.currentDocumentPath() || mayReplace(m_messageBoxes, chosen);
 }
 
 bool DocumentFileCommands::writeCurrentDocumentTo(const std::filesystem::path& path) {

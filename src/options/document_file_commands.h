@@ -21,6 +21,10 @@ inline constexpr std::u16string_view kOverwriteTitle = u"  ههلگرتن";
 inline constexpr std::u16string_view kRefusedNameMessage =
     u"تكايه ناوى فايلهكهت بگوَره يان شوينس فايلهكت بگوازهوه ";
 
+// True when nothing stands at path, or the user agrees to replace it
+// (kOverwriteQuestion).
+bool mayReplace(MessageBoxes& messageBoxes, const std::filesystem::path& path);
+
 // A document read from a file the user chose.
 struct OpenedDocument {
   std::filesystem::path path;

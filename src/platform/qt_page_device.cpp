@@ -29,8 +29,6 @@ constexpr double kSizeScale = 0.85;
 constexpr int kTextStretch = 90;
 constexpr double kBaselineDrop = 0.9;
 
-QString shownText(std::u16string_view text) { return fontTextToQString(text); }
-
 // A PDF file written to its end: it begins with the header, ends with the end-of-file mark,
 // and the cross-reference table stands where the trailer says. A file cut short or with a
 // part missing (a full disk, a size limit) fails one of these.
@@ -171,13 +169,13 @@ void QtPageDevice::text(int x, int y, std::u16string_view text) {
   // (x, y) is the top-left corner of the text; Qt draws from the baseline.
   const double baseline =
       toDevice(y) + m_pixelsPerTwip * kTwipsPerPoint * m_font.pointSizeF() * kBaselineDrop;
-  m_painter.drawText(QPointF(toDevice(x), baseline), shownText(text));
+  m_painter.drawText(QPointF(toDevice(x), baseline), fontTextToQString(text));
 }
 
 int QtPageDevice::textWidth(std::u16string_view text) {
   if (text.empty()) return 0;
   return static_cast<int>(
-      std::lround(metrics().horizontalAdvance(shownText(text)) / m_pixelsPerTwip));
+      std::lround(metrics().horizontalAdvance(fontTextToQString(text)) / m_pixelsPerTwip));
 }
 
 void QtPageDevice::newPage() {

@@ -48,13 +48,7 @@ std::optional<std::filesystem::path> choosePdfFile(FileDialogPort& dialogs,
       messageBoxes.UnicodeMessageBox(options::kRefusedNameMessage, message_style::kOk);
       continue;
     }
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(*chosen, error)) &&
-        messageBoxes.UnicodeMessageBox(options::kOverwriteQuestion, message_style::kYesNo,
-                                       options::kOverwriteTitle) != message_result::kYes) {
-      continue;
-    }
-    return chosen;
+    if (options::mayReplace(messageBoxes, *chosen)) return chosen;
   }
 }
 
