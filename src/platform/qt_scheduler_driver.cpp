@@ -118,19 +118,17 @@ void QtSchedulerDriver::runEventsUntil(Instant deadline) {
   constexpr Instant kLastFraction = std::chrono::microseconds(150);
   WaitLevel& level = waitLevel(m_waitDepth);
   ++m_waitDepth;
-  while (deadline - now() > kLastFraction) {
+  bool quitting = false;
+  while (!quitting && deadline - now() > kLastFraction) {
     level.alarmRang = false;
     level.alarm.set(monotonicAt(deadline - kLastFraction));
     level.loop.exec();
     level.alarm.cancel();
     // Anything else that ended the loop is the application quitting, and a
     // nested loop started now would return at once.
-    if (!level.alarmRang) {
-      --m_waitDepth;
-      return;
-    }
+    quitting = !level.alarmRang;
   }
-  while (now() < deadline) runPendingEvents();
+  while (!quitting && now() < deadline) runPendingEvents();
   --m_waitDepth;
 }
 
