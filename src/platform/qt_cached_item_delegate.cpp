@@ -1,18 +1,20 @@
 #include "platform/qt_cached_item_delegate.h"
 
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QTextStream>
 #include <memory>
+#include <optional>
+
+#include "platform/qt_drawing.h"
 
 namespace kelvane {
 namespace {
 
-QString pictureKey(const QStyleOptionViewItem& option, qreal ratio, QImage::Format format) {
+QString pictureKey(const QStyleOptionViewItem& option, QImage::Format format) {
   QString key;
   QTextStream out(&key);
-  out << option.rect.width() << 'x' << option.rect.height() << '@' << ratio << ' ' << format << ' '
+  out << option.rect.width() << 'x' << option.rect.height() << ' ' << format << ' '
       << static_cast<int>(option.state) << ' ' << option.direction << ' '
       << static_cast<int>(option.features) << ' ' << option.viewItemPosition << ' '
       << option.displayAlignment << ' ' << option.textElideMode << ' ' << option.font.key() << ' '
@@ -29,26 +31,19 @@ QString pictureKey(const QStyleOptionViewItem& option, qreal ratio, QImage::Form
 
 void CachedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
-  // Drawn in the pixel format of what the painter finally draws on, so that
-  // blending rounds alike.
-  const QPaintDevice* target = painter->paintEngine()->paintDevice();
-  const QImage::Format format = target->devType() == QInternal::Image
-                                    ? static_cast<const QImage*>(target)->format()
-                                    : QImage::Format_ARGB32_Premultiplied;
+  const std::optional<QImage::Format> format = pictureFormatFor(*painter);
   // A selected item's highlight and the focus frame round differently a row
   // lower, so they are drawn where they stand; few items have them.
-  if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+  if (!format || option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
   QStyleOptionViewItem item = option;
   initStyleOption(&item, index);
-  const qreal ratio = painter->device()->devicePixelRatio();
-  const QString key = pictureKey(item, ratio, format);
+  const QString key = pictureKey(item, *format);
   QImage* picture = m_pictures.object(key);
   if (picture == nullptr) {
-    auto drawn = std::make_unique<QImage>(item.rect.size() * ratio, format);
-    drawn->setDevicePixelRatio(ratio);
+    auto drawn = std::make_unique<QImage>(item.rect.size(), *format);
     drawn->fill(option.palette.color(QPalette::Base));
     QPainter itemPainter(drawn.get());
     QStyleOptionViewItem atOrigin = option;

@@ -1,6 +1,8 @@
 #include "platform/qt_drawing.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QRectF>
 
 namespace kelvane {
@@ -31,6 +33,19 @@ QFont fontFittingBox(const QFont& font, const QString& text, const QSize& box, i
     fitted.setPointSizeF(fitted.pointSizeF() - kFittingStep);
   }
   return fitted;
+}
+
+std::optional<QImage::Format> pictureFormatFor(QPainter& painter) {
+  if (painter.device() == nullptr || painter.device()->devicePixelRatioF() != 1.0) {
+    return std::nullopt;
+  }
+  QPaintEngine* engine = painter.paintEngine();
+  if (engine == nullptr || engine->type() != QPaintEngine::Raster) return std::nullopt;
+  QPaintDevice* device = engine->paintDevice();
+  if (device != nullptr && device->devType() == QInternal::Image) {
+    return static_cast<const QImage*>(device)->format();
+  }
+  return QImage::Format_ARGB32_Premultiplied;
 }
 
 }  // namespace kelvane

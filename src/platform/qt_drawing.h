@@ -2,10 +2,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+
+class QPainter;
 
 namespace kelvane {
 
@@ -28,5 +32,10 @@ QFont fontWithFallbacks(const QString& family, double points);
 // (Qt::AlignmentFlag and Qt::TextFlag) overflows the box, at the largest
 // size below it, in half points, at which it fits.
 QFont fontFittingBox(const QFont& font, const QString& text, const QSize& box, int flags);
+
+// The pixel format of what the painter finally draws into, so that a picture
+// drawn ahead in it is copied pixel for pixel; nothing when the painter does
+// not draw at one pixel a pixel on a raster device.
+std::optional<QImage::Format> pictureFormatFor(QPainter& painter);
 
 }  // namespace kelvane

@@ -1,10 +1,10 @@
 #include "mainwindow/ui/text_box_stamps.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <functional>
 
+#include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -16,21 +16,6 @@ constexpr int kInkMargin = 24;
 // A school has a few hundred distinct boxes; a run of changes that makes many
 // more starts the pictures afresh.
 constexpr std::size_t kMostStamps = 4000;
-
-// The picture format of what the painter draws into, so that a stamp is a
-// plain copy; nothing when the painter does not draw at one pixel a pixel.
-std::optional<QImage::Format> targetFormat(QPainter& painter) {
-  if (painter.device() == nullptr || painter.device()->devicePixelRatioF() != 1.0) {
-    return std::nullopt;
-  }
-  QPaintEngine* engine = painter.paintEngine();
-  if (engine == nullptr || engine->type() != QPaintEngine::Raster) return std::nullopt;
-  QPaintDevice* device = engine->paintDevice();
-  if (device != nullptr && device->devType() == QInternal::Image) {
-    return static_cast<const QImage*>(device)->format();
-  }
-  return QImage::Format_ARGB32_Premultiplied;
-}
 
 QFont fontOf(const TextBoxLook& look) {
   QFont font = *look.font;
@@ -68,7 +53,7 @@ void TextBoxStamps::paint(QPainter& painter, const QRect& box, const TextBoxLook
 
 const TextBoxStamps::Stamp& TextBoxStamps::stamp(QPainter& painter, const TextBoxLook& look,
                                                  std::u16string_view text) {
-  const QImage::Format format = targetFormat(painter).value_or(QImage::Format_Invalid);
+  const QImage::Format format = pictureFormatFor(painter).value_or(QImage::Format_Invalid);
   Key key{std::u16string(text),
           look.size,
           look.back.rgba(),
