@@ -28,7 +28,11 @@ RecountGrid::RecountGrid(const RecountTargets& targets, const grid::CellClassKey
       m_lines(measurer),
       m_cellRow(grid::kCellCount, -1),
       m_cellTeacher(grid::kCellCount, -1),
-      m_clash(grid::kCellCount, 0) {}
+      m_clash(grid::kCellCount, 0),
+      m_registerConnection(
+          targets.teacherRegister.changed().connect([this](reg::RegisterChange change) {
+            if (change == reg::RegisterChange::Rows) recountRows();
+          })) {}
 
 void RecountGrid::setSectionPanelShown(SectionPanelShown sectionPanelShown) {
   m_sectionPanelShown = std::move(sectionPanelShown);
@@ -44,15 +48,8 @@ int RecountGrid::clashSectionCount() const {
 
 void RecountGrid::run() {
   RowStatusList& rowList = m_targets.rowList;
-  const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
   const int remembered = rowList.selectedIndex();
-  const int rowCount = teacherRegister.rowCount();
-  m_placedCount.assign(static_cast<std::size_t>(rowCount) + 1, 0);
-
-  m_lookup.read(teacherRegister);
-
-  const grid::GradeNaming naming = m_targets.shape.classGroup().naming();
-  deriveCells(naming);
+  countRows();
   markClashes(clashSectionCount());
   writeCells();
   writeRowList(kFreePeriodItem);
@@ -71,6 +68,20 @@ void RecountGrid::run() {
   }
   m_targets.status.setP12Visible(false);
   restoreSelection(remembered);
+}
+
+void RecountGrid::recountRows() {
+  if (m_targets.rowList.count() == 0) return;
+  countRows();
+  writeRowList({});
+  writeTotals();
+}
+
+void RecountGrid::countRows() {
+  const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
+  m_placedCount.assign(static_cast<std::size_t>(teacherRegister.rowCount()) + 1, 0);
+  m_lookup.read(teacherRegister);
+  deriveCells(m_targets.shape.classGroup().naming());
 }
 
 void RecountGrid::deriveCells(grid::GradeNaming naming) {
@@ -148,7 +159,7 @@ void RecountGrid::writeRowList(std::u16string_view firstItem) {
   const reg::TeacherRegister& teacherRegister = m_targets.teacherRegister;
   const int rowCount = teacherRegister.rowCount();
   rowList.ensureCount(rowCount + 1);
-  if (rowCount >= 1) rowList.setItem(0, firstItem);
+  if (rowCount >= 1 && !firstItem.empty()) rowList.setItem(0, firstItem);
   for (int k = 0; k < rowCount; ++k) {
     const reg::AssignmentRow& row = teacherRegister.row(k);
     const int remaining =

@@ -16,12 +16,15 @@ namespace kelvane {
 namespace {
 
 // A4 portrait on the whole sheet: the layouts place everything from the
-// paper's corner. The margins are the printer's set-up; they do not move
-// what is drawn.
+// paper's corner. The margins only travel with the printer's set-up, so the
+// set-up shows them again; they never move or clip what is drawn. A layout
+// replaces the full-page mode with its own, so it carries that mode itself,
+// which also lets margins below the printer's least ones stand.
 void setUpPage(QPrinter& printer, const QMarginsF& margins, QPageLayout::Unit unit) {
-  printer.setFullPage(true);
-  printer.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, unit));
+  QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, unit);
+  layout.setMode(QPageLayout::FullPageMode);
+  printer.setPageLayout(layout);
+  printer.setFullPage(true);  // also when the printer refused the layout
 }
 
 std::vector<std::u16string> systemPrinters() {

@@ -6,6 +6,8 @@
 
 #include "common/text_value.h"
 #include "recount_fixture.h"
+#include "register/register_sort_keys.h"
+#include "register/register_sorter.h"
 
 namespace kelvane::mainwindow {
 namespace {
@@ -317,6 +319,75 @@ TEST_F(RecountGridTest, PlacesTheDayPanelsOnceAndHidesThePleaseWaitBox) {
   scheduler.setInterval(TimerId::School1Timer6, 0);
   runRecount();
   EXPECT_EQ(scheduler.interval(TimerId::School1Timer6), 0);
+}
+
+// Whatever moves the register's rows, the row list and the placed counts
+// follow at once: one teacher's two rows of one subject, 7ب with all 5 of its
+// lessons placed and 7أ with 3 of its 4, never show each other's counts.
+struct ReorderCase {
+  const char* name;
+  void (*reorder)(reg::TeacherRegister&, reg::RegisterSorter&);
+};
+
+class ReorderTest : public RecountGridTest, public ::testing::WithParamInterface<ReorderCase> {};
+
+TEST_P(ReorderTest, TheRowsAreRecountedAtOnce) {
+  constexpr int kGrade7 = 6;
+  teacherRegister.appendRow(rowFor(u"Ali", u"Math", u"5", 1, kGrade7));  // 7ب
+  teacherRegister.appendRow(rowFor(u"Ali", u"Math", u"4", 0, kGrade7));  // 7أ
+  for (int day = 0; day < 5; ++day) grid.setLessonText(cellAt(day, 0, 1, kGrade7), u"Math");
+  for (int day = 0; day < 3; ++day) grid.setLessonText(cellAt(day, 1, 0, kGrade7), u"Math");
+  runRecount();
+  ASSERT_EQ(recount->rowList().remaining(1), 0);
+  ASSERT_EQ(recount->rowList().remaining(2), 1);
+
+  reg::RegisterSorter sorter(teacherRegister, registerForm, scheduler, grid);
+  GetParam().reorder(teacherRegister, sorter);
+
+  ASSERT_EQ(teacherRegister.row(0).shareText, u"4") << "the rows were not moved";
+  EXPECT_EQ(recount->rowList().remaining(1), 1);
+  EXPECT_EQ(recount->rowList().remaining(2), 0);
+  EXPECT_TRUE(recount->rowList().item(1).ends_with(u"4= 1"));
+  EXPECT_EQ(recount->status().placedCount(0), 3);
+  EXPECT_EQ(recount->status().placedCount(1), 5);
+  EXPECT_EQ(recount->status().PlacedTotal(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReorderTest,
+    ::testing::Values(ReorderCase{"Exchange",
+                                  [](reg::TeacherRegister& rows, reg::RegisterSorter&) {
+                                    rows.ExchangeRows(0, 1);
+                                  }},
+                      ReorderCase{"SortOnClosingTheRegister",
+                                  [](reg::TeacherRegister&, reg::RegisterSorter& sorter) {
+                                    sorter.SortRegister();
+                                  }},
+                      ReorderCase{"SortBeforePrinting",
+                                  [](reg::TeacherRegister&, reg::RegisterSorter& sorter) {
+                                    sorter.sortBeforePrinting();
+                                  }},
+                      ReorderCase{"SortAfterAnArrangement",
+                                  [](reg::TeacherRegister&, reg::RegisterSorter& sorter) {
+                                    sorter.PostArrangeSort();
+                                  }},
+                      ReorderCase{"SortOfTheArrangeCommand",
+                                  [](reg::TeacherRegister& rows, reg::RegisterSorter&) {
+                                    rows.RegisterExchangeSort(reg::nameShareSubjectKey);
+                                  }},
+                      ReorderCase{"Edit",
+                                  [](reg::TeacherRegister& rows, reg::RegisterSorter&) {
+                                    rows.replaceRowAtEnd(0, reg::AssignmentRow(rows.row(0)));
+                                  }}),
+    [](const ::testing::TestParamInfo<ReorderCase>& info) { return info.param.name; });
+
+// Before the first recount, or with the list emptied for the next one, the
+// register's changes leave the row list alone.
+TEST_F(RecountGridTest, AnEmptyRowListWaitsForTheNextRecount) {
+  teacherRegister.appendRow(rowFor(u"Ali", u"Math", u"5", 1, 6));
+  teacherRegister.appendRow(rowFor(u"Ali", u"Art", u"4", 0, 6));
+  teacherRegister.ExchangeRows(0, 1);
+  EXPECT_EQ(recount->rowList().count(), 0);
 }
 
 }  // namespace

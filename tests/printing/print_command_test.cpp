@@ -139,6 +139,37 @@ TEST_F(PrintCommandTest, TheSnapshotCarriesTheMainWindowsValues) {
   }
 }
 
+// One teacher's two rows of one subject: 7أ with 4 of its 5 lessons placed,
+// 7ب with all 5, counted while 7ب stood first. The command's sort puts 7أ
+// first; once the dialog is closed again the row list and hand placement
+// take each row's own count.
+TEST_F(PrintCommandTest, TheRowsAreRecountedAfterTheCommandsSort) {
+  constexpr int kGrade7 = 6;
+  constexpr std::u16string_view kMaths = u"بيركارى";
+  loadSchool({taughtRow(u"سارا", std::u16string(kMaths), u"5", 0, kGrade7),
+              taughtRow(u"سارا", std::u16string(kMaths), u"5", 1, kGrade7)});
+  m_state.teacherRegister.ExchangeRows(0, 1);
+  for (int day = 0; day < 4; ++day) place(cellAt(day, 0, 0, kGrade7), kMaths);
+  for (int day = 0; day < 5; ++day) place(cellAt(day, 1, 1, kGrade7), kMaths);
+  tick();
+  ASSERT_EQ(rowList().remaining(1), 0);  // 7ب
+
+  command.Command1_MouseUp();
+  dialog.Label14_Click();
+  boxes().clear();  // the warning about 7أ
+
+  ASSERT_EQ(m_state.teacherRegister.row(0).classMask,
+            taughtRow(u"", u"", u"", 0, kGrade7).classMask);
+  EXPECT_EQ(rowList().remaining(1), 1);
+  EXPECT_EQ(rowList().remaining(2), 0);
+  const CellIndex free7A = cellAt(5, 0, 0, kGrade7);
+  pickCell(free7A);
+  pickItem(1);
+  placement().List1DblClick();
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(m_state.grid.lessonText(free7A), kMaths);
+}
+
 // The job prints from a snapshot: the grid after it equals the grid before,
 // blocked cells included, and the main window is idle again.
 TEST_F(PrintCommandTest, AJobLeavesTheGridAsItWas) {

@@ -52,6 +52,10 @@ const QColor kBackColor(0xE9, 0xE4, 0xC8);
 const QColor kTitleBackColor(0x80, 0x00, 0x00);
 const QColor kHoverColor(0xFF, 0x80, 0x00);       // &H80FF
 const QColor kCloseHoverColor(0xFF, 0xC0, 0x80);  // &H80C0FF
+// At rest: the commands read black on the window's light ground, the "X"
+// white on the title strip.
+const QColor kCommandRestColor(Qt::black);
+const QColor kCloseRestColor(Qt::white);
 
 Qt::CheckState checkStateOf(RowPick pick) {
   switch (pick) {
@@ -276,6 +280,9 @@ void Form3::runModal() {
   if (!testAttribute(Qt::WA_Resized)) adjustSize();
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
   if (screen != nullptr) move(screen->availableGeometry().center() - rect().center());
+  // The pointer was last over a command or the "X" when the dialog closed;
+  // it opens with every caption at rest all the same.
+  showCaptionsAtRest();
   exec();
 }
 
@@ -341,27 +348,28 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == m_label14) {
-    if (event->type() == QEvent::MouseMove) {
-      QPalette palette = m_label14->palette();
-      palette.setColor(QPalette::WindowText, kCloseHoverColor);
-      m_label14->setPalette(palette);
-    }
+    if (event->type() == QEvent::MouseMove) setCloseColor(kCloseHoverColor);
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       m_model.Label14_Click();
       return true;
     }
   }
-  if (watched == this && event->type() == QEvent::MouseMove) {
-    // Moving over the window turns the commands and the "X" white again.
-    for (options::ui::FramedButton* command : {m_command0, m_command1, m_command2}) {
-      command->setCaptionColor(Qt::black);
-    }
-    QPalette palette = m_label14->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_label14->setPalette(palette);
-  }
+  if (watched == this && event->type() == QEvent::MouseMove) showCaptionsAtRest();
   return QDialog::eventFilter(watched, event);
+}
+
+void Form3::showCaptionsAtRest() {
+  for (options::ui::FramedButton* command : {m_command0, m_command1, m_command2}) {
+    command->setCaptionColor(kCommandRestColor);
+  }
+  setCloseColor(kCloseRestColor);
+}
+
+void Form3::setCloseColor(const QColor& color) {
+  QPalette palette = m_label14->palette();
+  palette.setColor(QPalette::WindowText, color);
+  m_label14->setPalette(palette);
 }
 
 }  // namespace kelvane::printing::ui

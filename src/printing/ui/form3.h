@@ -9,6 +9,7 @@
 #include "printing/fwd.h"
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QLabel;
 
@@ -44,6 +45,7 @@ class Form3 : public QDialog {
   options::ui::FramedButton* Command0() const { return m_command0; }
   options::ui::FramedButton* Command1() const { return m_command1; }
   options::ui::FramedButton* Command2() const { return m_command2; }
+  QLabel* Label14() const { return m_label14; }
 
  public slots:
   // Esc and the window manager's close: as the "X".
@@ -60,6 +62,10 @@ class Form3 : public QDialog {
   void showPicks();
   void showCaptions();
   void showShown();
+  // The commands' and the "X"'s captions as the pointer over the window
+  // leaves them.
+  void showCaptionsAtRest();
+  void setCloseColor(const QColor& color);
 
   printing::Form3& m_model;
   QLabel* m_la0 = nullptr;

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "common/font_text.h"
@@ -180,6 +182,46 @@ class PrintWindowsTest : public QObject {
                               .arg(shownAt.width())
                               .arg(shownAt.height())));
     }
+  }
+
+  // The pointer leaves the captions it was over in their hover colours
+  // when a click closes the dialog: the set-up and then the print command
+  // at one opening, the "X" at the next. Every opening shows them at rest,
+  // the commands black on the window, the "X" white on the title strip.
+  void theCaptionsOpenAtRestWhateverClosedTheDialog() {
+    const auto colour = [](const QLabel* label) {
+      return label->palette().color(QPalette::WindowText);
+    };
+    const auto hoverAndClick = [](QWidget* target) {
+      QTest::mouseMove(target, target->rect().center());
+      QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    };
+    printing::ui::Form3& window = *m_window;
+    const std::array<std::function<void()>, 3> closings = {[&] {
+                                                             hoverAndClick(window.Command2());
+                                                             hoverAndClick(window.Command0());
+                                                           },
+                                                           [&] { hoverAndClick(window.Label14()); },
+                                                           [&] { m_rig->dialog.Label14_Click(); }};
+    for (std::size_t opening = 0; opening < closings.size(); ++opening) {
+      m_rig->open(1, 3);
+      std::array<QColor, 4> atOpening;
+      QTimer::singleShot(0, &window, [&] {
+        atOpening = {colour(window.Command0()), colour(window.Command1()),
+                     colour(window.Command2()), colour(window.Label14())};
+        closings[opening]();
+      });
+      window.runModal();
+      QVERIFY(!window.isVisible());
+      const QString at = u"opening %1"_qs.arg(opening + 1);
+      for (std::size_t command = 0; command < 3; ++command) {
+        QVERIFY2(atOpening[command] == QColor(Qt::black), qPrintable(at));
+      }
+      QVERIFY2(atOpening[3] == QColor(Qt::white), qPrintable(at));
+    }
+    // The closings did what they say.
+    QCOMPARE(m_rig->printers.setupShown, 1);
+    QVERIFY(m_rig->scheduler.interval(TimerId::School1Timer14) > 0);
   }
 
   void theErrorListDrawsItsNumberedText() {
