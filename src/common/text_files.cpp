@@ -65,11 +65,6 @@ constexpr std::string_view kTemporaryEnding = ".tmp";
 constexpr std::size_t kTemporaryDigits = 8;
 constexpr int kTemporaryNameAttempts = 100;
 
-bool isLowerHex(std::string_view digits) {
-  return std::all_of(digits.begin(), digits.end(),
-                     [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); });
-}
-
 // ".kelvane-" and the hash of targetName (64-bit FNV-1a, the same on every run), then "-".
 std::string temporaryNameStart(std::string_view targetName) {
   std::uint64_t hash = 0xcbf29ce484222325u;
@@ -93,7 +88,9 @@ bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
   if (!name.starts_with(start) || !name.ends_with(kTemporaryEnding)) return false;
   name.remove_prefix(start.size());
   name.remove_suffix(kTemporaryEnding.size());
-  return name.size() == kTemporaryDigits && isLowerHex(name);
+  return name.size() == kTemporaryDigits && std::all_of(name.begin(), name.end(), [](char ch) {
+           return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f');
+         });
 }
 
 std::filesystem::path folderOf(const std::filesystem::path& target) {

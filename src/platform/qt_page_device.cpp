@@ -59,9 +59,9 @@ bool isWholePdf(const std::string& bytes) {
          bytes.compare(offset, kXref.size(), kXref) == 0;
 }
 
-// Why a file the printer wrote came out cut short, as far as the file system tells: its answer
-// to one more block written past the file's end (no space left, the user's share used up, a
-// file size limit); 0 when it now takes that block. The file is thrown away afterwards.
+// Why the printer could not write its file, as far as the file system tells: its answer to one
+// more block written past the file's end (no space left, the user's share used up, a file size
+// limit); 0 when it takes that block. Asked only of a file that has failed, and is thrown away.
 int growthFailure(int fd) {
   struct stat file {};
   if (::fstat(fd, &file) != 0) return errno;
