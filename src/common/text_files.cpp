@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "common/cp1256.h"
 
@@ -35,12 +37,6 @@ class FileDescriptor {
     }
   }
   int get() const { return m_fd; }
-  // Closes now, so that a failing close (a late write error) can be reported.
-  int release() {
-    const int result = ::close(m_fd);
-    m_fd = -1;
-    return result;
-  }
 
  private:
   int m_fd;
@@ -60,30 +56,38 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Temporary files are named after their target: the target's name, ".tmp-" and eight
-// lower-case hexadecimal digits.
-constexpr std::string_view kTemporaryMark = ".tmp-";
+// Temporary files are hidden and of one length: the program's mark, a hash of their target's
+// name (16 hexadecimal digits), "-", 8 random hexadecimal digits and ".tmp". A name of the
+// longest length the system allows still has a temporary name, no user's file is taken for one,
+// and each target's left-overs are told apart from those of any other file.
+constexpr std::string_view kTemporaryMark = ".kelvane-";
+constexpr std::string_view kTemporaryEnding = ".tmp";
 constexpr std::size_t kTemporaryDigits = 8;
 constexpr int kTemporaryNameAttempts = 100;
+
+// ".kelvane-" and the hash of targetName (64-bit FNV-1a, the same on every run), then "-".
+std::string temporaryNameStart(std::string_view targetName) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const char ch : targetName) {
+    hash = (hash ^ static_cast<unsigned char>(ch)) * 0x100000001b3u;
+  }
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string(kTemporaryMark) + digits + "-";
+}
 
 std::filesystem::path temporaryName(const std::filesystem::path& target, unsigned number) {
   char digits[kTemporaryDigits + 1];
   std::snprintf(digits, sizeof digits, "%08x", number);
-  std::filesystem::path name = target;
-  name += kTemporaryMark;
-  name += digits;
-  return name;
+  return target.parent_path() /
+         (temporaryNameStart(target.filename().string()) + digits + std::string(kTemporaryEnding));
 }
 
 bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
-  if (!name.starts_with(targetName)) {
-    return false;
-  }
-  name.remove_prefix(targetName.size());
-  if (!name.starts_with(kTemporaryMark)) {
-    return false;
-  }
-  name.remove_prefix(kTemporaryMark.size());
+  const std::string start = temporaryNameStart(targetName);
+  if (!name.starts_with(start) || !name.ends_with(kTemporaryEnding)) return false;
+  name.remove_prefix(start.size());
+  name.remove_suffix(kTemporaryEnding.size());
   return name.size() == kTemporaryDigits && std::all_of(name.begin(), name.end(), [](char ch) {
            return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f');
          });
@@ -108,97 +112,31 @@ void removeLeftOverTemporaries(const std::filesystem::path& target) {
   }
 }
 
-// Gives the bytes to fd and brings them to the disk, with the permissions of the file they
-// will replace (replaced), when there is one.
-Status fillTemporary(int fd, const std::filesystem::path& target, std::string_view bytes,
-                     const struct stat* replaced) {
-  if (replaced && ::fchmod(fd, replaced->st_mode & 07777) != 0) {
-    return systemError("cannot keep the permissions of", target, errno);
+std::string descriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// A file without a name in target's folder, when the file system can make one and it can be
+// named later (through /proc); -1 otherwise.
+int createUnnamedFile(const std::filesystem::path& target) {
+  const int fd = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd >= 0 && ::access(descriptorPath(fd).c_str(), F_OK) != 0) {
+    ::close(fd);
+    return -1;
   }
-  if (!writeAll(fd, bytes)) {
-    return systemError("cannot write", target, errno);
-  }
-  if (::fsync(fd) != 0) {
-    return systemError("cannot flush", target, errno);
-  }
-  return success();
+  return fd;
 }
 
-// Links a complete file that has no name yet into the folder under a temporary name of
-// target's.
-bool nameUnnamedFile(int fd, const std::filesystem::path& target,
-                     std::filesystem::path& temporary) {
-  const std::string descriptorPath = "/proc/self/fd/" + std::to_string(fd);
+// Runs create with new temporary names of target's until a name is free. The name taken, or
+// the system's error.
+template <typename Create>
+Result<std::filesystem::path> takeTemporaryName(const std::filesystem::path& target,
+                                                Create create) {
   std::random_device entropy;
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-    temporary = temporaryName(target, static_cast<unsigned>(entropy()));
-    if (::linkat(AT_FDCWD, descriptorPath.c_str(), AT_FDCWD, temporary.c_str(),
-                 AT_SYMLINK_FOLLOW) == 0) {
-      return true;
-    }
-    if (errno == EEXIST) {
-      continue;
-    }
-    // Without /proc; this way needs more privileges.
-    if (::linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0) {
-      return true;
-    }
-    if (errno != EEXIST) {
-      return false;
-    }
+    std::filesystem::path name = temporaryName(target, static_cast<unsigned>(entropy()));
+    if (create(name)) return name;
+    if (errno != EEXIST) break;
   }
-  return false;
-}
-
-// Writes the bytes to a file that has no name until it is complete, so that a write ended half
-// way leaves nothing behind, and names it temporary. Nothing when the folder cannot hold such a
-// file or it cannot be named here.
-std::optional<Status> writeUnnamedTemporary(const std::filesystem::path& target,
-                                            std::string_view bytes, const struct stat* replaced,
-                                            std::filesystem::path& temporary) {
-  FileDescriptor file(::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-  if (file.get() < 0) {
-    return std::nullopt;
-  }
-  if (Status filled = fillTemporary(file.get(), target, bytes, replaced); !filled) {
-    return filled;
-  }
-  if (!nameUnnamedFile(file.get(), target, temporary)) {
-    return std::nullopt;
-  }
-  if (file.release() != 0) {
-    Status failed = systemError("cannot close the temporary file for", target, errno);
-    ::unlink(temporary.c_str());
-    return failed;
-  }
-  return success();
-}
-
-// The same with a named temporary file from the start, for folders without unnamed files. A
-// write ended half way leaves this file behind until the next write of target removes it.
-Status writeNamedTemporary(const std::filesystem::path& target, std::string_view bytes,
-                           const struct stat* replaced, std::filesystem::path& temporary) {
-  std::random_device entropy;
-  int fd = -1;
-  for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
-    temporary = temporaryName(target, static_cast<unsigned>(entropy()));
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      break;
-    }
-  }
-  FileDescriptor file(fd);
-  if (file.get() < 0) {
-    return systemError("cannot create a temporary file for", target, errno);
-  }
-  Status filled = fillTemporary(file.get(), target, bytes, replaced);
-  if (filled && file.release() != 0) {
-    filled = systemError("cannot close the temporary file for", target, errno);
-  }
-  if (!filled) {
-    ::unlink(temporary.c_str());
-  }
-  return filled;
+  return systemError("cannot create a temporary file for", target, errno);
 }
 
 // The file that path names once the symbolic links at its end are followed, so that a write
@@ -346,95 +284,94 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
 
 namespace {
 
-// The file a write of path replaces, once links are followed, with what it is now.
-struct WriteTarget {
-  std::filesystem::path path;
-  std::optional<struct stat> replaced;  // the regular file there now, if any
-};
-
-Result<WriteTarget> writeTarget(const std::filesystem::path& path) {
-  const Result<std::filesystem::path> followed = followLinks(path);
-  if (!followed) {
-    return followed.error();
-  }
-  WriteTarget target{followed.value(), std::nullopt};
+// The regular file that a write of target (links followed) replaces, if there is one.
+Result<std::optional<struct stat>> replacedFile(const std::filesystem::path& target) {
   struct stat existing {};
-  if (::stat(target.path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-    // Renaming over a file needs only a writable folder, so a read-only file is refused here.
-    // The mode is checked as well as access(), which never refuses root.
-    if ((existing.st_mode & S_IWUSR) == 0 ||
-        ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
-      return Error{"read-only file " + target.path.string(), EACCES};
-    }
-    target.replaced = existing;
+  if (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
+    return std::optional<struct stat>();
   }
-  return target;
-}
-
-Status renameOver(const std::filesystem::path& temporary, const std::filesystem::path& target) {
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    Status failed = systemError("cannot replace", target, errno);
-    ::unlink(temporary.c_str());
-    return failed;
+  // Renaming over a file needs only a writable folder, so a read-only file is refused here.
+  // The mode is checked as well as access(), which never refuses root.
+  if ((existing.st_mode & S_IWUSR) == 0 ||
+      ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    return Error{"read-only file " + target.string(), EACCES};
   }
-  syncFolder(folderOf(target));
-  return success();
+  return std::optional(existing);
 }
 
 }  // namespace
 
+TemporaryFile::TemporaryFile(std::filesystem::path target, int fd, std::filesystem::path name)
+    : m_target(std::move(target)), m_fd(fd), m_name(std::move(name)) {}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : m_target(std::move(other.m_target)),
+      m_fd(std::exchange(other.m_fd, -1)),
+      m_name(std::exchange(other.m_name, {})) {}
+
+TemporaryFile::~TemporaryFile() {
+  if (m_fd >= 0) ::close(m_fd);
+  if (!m_name.empty()) ::unlink(m_name.c_str());
+}
+
+std::filesystem::path TemporaryFile::writablePath() const {
+  return m_name.empty() ? std::filesystem::path(descriptorPath(m_fd)) : m_name;
+}
+
+Result<TemporaryFile> createTemporaryFor(const std::filesystem::path& path) {
+  const Result<std::filesystem::path> followed = followLinks(path);
+  if (!followed) return followed.error();
+  const std::filesystem::path& target = followed.value();
+  if (const auto replaced = replacedFile(target); !replaced) return replaced.error();
+  removeLeftOverTemporaries(target);
+  if (const int unnamed = createUnnamedFile(target); unnamed >= 0) {
+    return TemporaryFile(target, unnamed, {});
+  }
+  int fd = -1;
+  Result<std::filesystem::path> name = takeTemporaryName(target, [&fd](const auto& candidate) {
+    fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return fd >= 0;
+  });
+  if (!name) return name.error();
+  return TemporaryFile(target, fd, std::move(name).value());
+}
+
+Status replaceByTemporary(TemporaryFile temporary) {
+  const std::filesystem::path& target = temporary.m_target;
+  const Result<std::optional<struct stat>> replaced = replacedFile(target);
+  if (!replaced) return replaced.error();
+  const int fd = temporary.m_fd;
+  if (replaced.value() && ::fchmod(fd, replaced.value()->st_mode & 07777) != 0) {
+    return systemError("cannot keep the permissions of", target, errno);
+  }
+  if (::fsync(fd) != 0) return systemError("cannot flush", target, errno);
+  if (temporary.m_name.empty()) {
+    const std::string unnamed = descriptorPath(fd);
+    Result<std::filesystem::path> name = takeTemporaryName(target, [&](const auto& candidate) {
+      return ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) ==
+             0;
+    });
+    if (!name) return name.error();
+    temporary.m_name = std::move(name).value();
+  }
+  // Closed here, so that a late write error (on a network file system) is told.
+  temporary.m_fd = -1;
+  if (::close(fd) != 0) return systemError("cannot close the temporary file for", target, errno);
+  if (::rename(temporary.m_name.c_str(), target.c_str()) != 0) {
+    return systemError("cannot replace", target, errno);
+  }
+  temporary.m_name.clear();
+  syncFolder(folderOf(target));
+  return success();
+}
+
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  const Result<WriteTarget> target = writeTarget(path);
-  if (!target) {
-    return target.error();
+  Result<TemporaryFile> temporary = createTemporaryFor(path);
+  if (!temporary) return temporary.error();
+  if (!writeAll(temporary.value().descriptor(), bytes)) {
+    return systemError("cannot write", path, errno);
   }
-  const struct stat* replaced = target.value().replaced ? &*target.value().replaced : nullptr;
-  removeLeftOverTemporaries(target.value().path);
-  std::filesystem::path temporary;
-  std::optional<Status> written =
-      writeUnnamedTemporary(target.value().path, bytes, replaced, temporary);
-  if (!written) {
-    written = writeNamedTemporary(target.value().path, bytes, replaced, temporary);
-  }
-  if (!*written) {
-    return *written;
-  }
-  return renameOver(temporary, target.value().path);
-}
-
-Result<std::filesystem::path> createTemporaryFor(const std::filesystem::path& path) {
-  const Result<WriteTarget> target = writeTarget(path);
-  if (!target) {
-    return target.error();
-  }
-  removeLeftOverTemporaries(target.value().path);
-  std::filesystem::path temporary;
-  if (Status created = writeNamedTemporary(target.value().path, {}, nullptr, temporary); !created) {
-    return created.error();
-  }
-  return temporary;
-}
-
-Status replaceByTemporary(const std::filesystem::path& temporary,
-                          const std::filesystem::path& path) {
-  const Result<WriteTarget> target = writeTarget(path);
-  Status ready = target ? success() : Status(target.error());
-  FileDescriptor file(::open(temporary.c_str(), O_RDONLY | O_CLOEXEC));
-  if (ready && file.get() < 0) {
-    ready = systemError("cannot open the temporary file for", path, errno);
-  }
-  if (ready && target.value().replaced &&
-      ::fchmod(file.get(), target.value().replaced->st_mode & 07777) != 0) {
-    ready = systemError("cannot keep the permissions of", path, errno);
-  }
-  if (ready && ::fsync(file.get()) != 0) {
-    ready = systemError("cannot flush", path, errno);
-  }
-  if (!ready) {
-    ::unlink(temporary.c_str());
-    return ready;
-  }
-  return renameOver(temporary, target.value().path);
+  return replaceByTemporary(std::move(temporary).value());
 }
 
 }  // namespace kelvane

@@ -30,26 +30,50 @@ std::size_t firstLineEnd(std::string_view bytes);
 // longer than maxLength bytes; then no more than maxLength + 1 bytes of it are kept in memory.
 Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLength);
 
-// Replaces the file at path by bytes as a whole: the bytes go to a new file in the same folder,
-// reach the disk, and that file is renamed over path. The new file has no name until it is
-// complete where the file system allows, so a write ended half way (a crash, a kill) leaves
-// nothing behind; what such a write left beside path under a temporary name of path's
-// (path.tmp-XXXXXXXX) is removed by the next write. On any failure the temporary file is
-// removed and the old file at path is left as it was. An existing file's permissions are kept.
-// A symbolic link is followed: its target is replaced, in the target's folder, and the link
-// stays. An existing file that is read-only (its owner may not write it, or this user may not)
-// is never replaced: that is a failure too.
+// Replaces the file at path by bytes as a whole: the bytes go to a new file in the same folder
+// (a TemporaryFile), reach the disk, and that file is renamed over path. On any failure nothing
+// of the new file is left and the old file at path stays as it was. An existing file's
+// permissions are kept. A symbolic link is followed: its target is replaced, in the target's
+// folder, and the link stays. An existing file that is read-only (its owner may not write it, or
+// this user may not) is never replaced: that is a failure too.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// The same for a writer that fills a file by its name: a new empty file beside path under a
-// temporary name of path's, after the checks writeFileAtomically makes (links followed, a
-// read-only file refused), to be handed to replaceByTemporary once complete, or removed.
-Result<std::filesystem::path> createTemporaryFor(const std::filesystem::path& path);
+// A new file that is to replace another as a whole, in that file's folder. Where the file system
+// allows, it has no name until it replaces that file, so a write ended half way (a crash, a
+// kill) leaves nothing behind. Elsewhere it has a temporary name from the start: a hidden name
+// of fixed length, whatever the length of the name it stands for, made of the program's mark,
+// a hash of that name and random digits (".kelvane-" 16 hex digits "-" 8 hex digits ".tmp"), so
+// that no user's file is taken for one; such a left-over is removed by the next temporary file
+// made for the same file. Destroyed before it replaced its file, it is removed.
+class TemporaryFile {
+ public:
+  TemporaryFile(TemporaryFile&& other) noexcept;
+  TemporaryFile& operator=(TemporaryFile&&) = delete;
+  ~TemporaryFile();
 
-// Brings the complete temporary file made for path to the disk and renames it over path (its
-// target, when path is a link), keeping an existing file's permissions. On failure the temporary
-// file is removed and the file at path is left as it was.
-Status replaceByTemporary(const std::filesystem::path& temporary,
-                          const std::filesystem::path& path);
+  // Open for writing.
+  int descriptor() const { return m_fd; }
+  // A name that opens this file, for writers that take only names: /proc/self/fd/N while it has
+  // no name of its own.
+  std::filesystem::path writablePath() const;
+
+ private:
+  friend Result<TemporaryFile> createTemporaryFor(const std::filesystem::path& path);
+  friend Status replaceByTemporary(TemporaryFile temporary);
+  TemporaryFile(std::filesystem::path target, int fd, std::filesystem::path name);
+
+  std::filesystem::path m_target;  // the file to replace, links followed
+  int m_fd;
+  std::filesystem::path m_name;  // empty while the file has no name
+};
+
+// An empty TemporaryFile for the file at path, after the checks writeFileAtomically makes (links
+// followed, a read-only file refused).
+Result<TemporaryFile> createTemporaryFor(const std::filesystem::path& path);
+
+// Brings the complete temporary file to the disk and renames it over the file it was made for,
+// keeping an existing file's permissions and refusing one that has become read-only. On failure
+// the temporary file is removed and the old file is left as it was.
+Status replaceByTemporary(TemporaryFile temporary);
 
 }  // namespace kelvane

@@ -4,18 +4,17 @@
 #include <utility>
 
 #include "common/file_dialog_port.h"
-#include "common/font_text.h"
 #include "common/message_boxes.h"
 #include "common/text_files.h"
 #include "common/text_input.h"
 #include "options/document_place.h"
 #include "options/document_reader.h"
+#include "options/save_failed_message.h"
 
 namespace kelvane::options {
 namespace {
 
 constexpr std::u16string_view kOpenDialogTitle = u"كردنهوه";
-constexpr std::u16string_view kLineBreak = u"\r\n";
 
 }  // namespace
 
@@ -106,9 +105,7 @@ bool DocumentFileCommands::writeCurrentDocumentTo(const std::filesystem::path& p
   Result<std::string> bytes = serialize(captureDocument(m_sources));
   Status written = bytes ? m_writer(path, bytes.value()) : Status(bytes.error());
   if (written) return true;
-  m_messageBoxes.UnicodeMessageBox(
-      FontTextToUnicode(kSaveFailedMessage) + std::u16string(kLineBreak) + pathText(path),
-      MessageStyleBase);
+  m_messageBoxes.UnicodeMessageBox(saveFailedMessage(path, written.error()), MessageStyleBase);
   return false;
 }
 

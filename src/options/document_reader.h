@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -23,12 +22,8 @@ struct DocumentTargets {
   Scheduler& scheduler;
 };
 
-// Real documents stay far below 1 MiB; a longer first line than this is
-// damage, and a huge file is never read whole.
-inline constexpr std::size_t kMaxDocumentLineLength = 4 * 1024 * 1024;
-
 // The first line of the file at path, parsed and checked whole. Nothing after
-// the line end is read.
+// the line end is read; a line longer than kMaxDocumentLineLength is damage.
 [[nodiscard]] Result<TimetableDocument> readDocumentFile(const std::filesystem::path& path);
 
 // Applies the grid and register parts of a checked document: every cell the

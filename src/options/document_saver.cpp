@@ -7,12 +7,12 @@
 #include <system_error>
 #include <utility>
 
-#include "common/font_text.h"
 #include "common/message_boxes.h"
 #include "common/scheduler.h"
 #include "common/text_files.h"
 #include "grid/timetable_grid.h"
 #include "options/document_place.h"
+#include "options/save_failed_message.h"
 #include "options/school_options.h"
 #include "register/teacher_register.h"
 
@@ -87,7 +87,7 @@ Status DocumentSaver::writeDocument() {
 
   Status written = writeTo(path);
   if (!written) {
-    m_messageBoxes.UnicodeMessageBox(FontTextToUnicode(kSaveFailedMessage), MessageStyleBase);
+    m_messageBoxes.UnicodeMessageBox(saveFailedMessage(path, written.error()), MessageStyleBase);
   }
   return written;
 }

@@ -25,11 +25,6 @@ struct DocumentSources {
 // rows and declared total as its fields show them, the options.
 TimetableDocument captureDocument(const DocumentSources& sources);
 
-// Stored in the shipped fonts' letter shapes; shown through FontTextToUnicode.
-inline constexpr std::u16string_view kSaveFailedMessage =
-    u"مةلةفةكة خةزن ناكريت لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\n"
-    u"ياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت";
-
 // The automatic save, `School1.Timer24`: a SaveRequest sets the timer to
 // 1 ms and its next tick writes the whole document to the current document
 // path once, however many requests came before it. The timer starts disabled
@@ -55,8 +50,8 @@ class DocumentSaver {
   // The writer itself, run by the timer's tick and directly by exit. It stops
   // the timer, takes an empty path as the scratch document, marks a path
   // where nothing exists yet in the document caption (" Error") and writes.
-  // A failure is shown to the user and returned; the file that was there
-  // stays as it was, and the next request tries again.
+  // A failure is shown to the user (saveFailedMessage) and returned; the file
+  // that was there stays as it was, and the next request tries again.
   [[nodiscard]] Status writeDocument();
 
  private:

@@ -1,5 +1,6 @@
 #include "options/timetable_document.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -234,6 +235,11 @@ Result<std::string> serialize(const TimetableDocument& document) {
   }
   if (error) return *std::move(error);
 
+  // One byte a character in the code page.
+  if (line.size() > kMaxDocumentLineLength) {
+    return Error{"a line of " + std::to_string(line.size()) + " bytes, longer than a reader takes",
+                 EFBIG};
+  }
   line += kLineEnd;
   Result<std::string> bytes = cp1256::encode(line);
   if (!bytes) return Error{"the code page cannot hold " + bytes.error().message};

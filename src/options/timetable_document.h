@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ namespace kelvane::options {
 using reg::FieldDelimiter;
 inline constexpr int kDocumentSectionCount = 53;
 inline constexpr int kMaxCellItems = 2268;
+// Real documents stay far below 1 MiB; a reader takes a line up to this
+// long, and the writer never writes a longer one.
+inline constexpr std::size_t kMaxDocumentLineLength = 4 * 1024 * 1024;
 
 // Everything one timetable document holds, as plain values.
 struct TimetableDocument {
@@ -52,7 +56,9 @@ TimetableDocument emptyTimetableDocument();
 // without damaging the document: a character the code page lacks (never
 // written as "?"), a line break or a section separator anywhere, a
 // FieldDelimiter inside an item or an item ending in U+200D (either would
-// move the item boundaries), or more than 2268 cell texts.
+// move the item boundaries), or more than 2268 cell texts. A line longer
+// than kMaxDocumentLineLength, which no reader would take back, fails with
+// EFBIG as its system error.
 [[nodiscard]] Result<std::string> serialize(const TimetableDocument& document);
 
 // Reads the first line of a file's bytes (ended by CR LF, LF, CR or the end

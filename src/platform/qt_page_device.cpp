@@ -3,14 +3,19 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "common/text_files.h"
 #include "platform/qt_drawing.h"
@@ -54,6 +59,18 @@ bool isWholePdf(const std::string& bytes) {
          bytes.compare(offset, kXref.size(), kXref) == 0;
 }
 
+// Why the printer could not write its file, as far as the file system tells: its answer to one
+// more block written past the file's end (no space left, the user's share used up, a file size
+// limit); 0 when it takes that block. Asked only of a file that has failed, and is thrown away.
+int growthFailure(int fd) {
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return errno;
+  const off_t block = file.st_blksize > 0 ? file.st_blksize : 4096;
+  const std::vector<char> zeros(static_cast<std::size_t>(block));
+  const off_t end = (file.st_size + block - 1) / block * block;
+  return ::pwrite(fd, zeros.data(), zeros.size(), end) < 0 ? errno : 0;
+}
+
 }  // namespace
 
 QtPageDevice::QtPageDevice(std::unique_ptr<QPrinter> printer)
@@ -66,34 +83,36 @@ QtPageDevice::QtPageDevice(std::unique_ptr<QPrinter> printer)
 QtPageDevice::QtPageDevice(std::unique_ptr<QPrinter> printer, std::filesystem::path pdfFile)
     : QtPageDevice(std::move(printer)) {
   m_pdfFile = std::move(pdfFile);
-  Result<std::filesystem::path> temporary = createTemporaryFor(m_pdfFile);
+  Result<TemporaryFile> temporary = createTemporaryFor(m_pdfFile);
   if (!temporary) {
-    m_failure = temporary.error().message;
+    m_failure = temporary.error();
     return;
   }
-  m_temporary = temporary.value();
-  m_printer->setOutputFileName(pathToQString(*m_temporary));
+  m_temporary.emplace(std::move(temporary).value());
+  m_printer->setOutputFileName(pathToQString(m_temporary->writablePath()));
 }
 
 QtPageDevice::~QtPageDevice() {
   if (m_painter.isActive()) m_painter.end();
-  removeTemporary();
 }
 
-void QtPageDevice::removeTemporary() {
-  if (m_temporary) ::unlink(m_temporary->c_str());
-  m_temporary.reset();
+Error QtPageDevice::printerFailure(const std::string& what) const {
+  const int cause = m_temporary ? growthFailure(m_temporary->descriptor()) : 0;
+  if (cause == 0) return Error{what};
+  return Error{
+      "the PDF file " + m_pdfFile.string() + " could not be written: " + std::strerror(cause),
+      cause};
 }
 
 void QtPageDevice::finishPdfFile() {
-  const Result<std::string> written = readFileBytes(*m_temporary);
+  const Result<std::string> written = readFileBytes(m_temporary->writablePath());
   if (!written || !isWholePdf(written.value())) {
-    m_failure = "the PDF file " + m_pdfFile.string() + " was not written whole";
+    m_failure = printerFailure("the PDF file " + m_pdfFile.string() + " was not written whole");
     return;
   }
-  const Status replaced = replaceByTemporary(*m_temporary, m_pdfFile);
-  m_temporary.reset();  // renamed, or removed on failure
-  if (!replaced) m_failure = replaced.error().message;
+  const Status replaced = replaceByTemporary(std::move(*m_temporary));
+  m_temporary.reset();
+  if (!replaced) m_failure = replaced.error();
 }
 
 bool QtPageDevice::painting() {
@@ -101,7 +120,7 @@ bool QtPageDevice::painting() {
   if (m_begun) return true;
   m_begun = true;
   if (!m_painter.begin(m_printer.get())) {
-    m_failure = "the printer could not start the document";
+    m_failure = printerFailure("the printer could not start the document");
     return false;
   }
   m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -180,21 +199,21 @@ int QtPageDevice::textWidth(std::u16string_view text) {
 
 void QtPageDevice::newPage() {
   if (!painting()) return;
-  if (!m_printer->newPage()) m_failure = "the printer could not start a new page";
+  if (!m_printer->newPage()) m_failure = printerFailure("the printer could not start a new page");
 }
 
 Status QtPageDevice::endDocument() {
   if (m_begun && !m_ended && !m_failure) {
     m_ended = true;
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error) {
-      m_failure = "the printer could not finish the document";
+      m_failure = printerFailure("the printer could not finish the document");
     } else if (m_temporary) {
       finishPdfFile();
     }
   }
   // Nothing drawn, or a failure: no file is left.
-  removeTemporary();
-  if (m_failure) return Error{*m_failure};
+  m_temporary.reset();
+  if (m_failure) return *m_failure;
   return success();
 }
 

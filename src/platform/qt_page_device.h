@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/text_files.h"
 #include "printing/page_device.h"
 
 class QPrinter;
@@ -28,9 +29,10 @@ class QtPageDevice final : public printing::PageDevice {
   // The printer must be set up for A4 portrait on the full page.
   explicit QtPageDevice(std::unique_ptr<QPrinter> printer);
   // A PDF file, written as every file of the program is: the printer (set to
-  // PDF) writes a temporary file beside pdfFile, which replaces pdfFile only
-  // once the document is complete and whole. On any failure the temporary
-  // file is removed and pdfFile is left as it was.
+  // PDF) writes a TemporaryFile for pdfFile, nameless where the file system
+  // allows, which replaces pdfFile only once the document is complete and
+  // whole. On any failure the temporary file is removed and pdfFile is left
+  // as it was; a failure of the file system carries its error number.
   QtPageDevice(std::unique_ptr<QPrinter> printer, std::filesystem::path pdfFile);
   ~QtPageDevice() override;
   QtPageDevice(const QtPageDevice&) = delete;
@@ -55,8 +57,10 @@ class QtPageDevice final : public printing::PageDevice {
   void fontChanged();
   const QFontMetricsF& metrics();
   double toDevice(int twips) const { return twips * m_pixelsPerTwip; }
+  // A failure of the printer; for a PDF, the file system's own when it
+  // refuses the file more bytes (no space left, a file size limit).
+  Error printerFailure(const std::string& what) const;
   void finishPdfFile();
-  void removeTemporary();
 
   std::unique_ptr<QPrinter> m_printer;
   QPainter m_painter;
@@ -70,9 +74,9 @@ class QtPageDevice final : public printing::PageDevice {
   bool m_opaque = false;
   bool m_begun = false;
   bool m_ended = false;
-  std::optional<std::string> m_failure;
+  std::optional<Error> m_failure;
   std::filesystem::path m_pdfFile;
-  std::optional<std::filesystem::path> m_temporary;  // until it replaces m_pdfFile
+  std::optional<TemporaryFile> m_temporary;  // until it replaces m_pdfFile
 };
 
 }  // namespace kelvane

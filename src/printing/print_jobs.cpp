@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/message_boxes.h"
 #include "common/scheduler.h"
 #include "options/document_place.h"
+#include "options/save_failed_message.h"
 #include "printing/err1.h"
 #include "printing/error_check.h"
 #include "printing/form3.h"
@@ -21,6 +23,16 @@ namespace {
 
 TimerId timerOf(PrintJobKind job) {
   return job == PrintJobKind::DayTables ? TimerId::School1Timer14 : TimerId::School1Timer4;
+}
+
+// A file the system would not let be written (a PDF on a full disk, without permission) is told
+// as a file save is, naming the file and why; anything else as a printer failure, naming the
+// file when there is one.
+std::u16string printFailedMessage(const std::filesystem::path& file, const Error& cause) {
+  if (!file.empty() && cause.systemError != 0) return options::saveFailedMessage(file, cause);
+  std::u16string message(kPrintFailedMessage);
+  if (!file.empty()) message += u"\r\n" + options::pathText(file);
+  return message;
 }
 
 }  // namespace
@@ -79,9 +91,8 @@ void PrintJobs::printOnPaper(PrintJobKind job, const PrintSnapshot& snapshot) {
   m_ports.host.hideBusyIndicator();
   m_ports.host.reselectRowStatusList();
   if (!printed) {
-    std::u16string message(kPrintFailedMessage);
-    if (!file.empty()) message += u"\r\n" + options::pathText(file);
-    m_ports.messageBoxes.UnicodeMessageBox(message, MessageStyleBase, kPrintingTitle);
+    m_ports.messageBoxes.UnicodeMessageBox(printFailedMessage(file, printed.error()),
+                                           MessageStyleBase, kPrintingTitle);
   }
 }
 

@@ -8,7 +8,8 @@
 
 namespace kelvane::printing {
 
-// Told when printing failed; the job's end steps have run by then.
+// Told when printing failed; the job's end steps have run by then. A PDF
+// file the system would not let be written is told as a file save is.
 inline constexpr std::u16string_view kPrintFailedMessage =
     u" ببووره , چاپكردن سهرى نهگرت . تكايه چاپكهرهكه و پهيوهنديهكهى تاقيبكهرهوه ";
 

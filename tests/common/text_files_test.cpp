@@ -8,15 +8,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "fakes/child_process.h"
 #include "fakes/test_folder.h"
 
 namespace kelvane {
@@ -44,15 +49,25 @@ class TextFilesTest : public ::testing::Test {
   const fs::path m_folder = m_testFolder.path();
 };
 
-// Runs body in a child process of its own and gives the child's wait status.
-int runInChild(const std::function<int()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::_exit(body());
-  }
-  int status = -1;
-  ::waitpid(child, &status, 0);
-  return status;
+using testing::runInChild;
+using testing::runWithPrivateMounts;
+
+bool skippedForWantOfPrivateMounts(int status) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == testing::kNoPrivateMounts;
+}
+
+// Writes 64 KiB to path under a file size limit of 4 KiB, whose signal ends the process half
+// way through the write.
+int writeKilledBySizeLimit(const fs::path& path) {
+  const rlimit noCore{0, 0};
+  rlimit small{};
+  ::getrlimit(RLIMIT_FSIZE, &small);
+  small.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  std::signal(SIGXFSZ, SIG_DFL);
+  static_cast<void>(writeFileAtomically(path, std::string(65536, 'x')));
+  return 0;
 }
 
 // "Note = A" as Windows writes a UTF-16 text file.
@@ -262,18 +277,7 @@ TEST_F(TextFilesTest, WriteFileAtomicallyRefusesALinkLoopOrAReadOnlyLinkTarget) 
 TEST_F(TextFilesTest, AWriteKilledHalfWayLeavesNoTemporaryFileBehind) {
   const fs::path path = writeBytes("school.KUQ", "previous");
   for (int round = 0; round < 2; ++round) {
-    const int status = runInChild([&] {
-      // The file size limit stops the write half way; its signal ends the process.
-      const rlimit noCore{0, 0};
-      rlimit small{};
-      ::getrlimit(RLIMIT_FSIZE, &small);
-      small.rlim_cur = 4096;
-      ::setrlimit(RLIMIT_CORE, &noCore);
-      ::setrlimit(RLIMIT_FSIZE, &small);
-      std::signal(SIGXFSZ, SIG_DFL);
-      static_cast<void>(writeFileAtomically(path, std::string(65536, 'x')));
-      return 0;
-    });
+    const int status = runInChild([&] { return writeKilledBySizeLimit(path); });
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
     EXPECT_EQ(readFileBytes(path).value(), "previous");
@@ -284,29 +288,131 @@ TEST_F(TextFilesTest, AWriteKilledHalfWayLeavesNoTemporaryFileBehind) {
   EXPECT_EQ(folderEntries(), std::vector<fs::path>{"school.KUQ"});
 }
 
-// Only the file's own temporary names are taken for left-overs.
-TEST_F(TextFilesTest, WriteFileAtomicallyRemovesOnlyItsOwnLeftOverTemporaryFiles) {
-  const fs::path path = writeBytes("school.KUQ", "previous");
-  for (const char* leftOver : {"school.KUQ.tmp-0123abcd", "school.KUQ.tmp-ffffffff"}) {
-    writeBytes(leftOver, "half");
-  }
-  const std::vector<fs::path> others = {"other.KUQ.tmp-0123abcd",   "school.KUQ.tmp-0123abc",
-                                        "school.KUQ.tmp-0123abcde", "school.KUQ.tmp-0123ABCD",
-                                        "school.KUQ.tmp-0123abcg",  "school.KUQ.tmp-",
-                                        "school.KUQ.tmp",           "xschool.KUQ.tmp-0123abcd"};
-  for (const fs::path& other : others) writeBytes(other, "someone else's");
-  fs::create_directory(m_folder / "school.KUQ.tmp-00000000");
-  fs::create_symlink("school.KUQ", m_folder / "school.KUQ.tmp-11111111");
+// The temporary file's name never grows with the name it stands for.
+TEST_F(TextFilesTest, EveryNameTheFileSystemTakesIsWritten) {
+  const std::string kurdishLetter = "\xDA\xA9";  // U+06A9, two bytes
+  std::string kurdish250, kurdish255;
+  for (int i = 0; i < 123; ++i) kurdish250 += kurdishLetter;
+  kurdish255 = kurdish250 + kurdishLetter + kurdishLetter + "x.KUQ";
+  kurdish250 += ".KUQ";
+  const std::vector<std::string> names = {std::string(246, 'L') + ".KUQ",
+                                          std::string(251, 'L') + ".KUQ", kurdish250, kurdish255};
+  ASSERT_EQ(names[0].size(), 250u);
+  ASSERT_EQ(names[1].size(), 255u);
+  ASSERT_EQ(names[2].size(), 250u);
+  ASSERT_EQ(names[3].size(), 255u);
+  const auto writesEveryName = [&] {
+    for (const std::string& name : names) {
+      const fs::path path = m_folder / name;
+      for (const char* bytes : {"new", "newer"}) {  // a new file, then one replaced
+        const Status written = writeFileAtomically(path, bytes);
+        if (!written || readFileBytes(path).value() != bytes) return false;
+      }
+      if (folderEntries() != std::vector<fs::path>{name}) return false;
+      fs::remove(path);
+    }
+    return true;
+  };
+  EXPECT_TRUE(writesEveryName());
+
+  // Where the new file has a name from the start.
+  const int status =
+      runWithPrivateMounts(testing::hideProc, [&] { return writesEveryName() ? 0 : 1; });
+  if (skippedForWantOfPrivateMounts(status)) GTEST_SKIP() << "no mounts of its own";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Whatever a user's file is called, a write of another file never removes it.
+TEST_F(TextFilesTest, AUsersFileNamedLikeATemporaryFileIsKept) {
+  const fs::path path = writeBytes("current.KUQ", "previous");
+  const std::vector<fs::path> users = {"current.KUQ.tmp-20251214", "current.KUQ.tmp-0123abcd",
+                                       ".current.KUQ.tmp", "current.KUQ~"};
+  for (const fs::path& user : users) writeBytes(user, "a dated copy");
 
   ASSERT_TRUE(writeFileAtomically(path, "new").ok());
 
-  std::vector<fs::path> expected = others;
-  expected.insert(expected.end(),
-                  {"school.KUQ", "school.KUQ.tmp-00000000", "school.KUQ.tmp-11111111"});
-  std::vector<fs::path> entries = folderEntries();
-  std::sort(entries.begin(), entries.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(entries, expected);
+  EXPECT_EQ(readFileBytes(path).value(), "new");
+  for (const fs::path& user : users) {
+    EXPECT_EQ(readFileBytes(m_folder / user).value(), "a dated copy") << user;
+  }
+  EXPECT_EQ(folderEntries().size(), users.size() + 1);
+}
+
+// Where the new file cannot be made without a name (here there is no /proc to name it by
+// later), it has a temporary name from the start. A write killed half way leaves that file;
+// the next write of the same file removes it, and nothing else.
+TEST_F(TextFilesTest, TheNextWriteRemovesTheTemporaryFileOfAKilledWriteAndNothingElse) {
+  const auto entryNames = [this] {
+    std::set<std::string> names;
+    for (const fs::path& entry : folderEntries()) names.insert(entry.string());
+    return names;
+  };
+  const fs::path path = writeBytes("school.KUQ", "previous");
+  const fs::path other = writeBytes("another school with a longer name.KUQ", "other");
+  std::vector<std::string> leftOvers;  // of path, then of other
+  for (const fs::path& killed : {path, other}) {
+    const std::set<std::string> before = entryNames();
+    const int status =
+        runWithPrivateMounts(testing::hideProc, [&] { return writeKilledBySizeLimit(killed); });
+    if (skippedForWantOfPrivateMounts(status)) GTEST_SKIP() << "no mounts of its own";
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    std::vector<std::string> added;
+    std::ranges::set_difference(entryNames(), before, std::back_inserter(added));
+    ASSERT_EQ(added.size(), 1u);
+    leftOvers.push_back(added[0]);
+  }
+  // Hidden, and as long for a long name as for a short one.
+  EXPECT_TRUE(leftOvers[0].starts_with(".")) << leftOvers[0];
+  EXPECT_EQ(leftOvers[0].size(), leftOvers[1].size());
+  EXPECT_LT(leftOvers[0].size(), 40u);
+
+  // Names like it that the program never makes, and its own kind of name on what is not a
+  // regular file.
+  const std::size_t lastDigit = leftOvers[0].rfind(".tmp") - 1;
+  const auto withLastDigit = [&](char digit) {
+    std::string name = leftOvers[0];
+    name[lastDigit] = digit;
+    return name;
+  };
+  const char digit = leftOvers[0][lastDigit];
+  const std::string folderOfOwnKind = withLastDigit(digit == 'a' ? 'b' : 'a');
+  const std::string linkOfOwnKind = withLastDigit(digit == 'c' ? 'd' : 'c');
+  std::string upper = leftOvers[0];
+  std::ranges::transform(upper, upper.begin(), [](char ch) { return std::toupper(ch); });
+  const std::vector<std::string> kept = {withLastDigit('g'),        upper,
+                                         leftOvers[0] + "x",        leftOvers[0].substr(1),
+                                         "school.KUQ.tmp-20251214", "school.KUQ.tmp-0123abcd"};
+  for (const std::string& name : kept) writeBytes(name, "someone else's");
+  fs::create_directory(m_folder / folderOfOwnKind);
+  fs::create_symlink("school.KUQ", m_folder / linkOfOwnKind);
+
+  ASSERT_TRUE(writeFileAtomically(path, "new").ok());
+
+  std::set<std::string> expected(kept.begin(), kept.end());
+  expected.insert(
+      {"school.KUQ", other.filename().string(), leftOvers[1], folderOfOwnKind, linkOfOwnKind});
+  EXPECT_EQ(entryNames(), expected);
+  EXPECT_EQ(readFileBytes(path).value(), "new");
+}
+
+// The system's error comes back, so that the user can be told why.
+TEST_F(TextFilesTest, AWriteToAFullFileSystemSaysSoAndKeepsTheOldFile) {
+  const fs::path small = m_folder / "small";
+  fs::create_directory(small);
+  const int status = runWithPrivateMounts(
+      [&] { return testing::mountSmallFileSystem(small, 64 * 1024); },
+      [&] {
+        const fs::path path = small / "school.KUQ";
+        if (!writeFileAtomically(path, "previous").ok()) return 1;
+        const Status full = writeFileAtomically(path, std::string(256 * 1024, 'x'));
+        if (full.ok() || full.error().systemError != ENOSPC) return 2;
+        if (readFileBytes(path).value() != "previous") return 3;
+        return std::distance(fs::directory_iterator(small), fs::directory_iterator()) == 1 ? 0 : 4;
+      });
+  if (skippedForWantOfPrivateMounts(status)) GTEST_SKIP() << "no mounts of its own";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(TextFilesTest, FailedRenameLeavesTheOldTargetAndNoTemporaryFile) {

@@ -33,9 +33,9 @@ class FakePrinterPort final : public printing::PrinterPort {
   std::vector<std::u16string> names;
   std::optional<int> current;
   int setupShown = 0;
-  bool callOff = false;        // the next documents are called off (no PDF file chosen)
-  std::string failure;         // the next documents fail to print with this
-  std::filesystem::path file;  // the next documents are written to this PDF file
+  bool callOff = false;          // the next documents are called off (no PDF file chosen)
+  std::optional<Error> failure;  // the next documents fail to print with this
+  std::filesystem::path file;    // the next documents are written to this PDF file
   std::vector<std::u16string> jobNames;
   std::vector<std::unique_ptr<RecordingPageDevice>> documents;
 

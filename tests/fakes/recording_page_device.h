@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +97,7 @@ class RecordingPageDevice final : public printing::PageDevice {
   Status endDocument() override {
     push({.kind = Kind::End});
     ended = true;
-    return failure.empty() ? success() : Status(Error{failure});
+    return failure ? Status(*failure) : success();
   }
 
   std::filesystem::path outputFile() const override { return file; }
@@ -171,8 +172,8 @@ class RecordingPageDevice final : public printing::PageDevice {
     return lines;
   }
 
-  // Set to make endDocument() fail with this description.
-  std::string failure;
+  // Set to make endDocument() fail with this error.
+  std::optional<Error> failure;
   // Set for a document written to a PDF file.
   std::filesystem::path file;
   bool ended = false;

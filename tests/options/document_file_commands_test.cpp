@@ -13,6 +13,7 @@
 #include "common/utf8.h"
 #include "options/document_place.h"
 #include "options/document_reader.h"
+#include "options/save_failed_message.h"
 #include "options_window_fixture.h"
 
 namespace kelvane::options {

@@ -276,24 +276,31 @@ TEST(DocumentReaderSizeTest, ReadsNoFurtherThanTheFirstLineUpToFourMebibytes) {
     return document;
   };
 
+  // The program never writes a longer line; another program might.
+  const auto longerThanTheLimit = [&] {
+    std::string bytes = serialize(lineOfLength(4 * kMebibyte)).value();
+    bytes.insert(bytes.begin(), 'a');
+    return bytes;
+  };
+
   struct Case {
     const char* what;
-    std::optional<TimetableDocument> document;  // nothing: no line end at all
+    std::optional<TimetableDocument> document;  // what the file holds, when it is read
+    std::string bytes;                          // or the file, when it is not
     std::uintmax_t sparseFileSize;              // 0: the file ends with the line
-    bool reads;
   };
   const std::vector<Case> cases = {
-      {"a valid line before a huge rest", intactDocument(), kHugeFileSize, true},
-      {"a line of exactly 4 MiB", lineOfLength(4 * kMebibyte), 0, true},
-      {"a line of 4 MiB and one byte", lineOfLength(4 * kMebibyte + 1), 0, false},
-      {"a huge file without a line end", std::nullopt, kHugeFileSize, false},
+      {"a valid line before a huge rest", intactDocument(), {}, kHugeFileSize},
+      {"a line of exactly 4 MiB", lineOfLength(4 * kMebibyte), {}, 0},
+      {"a line of 4 MiB and one byte", std::nullopt, longerThanTheLimit(), 0},
+      {"a huge file without a line end", std::nullopt, {}, kHugeFileSize},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     kelvane::testing::TestFolder folder;
     DocumentState fresh(folder.path());
     const std::filesystem::path path = folder.path() / "school.KUQ";
-    testing::writeBytes(path, c.document ? serialize(*c.document).value() : std::string());
+    testing::writeBytes(path, c.document ? serialize(*c.document).value() : c.bytes);
     if (c.sparseFileSize > 0) std::filesystem::resize_file(path, c.sparseFileSize);
     setStartingState(fresh, path);
     const Observed before = observe(fresh);
@@ -302,7 +309,7 @@ TEST(DocumentReaderSizeTest, ReadsNoFurtherThanTheFirstLineUpToFourMebibytes) {
     const Status status = ReadTimetableDocument(path, fresh.targets(), fresh.place);
     const std::optional<std::uint64_t> readAfter = bytesReadSoFar();
 
-    if (c.reads) {
+    if (c.document) {
       ASSERT_TRUE(status) << status.error().message;
       EXPECT_EQ(captureDocument(fresh.sources()), *c.document);
     } else {

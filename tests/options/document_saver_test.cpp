@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,13 @@ namespace kelvane::options {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The reasons the save message gives after "the file cannot be saved", in the
+// shipped fonts' letter shapes: its own two, no space left, a file too large.
+constexpr std::u16string_view kSaveFailedReasons =
+    u"لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\nياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت";
+constexpr std::u16string_view kNoSpaceReason = u"شويَني بةتالَ لةسةر ديسكةكة نةماوة";
+constexpr std::u16string_view kTooLargeReason = u"ضونكة زوَر طةورةية";
 using testing::DocumentState;
 using testing::fileBytes;
 using testing::writeBytes;
@@ -50,13 +58,15 @@ class DocumentSaverTest : public ::testing::Test {
     return entries;
   }
 
-  void expectSaveFailedMessages(std::size_t count) {
+  // count messages, each saying that the file at path could not be saved, with the save
+  // message's reasons unless another is given.
+  void expectSaveFailedMessages(std::size_t count, const std::filesystem::path& path,
+                                std::u16string_view reason = kSaveFailedReasons) {
     ASSERT_EQ(m_state.messagePort.shown.size(), count);
     for (const MessageBoxRequest& box : m_state.messagePort.shown) {
       EXPECT_EQ(box.kind, MessageBoxKind::Unicode);
-      EXPECT_EQ(box.text,
-                FontTextToUnicode(u"مةلةفةكة خةزن ناكريت لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\n"
-                                  u"ياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت"));
+      EXPECT_EQ(box.text, FontTextToUnicode(u"مةلةفةكة خةزن ناكريت " + std::u16string(reason)) +
+                              u"\r\n" + pathText(path));
       EXPECT_EQ(box.style, MessageStyleBase);
       EXPECT_EQ(box.title, u"Kelvane");
     }
@@ -160,7 +170,7 @@ TEST_F(DocumentSaverTest, ATargetThatCannotBeWrittenShowsTheMessageOnEveryReques
     runTimers();
     m_saver.SaveRequest();
     runTimers();
-    expectSaveFailedMessages(2);
+    expectSaveFailedMessages(2, target);
     EXPECT_EQ(m_state.place.currentDocumentPath(), target);
     EXPECT_FALSE(m_state.scheduler.isRunning(TimerId::School1Timer24));
   }
@@ -183,7 +193,7 @@ TEST_F(DocumentSaverTest, AReadOnlyDocumentIsNeverReplacedAndEverySaveSaysSo) {
   m_saver.SaveRequest();
   runTimers();
   EXPECT_EQ(m_writes, 3);
-  expectSaveFailedMessages(3);
+  expectSaveFailedMessages(3, documentPath());
   EXPECT_EQ(fileBytes(documentPath()), previous);
   EXPECT_EQ(std::filesystem::status(documentPath()).permissions(), std::filesystem::perms(0444));
   EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
@@ -230,21 +240,95 @@ TEST_F(DocumentSaverTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
   EXPECT_EQ(m_writes, 1);
   EXPECT_EQ(fileBytes(documentPath()), previous);
   EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
-  expectSaveFailedMessages(1);
+  expectSaveFailedMessages(1, documentPath(), kTooLargeReason);
 }
 
-// Temporary files that a save killed half way left beside the document are
-// gone once the start-up save has written it.
-TEST_F(DocumentSaverTest, TheStartUpSaveRemovesTemporaryFilesOfAKilledSave) {
-  writeBytes(documentPath(), "previous document\r\n");
-  writeBytes(m_folder.path() / "school.KUQ.tmp-0a1b2c3d", "half a docu");
-  writeBytes(m_folder.path() / "school.KUQ.tmp-9e8f7a6b", "half");
+// The message says why when the system said so, and names the file.
+TEST_F(DocumentSaverTest, TheSaveMessageSaysWhyTheSystemRefused) {
+  struct Case {
+    int systemError;
+    std::u16string_view reason;
+  };
+  const std::vector<Case> cases = {
+      {ENOSPC, kNoSpaceReason},     {EDQUOT, kNoSpaceReason},  {EFBIG, kTooLargeReason},
+      {EACCES, kSaveFailedReasons}, {EIO, kSaveFailedReasons}, {0, kSaveFailedReasons},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.systemError);
+    DocumentState state(m_folder.path());
+    DocumentSaver saver(state.scheduler, state.place, state.sources(), state.messageBoxes,
+                        [&](const std::filesystem::path&, std::string_view) -> Status {
+                          return Error{"refused", c.systemError};
+                        });
+    state.place.setCurrentDocumentPath(documentPath());
+    EXPECT_FALSE(saver.writeDocument());
+    ASSERT_EQ(state.messagePort.shown.size(), 1u);
+    EXPECT_EQ(state.messagePort.shown[0].text,
+              FontTextToUnicode(u"مةلةفةكة خةزن ناكريت " + std::u16string(c.reason)) + u"\r\n" +
+                  pathText(documentPath()));
+  }
+}
+
+// A dated copy of the user's, named like a temporary file of the document,
+// is the user's own: saving the document never removes it.
+TEST_F(DocumentSaverTest, TheStartUpSaveKeepsAUsersFileNamedLikeATemporaryFile) {
+  const std::filesystem::path copy = m_folder.path() / "school.KUQ.tmp-20251214";
+  writeBytes(documentPath(), expectedBytes());
+  writeBytes(copy, expectedBytes());
+  m_state.grid.setLessonText(grid::CellIndex(7), u"وهرزش");
   m_state.place.setCurrentDocumentPath(documentPath());
   m_saver.enableAutoSave();
   runTimers();
   EXPECT_EQ(m_writes, 1);
   EXPECT_EQ(fileBytes(documentPath()), expectedBytes());
-  EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
+  EXPECT_NE(fileBytes(copy), expectedBytes());
+  EXPECT_TRUE(parse(fileBytes(copy)));
+  EXPECT_EQ(folderEntries(m_folder.path()).size(), 2u);
+}
+
+// The file system takes names of up to 255 bytes; so does the save.
+TEST_F(DocumentSaverTest, ADocumentWithANameOfTwoHundredAndFiftyBytesIsSaved) {
+  std::string kurdish;  // ASCII letters and Kurdish ones (two bytes each in UTF-8)
+  for (int i = 0; i < 123; ++i) kurdish += "\xDA\xA9";
+  for (const std::string& name : {std::string(246, 'L') + ".KUQ", kurdish + ".KUQ"}) {
+    ASSERT_EQ(name.size(), 250u);
+    const std::filesystem::path path = m_folder.path() / name;
+    m_state.place.setCurrentDocumentPath(path);
+    ASSERT_TRUE(m_saver.writeDocument());
+    EXPECT_EQ(fileBytes(path), expectedBytes());
+    EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{name});
+    std::filesystem::remove(path);
+  }
+  EXPECT_TRUE(m_state.messagePort.shown.empty());
+}
+
+// A document at the reader's limit that the program lengthens (here a
+// heading font size of two digits for one of one) is refused rather than
+// written unreadable; the file keeps the document it holds.
+TEST_F(DocumentSaverTest, ADocumentTheProgramWouldNotReadBackIsNeverWritten) {
+  m_state.options.setComboIndex(OptionCombo::HeadingFontSize, 6);
+  TimetableDocument document = captureDocument(m_state.sources());
+  const std::size_t lineLength = expectedBytes().size() - 2;
+  std::u16string& schoolName = document.options.headingFields[0];
+  schoolName.append(kMaxDocumentLineLength - lineLength, u'a');
+  const std::string atTheLimit = serialize(document).value();
+  ASSERT_EQ(atTheLimit.size(), kMaxDocumentLineLength + 2);
+  writeBytes(documentPath(), atTheLimit);
+  m_state.place.setCurrentDocumentPath(documentPath());
+  ASSERT_TRUE(ReadTimetableDocument(documentPath(), m_state.targets(), m_state.place));
+
+  m_state.options.setComboIndex(OptionCombo::HeadingFontSize, 10);
+  EXPECT_FALSE(m_saver.writeDocument());
+
+  EXPECT_EQ(m_writes, 0);
+  EXPECT_EQ(fileBytes(documentPath()), atTheLimit);
+  expectSaveFailedMessages(1, documentPath(), kTooLargeReason);
+
+  // Back at the limit, it is saved, and read back.
+  m_state.options.setComboIndex(OptionCombo::HeadingFontSize, 6);
+  ASSERT_TRUE(m_saver.writeDocument());
+  EXPECT_EQ(fileBytes(documentPath()), atTheLimit);
+  EXPECT_TRUE(readDocumentFile(documentPath()));
 }
 
 TEST_F(DocumentSaverTest, ATextTheCodePageLacksIsNeverWritten) {
@@ -257,7 +341,7 @@ TEST_F(DocumentSaverTest, ATextTheCodePageLacksIsNeverWritten) {
   runTimers();
   EXPECT_EQ(m_writes, 0);
   EXPECT_EQ(fileBytes(documentPath()), previous);
-  expectSaveFailedMessages(1);
+  expectSaveFailedMessages(1, documentPath());
 
   // Once the text can be kept, the next request saves.
   m_state.grid.setLessonText(grid::CellIndex(10), u"ڕ");

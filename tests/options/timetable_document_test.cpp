@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,24 @@ TEST(TimetableDocumentTest, RefusesTextsThatWouldDamageTheDocument) {
     EXPECT_NE(bytes.error().message.find(c.named), std::string::npos)
         << c.what << ": " << bytes.error().message;
   }
+}
+
+// A reader takes a line of up to kMaxDocumentLineLength bytes; the writer
+// writes no longer one.
+TEST(TimetableDocumentTest, NeverWritesALineLongerThanAReaderTakes) {
+  TimetableDocument document = smallDocument();
+  const std::size_t lineLength = smallDocumentBytes().size() - 2;
+  const std::size_t nameLength = document.options.headingFields[0].size();
+  document.options.headingFields[0].assign(kMaxDocumentLineLength - lineLength + nameLength, u'a');
+  const Result<std::string> atTheLimit = serialize(document);
+  ASSERT_TRUE(atTheLimit);
+  EXPECT_EQ(atTheLimit.value().size(), kMaxDocumentLineLength + 2);
+  EXPECT_EQ(parse(atTheLimit.value()).value(), document);
+
+  document.options.headingFields[0] += u'a';
+  const Result<std::string> longer = serialize(document);
+  ASSERT_FALSE(longer);
+  EXPECT_EQ(longer.error().systemError, EFBIG);
 }
 
 TEST(TimetableDocumentTest, ReadsOnlyTheFirstLineWhateverEndsIt) {

@@ -14,9 +14,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <functional>
 #include <optional>
 
+#include "fakes/child_process.h"
 #include "fakes/recording_page_device.h"
 #include "platform/qt_page_device.h"
 #include "platform/qt_printer_port.h"
@@ -96,19 +99,36 @@ QByteArray readText(const QString& path) {
 }
 
 // Writes the school's pages of one job into a PDF through the printer port's
-// PDF printer and returns the page count the layout predicts.
-int printToPdf(const printing::PrintSnapshot& school, printing::PrintJobKind job,
-               const QString& file) {
+// PDF printer: the page count the layout predicts, or the failure reported.
+// beforeTheEnd runs once everything is drawn, before the document ends.
+Result<int> printToPdf(const printing::PrintSnapshot& school, printing::PrintJobKind job,
+                       const QString& file, const std::function<void()>& beforeTheEnd = {}) {
   QtPrinterPort port([file](std::u16string_view) { return std::optional(toPath(file)); });
   port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
   std::unique_ptr<printing::PageDevice> device = port.openDocument(u"ئازادى.PDF");
-  if (!device) return -1;
+  if (!device) return Error{"no document"};
   printing::PrintSections(*device, school, job, {true, true});
-  if (!device->endDocument()) return -1;
+  if (beforeTheEnd) beforeTheEnd();
+  if (Status ended = device->endDocument(); !ended) return ended.error();
 
   testing::RecordingPageDevice recorded;
   printing::PrintSections(recorded, school, job, {true, true});
   return recorded.pageCount();
+}
+
+// In a child process: the system's error number of a failed PDF, or
+// kPrinted when the PDF was written.
+constexpr int kPrinted = 200;
+int printedOrWhyNot(const Result<int>& printed) {
+  return printed ? kPrinted : printed.error().systemError;
+}
+
+QStringList filesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+bool skippedForWantOfPrivateMounts(int status) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == testing::kNoPrivateMounts;
 }
 
 // Where the body of a text's letters stands, in twips: its measured width,
@@ -217,9 +237,12 @@ class QtPageDeviceTest : public QObject {
     const QString file =
         outputFolder() + u"/"_qs + QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_qs;
     QFile::remove(file);
-    const int predicted = printToPdf(longNamesGroup == 0 ? testing::fiftyFourClassSchool()
-                                                         : testing::longNamesSchool(longNamesGroup),
-                                     static_cast<printing::PrintJobKind>(job), file);
+    const Result<int> printed =
+        printToPdf(longNamesGroup == 0 ? testing::fiftyFourClassSchool()
+                                       : testing::longNamesSchool(longNamesGroup),
+                   static_cast<printing::PrintJobKind>(job), file);
+    QVERIFY(printed);
+    const int predicted = printed.value();
     QCOMPARE(predicted, pages);
 
     const PdfFacts facts = pdfFacts(file);
@@ -342,9 +365,8 @@ class QtPageDeviceTest : public QObject {
     }
   }
 
-  // The file system is made full by a file size limit in a child process,
-  // which then prints a school: the writes past the limit fail (a full disk
-  // fails them the same way), and so must the document.
+  // A file size limit in a child process, which then prints a school: the
+  // writes past the limit fail, and so must the document, saying why.
   void aPdfCutShortIsReportedAndLeavesNoFile_data() {
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<bool>("existing");
@@ -363,32 +385,140 @@ class QtPageDeviceTest : public QObject {
     if (existing) writeText(file, "kept");
     const printing::PrintSnapshot school = testing::fiftyFourClassSchool();
 
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
+    const int status = testing::runInChild([&] {
       ::signal(SIGXFSZ, SIG_IGN);
       const struct rlimit fileSize = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-      if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) ::_exit(2);
-      const int pages = printToPdf(school, printing::PrintJobKind::DayTables, file);
-      ::_exit(pages < 0 ? 0 : 1);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
+      if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
+      return printedOrWhyNot(printToPdf(school, printing::PrintJobKind::DayTables, file));
+    });
     QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);  // the failure was reported
-    const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(left, existing ? QStringList{u"ئازادى.pdf"_qs} : QStringList{});
+    QCOMPARE(WEXITSTATUS(status), EFBIG);  // the failure was reported, and why
+    QCOMPARE(filesIn(folder.path()), existing ? QStringList{u"ئازادى.pdf"_qs} : QStringList{});
     if (existing) QCOMPARE(readText(file), QByteArray("kept"));
+  }
+
+  // A full file system: a small one mounted where only a child process sees
+  // it. The child reports what it was told and whether any file is left.
+  void aPdfOnAFullDiskSaysSoAndLeavesNoFile() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"ئازادى.pdf"_qs);
+    constexpr int kFileLeft = 201;
+    const int status = testing::runWithPrivateMounts(
+        [&] { return testing::mountSmallFileSystem(toPath(folder.path()), 64 * 1024); },
+        [&] {
+          const int printed = printedOrWhyNot(
+              printToPdf(testing::fiftyFourClassSchool(), printing::PrintJobKind::DayTables, file));
+          return filesIn(folder.path()).isEmpty() ? printed : kFileLeft;
+        });
+    if (skippedForWantOfPrivateMounts(status)) QSKIP("no mounts of its own");
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), ENOSPC);
+  }
+
+  // Renaming over a file needs only a writable folder; a read-only PDF is
+  // kept all the same, and the reason is given (the mode decides, for root
+  // too).
+  void aReadOnlyPdfIsKeptAndSaysWhy() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"ئازادى.pdf"_qs);
+    writeText(file, "kept");
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
+    const Result<int> printed =
+        printToPdf(testing::fiftyFourClassSchool(), printing::PrintJobKind::DayTables, file);
+    QVERIFY(!printed);
+    QCOMPARE(printed.error().systemError, EACCES);
+    QCOMPARE(filesIn(folder.path()), QStringList{u"ئازادى.pdf"_qs});
+    QCOMPARE(readText(file), QByteArray("kept"));
+  }
+
+  // A PDF is written without a name until it is whole: a job ended half way
+  // leaves nothing, however it ends.
+  void aPdfJobKilledHalfWayLeavesNothing_data() {
+    QTest::addColumn<bool>("bySizeLimit");  // otherwise killed once all is drawn
+    QTest::addColumn<bool>("existing");
+    for (const bool bySizeLimit : {false, true}) {
+      for (const bool existing : {false, true}) {
+        QTest::addRow("%s%s", bySizeLimit ? "by the file size limit" : "after drawing",
+                      existing ? ", over a file" : "")
+            << bySizeLimit << existing;
+      }
+    }
+  }
+
+  void aPdfJobKilledHalfWayLeavesNothing() {
+    QFETCH(bool, bySizeLimit);
+    QFETCH(bool, existing);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"ئازادى.pdf"_qs);
+    if (existing) writeText(file, "kept");
+    const int status = testing::runInChild([&] {
+      const struct rlimit noCore = {0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      if (bySizeLimit) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const struct rlimit fileSize = {20 * 1024, 20 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+      }
+      const auto kill = [] { ::raise(SIGKILL); };
+      static_cast<void>(printToPdf(testing::fiftyFourClassSchool(),
+                                   printing::PrintJobKind::DayTables, file,
+                                   bySizeLimit ? std::function<void()>() : kill));
+      return 0;
+    });
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), bySizeLimit ? SIGXFSZ : SIGKILL);
+    QCOMPARE(filesIn(folder.path()), existing ? QStringList{u"ئازادى.pdf"_qs} : QStringList{});
+    if (existing) QCOMPARE(readText(file), QByteArray("kept"));
+  }
+
+  // Without /proc a PDF has a temporary name from the start; the left-over of
+  // a killed job is removed by the next PDF of that name.
+  void theNextPdfOfThatNameRemovesTheLeftOverOfAKilledJob() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"ئازادى.pdf"_qs);
+    const printing::PrintSnapshot school = testing::fiftyFourClassSchool();
+    const int status = testing::runWithPrivateMounts(testing::hideProc, [&] {
+      static_cast<void>(
+          printToPdf(school, printing::PrintJobKind::DayTables, file, [] { ::raise(SIGKILL); }));
+      return 0;
+    });
+    if (skippedForWantOfPrivateMounts(status)) QSKIP("no mounts of its own");
+    QVERIFY(WIFSIGNALED(status));
+    const QStringList left = filesIn(folder.path());
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left[0].startsWith(u'.'), qPrintable(left[0]));
+
+    QVERIFY(printToPdf(school, printing::PrintJobKind::DayTables, file));
+    QCOMPARE(filesIn(folder.path()), QStringList{u"ئازادى.pdf"_qs});
+  }
+
+  // The file system takes names of up to 255 bytes; the print dialog
+  // proposes the school's name, which may be that long in Kurdish letters.
+  void aPdfWithANameOfTheLongestLengthIsWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("250 bytes, ASCII") << QString(246, u'L') + u".pdf"_qs;
+    QTest::newRow("255 bytes, ASCII") << QString(251, u'L') + u".pdf"_qs;
+    QTest::newRow("250 bytes, Kurdish") << QString(123, QChar(0x06A9)) + u".pdf"_qs;
+  }
+
+  void aPdfWithANameOfTheLongestLengthIsWritten() {
+    QFETCH(QString, name);
+    QVERIFY(name.toUtf8().size() >= 250);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    const Result<int> printed =
+        printToPdf(testing::fiftyFourClassSchool(), printing::PrintJobKind::DayTables, file);
+    QVERIFY2(printed, printed ? "" : printed.error().message.c_str());
+    QCOMPARE(filesIn(folder.path()), QStringList{name});
+    QCOMPARE(pdfFacts(file).pages, printed.value());
   }
 
   void aWholePdfReplacesTheChosenFile() {
     QTemporaryDir folder;
     const QString file = folder.filePath(u"ئازادى.pdf"_qs);
     writeText(file, "kept");
-    QVERIFY(printToPdf(testing::fiftyFourClassSchool(), printing::PrintJobKind::DayTables, file) >
-            0);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{u"ئازادى.pdf"_qs});
+    QVERIFY(printToPdf(testing::fiftyFourClassSchool(), printing::PrintJobKind::DayTables, file));
+    QCOMPARE(filesIn(folder.path()), QStringList{u"ئازادى.pdf"_qs});
     QCOMPARE(pdfFacts(file).pages, 2 + 6 + 1);
   }
 

@@ -200,7 +200,7 @@ TEST_F(PrintCommandTest, APrinterFailureIsToldAfterTheJobHasEnded) {
   loadTwoTeachers();
   placeAllLessons();
   command.Command1_MouseUp();
-  printers.failure = "out of paper";
+  printers.failure = Error{"out of paper"};
   m_mainWindow.recount().status().setP12Visible(true);
   dialog.Command0_MouseUp();
   advance(1ms);

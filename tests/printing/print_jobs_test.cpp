@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/font_text.h"
 #include "printing/error_check.h"
 #include "printing_rig.h"
 
@@ -114,13 +117,36 @@ INSTANTIATE_TEST_SUITE_P(Jobs, GridKeepingTest,
                            return std::string(info.param.name);
                          });
 
-TEST(PrintJobsTest, APrinterFailureIsToldAfterTheJobHasEnded) {
-  // A printer, and a PDF file the message names.
-  const std::filesystem::path files[] = {{}, "/srv/خشته/ئازادى.pdf"};
-  for (const std::filesystem::path& file : files) {
+// A failing printer is told as such; a PDF file that the system would not
+// let be written is told as a file save is, saying why.
+TEST(PrintJobsTest, AFailureIsToldAfterTheJobHasEnded) {
+  const std::filesystem::path pdf = "/srv/خشته/ئازادى.pdf";
+  const std::u16string printerFailed(kPrintFailedMessage);
+  const std::u16string fileFailed = u"مةلةفةكة خةزن ناكريت ";
+  struct Case {
+    const char* what;
+    std::filesystem::path file;
+    int systemError;
+    std::u16string message;  // before FontTextToUnicode where it is a file's
+  };
+  const std::vector<Case> cases = {
+      {"a printer", {}, 0, printerFailed},
+      {"the PDF printer", pdf, 0, printerFailed + u"\r\n/srv/خشته/ئازادى.pdf"},
+      {"a PDF on a full disk", pdf, ENOSPC,
+       FontTextToUnicode(fileFailed + u"شويَني بةتالَ لةسةر ديسكةكة نةماوة") +
+           u"\r\n/srv/خشته/ئازادى.pdf"},
+      {"a PDF over the file size limit", pdf, EFBIG,
+       FontTextToUnicode(fileFailed + u"ضونكة زوَر طةورةية") + u"\r\n/srv/خشته/ئازادى.pdf"},
+      {"a PDF without permission", pdf, EACCES,
+       FontTextToUnicode(fileFailed + u"لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\n"
+                                      u"ياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت") +
+           u"\r\n/srv/خشته/ئازادى.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     PrintingRig rig;
-    rig.printers.failure = "printer offline";
-    rig.printers.file = file;
+    rig.printers.failure = Error{"refused", c.systemError};
+    rig.printers.file = c.file;
     rig.open();
     rig.dialog.Command0_MouseUp();
     rig.host.calls.clear();
@@ -128,9 +154,7 @@ TEST(PrintJobsTest, APrinterFailureIsToldAfterTheJobHasEnded) {
 
     EXPECT_EQ(rig.host.calls, kPaperSteps);
     ASSERT_EQ(rig.messages.shown.size(), 1u);
-    EXPECT_EQ(rig.messages.shown[0].text,
-              file.empty() ? std::u16string(kPrintFailedMessage)
-                           : std::u16string(kPrintFailedMessage) + u"\r\n/srv/خشته/ئازادى.pdf");
+    EXPECT_EQ(rig.messages.shown[0].text, c.message);
     EXPECT_EQ(rig.messages.shown[0].title, u"چاپكردن");
     EXPECT_EQ(rig.scheduler.interval(TimerId::School1Timer14), 0);
   }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace kelvane::options {
+
+// The messages that tell a file could not be written. Stored in the shipped fonts' letter
+// shapes; shown through FontTextToUnicode.
+inline constexpr std::u16string_view kSaveFailedMessage =
+    u"مةلةفةكة خةزن ناكريت لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\n"
+    u"ياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت";
+// The disk (or the user's share of it) is full.
+inline constexpr std::u16string_view kNoSpaceSaveFailedMessage =
+    u"مةلةفةكة خةزن ناكريت شويَني بةتالَ لةسةر ديسكةكة نةماوة";
+// The file would be larger than allowed: than a document the program reads back, or than the
+// system lets a file grow.
+inline constexpr std::u16string_view kTooLargeSaveFailedMessage =
+    u"مةلةفةكة خةزن ناكريت ضونكة زوَر طةورةية";
+
+// What the user is told when the file at path could not be written: the save message, saying
+// why when the system's error names a cause the user can act on (no space left, a file too
+// large), then the file's name.
+std::u16string saveFailedMessage(const std::filesystem::path& path, const Error& cause);
+
+}  // namespace kelvane::options
