@@ -29,18 +29,15 @@ std::optional<std::filesystem::path> DocumentHandOver(SettingsStore& settings,
   settings.write(hand_over_settings::kApplication, hand_over_settings::kSection,
                  hand_over_settings::kDocumentPathKey, u"");
 
-  if (handedOver.empty()) {
-    place.useScratchDocument();
-    return std::nullopt;
-  }
   std::filesystem::path path(toSystemBytes(handedOver));
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    place.useScratchDocument();
-    return path;
+  if (!handedOver.empty() && std::filesystem::is_regular_file(path, error)) {
+    place.setCurrentDocumentPath(std::move(path));
+    return std::nullopt;
   }
-  place.setCurrentDocumentPath(std::move(path));
-  return std::nullopt;
+  place.useScratchDocument();
+  if (handedOver.empty()) return std::nullopt;
+  return path;
 }
 
 }  // namespace kelvane::startup

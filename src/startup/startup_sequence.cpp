@@ -204,8 +204,8 @@ void StartUpSequence::runTimer3() {
       failStartUp();
       return;
     }
-    // Told as a document that cannot be read is told while the main window
-    // loads; the scratch document is in use already.
+    // Said here, as a document that cannot be read is said while the main
+    // window loads; the scratch document is in use already.
     if (m_refusedDocument) {
       options::showUnopenedDocumentMessage(m_ports.messageBoxes, *m_refusedDocument);
     }

@@ -162,8 +162,7 @@ class StartUpSequence final : public RestartNotice {
   StartUpPorts m_ports;
   options::DocumentPlace& m_documentPlace;
   StartUpHooks& m_hooks;
-  // A handed-over name that named no document, to be told once the start-up
-  // window shows.
+  // A handed-over name that named no document, told on Timer3's first tick.
   std::optional<std::filesystem::path> m_refusedDocument;
 
   StartUpWindowState m_state;

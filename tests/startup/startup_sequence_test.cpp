@@ -203,7 +203,8 @@ TEST_P(StartUpHandOverTest, ADocumentThatIsNoFileIsToldByNameBeforeTheMainWindow
   const fs::path folder = m_folder.path() / "\xCE\xD4\xCA\xE5";
   fs::create_directories(folder / "folder.KUQ");
   ASSERT_EQ(::mkfifo((folder / "fifo.KUQ").c_str(), 0644), 0);
-  const fs::path document = folder / GetParam();
+  const std::string name = std::string(GetParam()) + ".KUQ";
+  const fs::path document = folder / name;
   m_settings.write("Movra", "Settings", "Movra Path",
                    u'"' + fromSystemBytes(document.native()) + u'"');
 
@@ -214,18 +215,15 @@ TEST_P(StartUpHandOverTest, ADocumentThatIsNoFileIsToldByNameBeforeTheMainWindow
   EXPECT_EQ(m_messagesAtLoad, 1u);
   const MessageBoxRequest& box = m_messagePort.shown.front();
   EXPECT_EQ(box.text, u"ببووره , كردنهوه سهرى نهگرت\r\n" + fromUtf8(m_folder.path().string()) +
-                          u"/\uFFFD\uFFFD\uFFFD\uFFFD/" + fromUtf8(GetParam()));
+                          u"/\uFFFD\uFFFD\uFFFD\uFFFD/" + fromUtf8(name));
   EXPECT_EQ(box.style, 0u);
   EXPECT_TRUE(m_place.isScratchDocument());
   EXPECT_EQ(m_settings.read("Movra", "Settings", "Movra Path"), std::u16string());
   EXPECT_FALSE(m_programControl.ending());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, StartUpHandOverTest, ::testing::Values("missing.KUQ", "folder.KUQ", "fifo.KUQ"),
-    [](const auto& info) {
-      return std::string(info.param).substr(0, std::string(info.param).find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(Kinds, StartUpHandOverTest, ::testing::Values("missing", "folder", "fifo"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(StartUpSequenceTest, AScaledDisplayEndsWithTheMessageAndStartsNothing) {
   m_display.twipsPerPixel = 12;  // 120 dots per inch
