@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/scheduler.h"
+#include "common/utf8.h"
 #include "launcher/desktop_folder.h"
 #include "launcher/launcher.h"
 #include "launcher/ui/start1.h"
@@ -18,10 +19,9 @@
 
 int main(int argc, char** argv) {
   // Taken before QApplication removes the options it knows: the command line
-  // is handed on as it was given.
+  // is handed on as it was given, byte for byte, also a name that is no UTF-8.
   std::vector<std::u16string> arguments;
-  for (int i = 1; i < argc; ++i)
-    arguments.push_back(kelvane::toU16(QString::fromLocal8Bit(argv[i])));
+  for (int i = 1; i < argc; ++i) arguments.push_back(kelvane::fromSystemBytes(argv[i]));
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tervalona"));

@@ -4,6 +4,8 @@ namespace kelvane {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// A byte b that is no part of valid UTF-8 stands as U+DC00 + b (always U+DC80..U+DCFF).
+constexpr char16_t kEscapedByte = 0xDC00;
 
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -35,9 +37,8 @@ void appendUtf16(std::u16string& out, char32_t cp) {
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-}  // namespace
-
-std::string toUtf8(std::u16string_view text) {
+// With keepBytes, a lone U+DC80..U+DCFF gives back the byte it stands for.
+std::string encode(std::u16string_view text, bool keepBytes) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -46,6 +47,8 @@ std::string toUtf8(std::u16string_view text) {
         text[i + 1] <= 0xDFFF) {
       appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
+    } else if (keepBytes && unit >= kEscapedByte + 0x80 && unit <= kEscapedByte + 0xFF) {
+      out.push_back(static_cast<char>(unit - kEscapedByte));
     } else if (unit >= 0xD800 && unit <= 0xDFFF) {
       appendUtf8(out, kReplacement);
     } else {
@@ -55,7 +58,8 @@ std::string toUtf8(std::u16string_view text) {
   return out;
 }
 
-std::u16string fromUtf8(std::string_view bytes) {
+// With keepBytes, each byte of a malformed sequence becomes U+DC00 + byte on its own.
+std::u16string decode(std::string_view bytes, bool keepBytes) {
   std::u16string out;
   out.reserve(bytes.size());
   std::size_t i = 0;
@@ -88,10 +92,38 @@ std::u16string fromUtf8(std::string_view bytes) {
     }
     const bool valid = length != 0 && used == length && cp >= minimum && cp <= 0x10FFFF &&
                        !(cp >= 0xD800 && cp <= 0xDFFF);
-    appendUtf16(out, valid ? cp : kReplacement);
-    i += used;
+    if (valid) {
+      appendUtf16(out, cp);
+      i += used;
+    } else if (keepBytes) {
+      out.push_back(static_cast<char16_t>(kEscapedByte + lead));
+      ++i;
+    } else {
+      appendUtf16(out, kReplacement);
+      i += used;
+    }
   }
   return out;
+}
+
+}  // namespace
+
+std::string toUtf8(std::u16string_view text) { return encode(text, false); }
+
+std::u16string fromUtf8(std::string_view bytes) { return decode(bytes, false); }
+
+std::u16string fromSystemBytes(std::string_view bytes) { return decode(bytes, true); }
+
+std::string toSystemBytes(std::u16string_view text) { return encode(text, true); }
+
+std::u16string shownSystemBytes(std::string_view bytes) {
+  std::u16string shown = fromSystemBytes(bytes);
+  for (char16_t& unit : shown) {
+    if (unit >= kEscapedByte + 0x80 && unit <= kEscapedByte + 0xFF) {
+      unit = static_cast<char16_t>(kReplacement);
+    }
+  }
+  return shown;
 }
 
 }  // namespace kelvane

@@ -10,4 +10,15 @@ namespace kelvane {
 std::string toUtf8(std::u16string_view text);
 std::u16string fromUtf8(std::string_view bytes);
 
+// The system's names (file names, command lines) are byte strings that need not be UTF-8. They
+// pass through text exactly: valid UTF-8 reads as its text, and each other byte b as the lone
+// low surrogate U+DC00 + b (U+DC80..U+DCFF), which no valid UTF-8 gives; toSystemBytes gives the
+// bytes back. A UTF-8 name reads as fromUtf8 reads it.
+std::u16string fromSystemBytes(std::string_view bytes);
+std::string toSystemBytes(std::u16string_view text);
+
+// A name as the user is shown it: valid UTF-8 as its letters, every other byte as one U+FFFD, so
+// that no byte is silently dropped.
+std::u16string shownSystemBytes(std::string_view bytes);
+
 }  // namespace kelvane

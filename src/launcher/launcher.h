@@ -37,7 +37,7 @@ struct LauncherPorts {
 // Where the launcher runs and what it was started with.
 struct LauncherContext {
   std::filesystem::path executable;  // the launcher's own absolute path
-  std::u16string commandLine;
+  std::u16string commandLine;        // as the system gave it (fromSystemBytes)
   std::filesystem::path homeFolder;
   std::filesystem::path configFolder;  // where user-dirs.dirs is looked for
 };

@@ -1,13 +1,15 @@
 #include "launcher/launcher_pointer_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstddef>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include "common/text_files.h"
 
 namespace kelvane::launcher {
 
@@ -17,47 +19,109 @@ std::filesystem::path launcherPointerFilePath(const std::filesystem::path& launc
 
 namespace {
 
-// The ELF identification, and an executable or shared-object type in the
-// header's byte order.
-bool isElfExecutable(const std::filesystem::path& program) {
+// A regular file opened for reading, or nothing (missing, a folder, a FIFO, a device...). It is
+// looked at before it is opened, and opened without waiting and without becoming a terminal's,
+// so that no FIFO or device put there meanwhile is ever waited for or read.
+class RegularFile {
+ public:
+  explicit RegularFile(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (m_fd >= 0 && (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+      ::close(m_fd);
+      m_fd = -1;
+    }
+    m_mode = status.st_mode;
+  }
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+  ~RegularFile() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+
+  bool isOpen() const { return m_fd >= 0; }
+  bool isExecutable() const { return isOpen() && (m_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0; }
+
+  // Up to size bytes from the start; fewer at the file's end or on a failure.
+  std::size_t read(void* into, std::size_t size) const {
+    std::size_t done = 0;
+    while (isOpen() && done < size) {
+      const ssize_t count = ::read(m_fd, static_cast<char*>(into) + done, size - done);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) break;
+      done += static_cast<std::size_t>(count);
+    }
+    return done;
+  }
+
+ private:
+  int m_fd = -1;
+  mode_t m_mode = 0;
+};
+
+// A regular file with an execute permission whose ELF identification names an executable or
+// shared-object type in the header's byte order.
+bool isElfProgram(const std::filesystem::path& program) {
+  const RegularFile file(program);
+  if (!file.isExecutable()) return false;
   constexpr std::size_t kHeaderBytes = 18;
   constexpr unsigned char kLittleEndian = 1;
   constexpr unsigned kExecutable = 2;
   constexpr unsigned kSharedObject = 3;  // what a position-independent program is
-  std::ifstream file(program, std::ios::binary);
   std::array<unsigned char, kHeaderBytes> header{};
-  if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+  if (file.read(header.data(), header.size()) != header.size()) return false;
   if (header[0] != 0x7F || header[1] != 'E' || header[2] != 'L' || header[3] != 'F') return false;
   const unsigned type =
       header[5] == kLittleEndian ? header[16] | (header[17] << 8) : (header[16] << 8) | header[17];
   return type == kExecutable || type == kSharedObject;
 }
 
+// C0 controls (NUL, line ends, escape...), DEL, and the C1 controls as UTF-8 writes them
+// (C2 80..C2 9F). A byte of another code page's letter is none of these.
+bool holdsControlCharacter(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if (byte < 0x20 || byte == 0x7F) return true;
+    if (byte == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(line[i + 1]) <= 0x9F) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The pointer file's first line without its line end, when the file is a regular file and the
+// line ends within the first kPointerFileReadLimit bytes (or the file does).
+std::optional<std::string> readFirstPointerLine(const std::filesystem::path& pointerFile) {
+  const RegularFile file(pointerFile);
+  if (!file.isOpen()) return std::nullopt;
+  std::string bytes(kPointerFileReadLimit, '\0');
+  bytes.resize(file.read(bytes.data(), bytes.size()));
+  const std::size_t lineEnd = bytes.find('\n');
+  if (lineEnd == std::string::npos && bytes.size() == kPointerFileReadLimit) return std::nullopt;
+  std::string line = bytes.substr(0, lineEnd);
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
+}
+
 }  // namespace
 
-bool isStartableProgram(const std::filesystem::path& program) {
-  if (!program.is_absolute() || program.filename() != kMainProgramName) return false;
+std::optional<std::filesystem::path> startableProgram(const std::filesystem::path& named) {
+  if (!named.is_absolute() || named.filename() != kMainProgramName) return std::nullopt;
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(program, error);
-  if (error || !std::filesystem::is_regular_file(status)) return false;
-  using std::filesystem::perms;
-  return (status.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) !=
-             perms::none &&
-         isElfExecutable(program);
+  std::filesystem::path program = std::filesystem::canonical(named, error);
+  if (error || program.filename() != kMainProgramName || !isElfProgram(program)) {
+    return std::nullopt;
+  }
+  return program;
 }
 
 std::optional<std::filesystem::path> readLauncherPointerFile(
     const std::filesystem::path& pointerFile) {
-  const Result<std::string> bytes = readFileBytes(pointerFile);
-  if (!bytes) return std::nullopt;
-  std::string_view firstLine = bytes.value();
-  firstLine = firstLine.substr(0, firstLine.find('\n'));
-  if (firstLine.ends_with('\r')) firstLine.remove_suffix(1);
-  if (firstLine.empty()) return std::nullopt;
-
-  std::filesystem::path program(firstLine);
-  if (!isStartableProgram(program)) return std::nullopt;
-  return program;
+  const std::optional<std::string> line = readFirstPointerLine(pointerFile);
+  if (!line || line->empty() || holdsControlCharacter(*line)) return std::nullopt;
+  return startableProgram(std::filesystem::path(*line));
 }
 
 }  // namespace kelvane::launcher

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -16,14 +17,23 @@ std::filesystem::path launcherPointerFilePath(const std::filesystem::path& launc
 // pointer file.
 inline constexpr std::string_view kMainProgramName = "Kelvane";
 
-// Whether a program may be started from this path: an absolute path to a
-// file called Kelvane that is a regular file with an execute permission and
-// an ELF executable (a program or a position-independent program), never a
-// script or any other program the pointer file might have been changed to.
-bool isStartableProgram(const std::filesystem::path& program);
+// No more of the pointer file is read; a first line that does not end within
+// it is refused (no path the system takes is that long).
+inline constexpr std::size_t kPointerFileReadLimit = 4096;
 
-// The program the pointer file names, when its first line is a startable
-// program; nothing for a missing or empty file or any other first line.
+// The file to start for a path named as the main program: the file the path
+// ends at once every link on the way is followed, when the path is absolute
+// and called Kelvane and that file is called Kelvane too and is a regular file
+// with an execute permission and an ELF executable (a program or a
+// position-independent program); never a script or any other program a link
+// or the pointer file might lead to. Starting the file returned, not the
+// path, leaves no link to be changed between the check and the start.
+std::optional<std::filesystem::path> startableProgram(const std::filesystem::path& named);
+
+// The program the pointer file names, checked as above. Nothing for a missing
+// or empty file, for anything but a regular file (a FIFO, a device, a link to
+// one), for a first line with a control character (a NUL among them) and for
+// any other first line.
 std::optional<std::filesystem::path> readLauncherPointerFile(
     const std::filesystem::path& pointerFile);
 

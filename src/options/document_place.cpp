@@ -22,6 +22,8 @@ void DocumentPlace::setCaption(std::u16string_view caption) {
   m_changed.notify(DocumentPlaceChange::Caption);
 }
 
-std::u16string pathText(const std::filesystem::path& path) { return fromUtf8(path.native()); }
+std::u16string pathText(const std::filesystem::path& path) {
+  return shownSystemBytes(path.native());
+}
 
 }  // namespace kelvane::options

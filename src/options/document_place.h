@@ -45,7 +45,8 @@ class DocumentPlace {
   Signal<DocumentPlaceChange> m_changed;
 };
 
-// A path as the program's texts show it.
+// A path as the program's texts show it: a byte that is no part of UTF-8 (a
+// name from an older system) shows as a mark of its own.
 std::u16string pathText(const std::filesystem::path& path);
 
 }  // namespace kelvane::options

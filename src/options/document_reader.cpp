@@ -49,13 +49,25 @@ Status ReadTimetableDocument(const std::filesystem::path& path, const DocumentTa
   return success();
 }
 
+namespace {
+
+void showDocumentMessage(MessageBoxes& messageBoxes, std::u16string_view message,
+                         const std::filesystem::path& path) {
+  messageBoxes.UnicodeMessageBox(std::u16string(message) + u"\r\n" + pathText(path),
+                                 message_style::kOk);
+}
+
+}  // namespace
+
 void showUnreadDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path,
                                const Error& cause) {
   const bool refused = cause.systemError == EACCES || cause.systemError == EPERM;
-  const std::u16string_view message =
-      refused ? kUnreadableDocumentMessage : kDamagedDocumentMessage;
-  messageBoxes.UnicodeMessageBox(std::u16string(message) + u"\r\n" + pathText(path),
-                                 message_style::kOk);
+  showDocumentMessage(messageBoxes, refused ? kUnreadableDocumentMessage : kDamagedDocumentMessage,
+                      path);
+}
+
+void showUnopenedDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path) {
+  showDocumentMessage(messageBoxes, kUnreadableDocumentMessage, path);
 }
 
 }  // namespace kelvane::options

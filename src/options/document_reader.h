@@ -50,7 +50,8 @@ using DocumentApplier = std::function<void(const TimetableDocument&)>;
                                            const DocumentApplier& apply = {});
 
 inline constexpr std::u16string_view kDamagedDocumentMessage = u"ببووره ئهم مهلهفه تيَكچووه";
-// A file this user may not read: opening it did not succeed.
+// A file this user may not read, or no file to read at all: opening it did
+// not succeed.
 inline constexpr std::u16string_view kUnreadableDocumentMessage = u"ببووره , كردنهوه سهرى نهگرت";
 
 // Tells the user that the document at path could not be read, naming the
@@ -58,5 +59,9 @@ inline constexpr std::u16string_view kUnreadableDocumentMessage = u"ببووره
 // other failure as a damaged document.
 void showUnreadDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path,
                                const Error& cause);
+
+// Tells the user that there was no document to open at path (missing, a
+// folder, a FIFO, a device), naming it as for a refused one.
+void showUnopenedDocumentMessage(MessageBoxes& messageBoxes, const std::filesystem::path& path);
 
 }  // namespace kelvane::options

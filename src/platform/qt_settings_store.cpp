@@ -1,7 +1,9 @@
 #include "platform/qt_settings_store.h"
 
+#include <QByteArray>
 #include <QSettings>
 
+#include "common/utf8.h"
 #include "platform/qt_text.h"
 
 namespace kelvane {
@@ -23,13 +25,21 @@ std::optional<std::u16string> QtSettingsStore::read(std::string_view application
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, latin1(application));
   const QVariant value = settings.value(keyPath(section, key));
   if (!value.isValid()) return std::nullopt;
+  if (value.typeId() == QMetaType::QByteArray) {
+    return fromSystemBytes(value.toByteArray().toStdString());
+  }
   return toU16(value.toString());
 }
 
 void QtSettingsStore::write(std::string_view application, std::string_view section,
                             std::string_view key, std::u16string_view value) {
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, latin1(application));
-  settings.setValue(keyPath(section, key), toQString(value));
+  const QString text = toQString(value);
+  if (text.isValidUtf16()) {
+    settings.setValue(keyPath(section, key), text);
+  } else {
+    settings.setValue(keyPath(section, key), QByteArray::fromStdString(toSystemBytes(value)));
+  }
 }
 
 void QtSettingsStore::remove(std::string_view application, std::string_view section,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "common/hand_over_settings_keys.h"
 #include "common/settings_store.h"
@@ -18,7 +19,8 @@ std::u16string stripHandOverQuotes(std::u16string_view path) {
   return std::u16string(path);
 }
 
-void DocumentHandOver(SettingsStore& settings, options::DocumentPlace& place) {
+std::optional<std::filesystem::path> DocumentHandOver(SettingsStore& settings,
+                                                      options::DocumentPlace& place) {
   const std::u16string handedOver = stripHandOverQuotes(
       GetSetting(settings, hand_over_settings::kApplication, hand_over_settings::kSection,
                  hand_over_settings::kDocumentPathKey));
@@ -27,13 +29,15 @@ void DocumentHandOver(SettingsStore& settings, options::DocumentPlace& place) {
   settings.write(hand_over_settings::kApplication, hand_over_settings::kSection,
                  hand_over_settings::kDocumentPathKey, u"");
 
-  const std::filesystem::path path(toUtf8(handedOver));
+  std::filesystem::path path(toSystemBytes(handedOver));
   std::error_code error;
   if (!handedOver.empty() && std::filesystem::is_regular_file(path, error)) {
-    place.setCurrentDocumentPath(path);
-  } else {
-    place.useScratchDocument();
+    place.setCurrentDocumentPath(std::move(path));
+    return std::nullopt;
   }
+  place.useScratchDocument();
+  if (handedOver.empty()) return std::nullopt;
+  return path;
 }
 
 }  // namespace kelvane::startup

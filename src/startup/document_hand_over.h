@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +17,12 @@ namespace kelvane::startup {
 std::u16string stripHandOverQuotes(std::u16string_view path);
 
 // Reads "Movra Path", clears it at once and makes the named file the current
-// document when it is an existing regular file; anything else (an empty
-// setting, a missing path, a folder) leaves the scratch document in use.
-void DocumentHandOver(SettingsStore& settings, options::DocumentPlace& place);
+// document when it is an existing regular file; anything else leaves the
+// scratch document in use. The setting holds the name as the launcher was
+// given it, byte for byte (fromSystemBytes). A name that names no regular file
+// (missing, a folder, a FIFO, a device) comes back, for the start-up to tell
+// the user; an empty setting is no name.
+[[nodiscard]] std::optional<std::filesystem::path> DocumentHandOver(SettingsStore& settings,
+                                                                    options::DocumentPlace& place);
 
 }  // namespace kelvane::startup

@@ -18,6 +18,7 @@
 #include "common/text_files.h"
 #include "common/text_value.h"
 #include "options/document_place.h"
+#include "options/document_reader.h"
 #include "startup/data_files.h"
 #include "startup/document_hand_over.h"
 
@@ -99,7 +100,7 @@ void StartUpSequence::start() {
   if (language >= 0 && language < static_cast<long long>(m_languageFiles.size())) {
     m_languageTable = LoadLanguageTable(m_languageFiles[static_cast<std::size_t>(language)].path);
   }
-  DocumentHandOver(m_ports.settings, m_documentPlace);
+  m_refusedDocument = DocumentHandOver(m_ports.settings, m_documentPlace);
   addShippedFonts();
 
   if (!displayIsUnscaled()) {
@@ -202,6 +203,11 @@ void StartUpSequence::runTimer3() {
     if (!CreateDefaultDataFiles(m_ports.paths)) {
       failStartUp();
       return;
+    }
+    // Said here, as a document that cannot be read is said while the main
+    // window loads; the scratch document is in use already.
+    if (m_refusedDocument) {
+      options::showUnopenedDocumentMessage(m_ports.messageBoxes, *m_refusedDocument);
     }
     m_hooks.loadMainWindow();
     if (m_ports.programControl.ending()) return;

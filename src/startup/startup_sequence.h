@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,6 +162,8 @@ class StartUpSequence final : public RestartNotice {
   StartUpPorts m_ports;
   options::DocumentPlace& m_documentPlace;
   StartUpHooks& m_hooks;
+  // A handed-over name that named no document, told on Timer3's first tick.
+  std::optional<std::filesystem::path> m_refusedDocument;
 
   StartUpWindowState m_state;
   Signal<StartUpWindowChange> m_changed;

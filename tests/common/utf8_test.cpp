@@ -46,5 +46,33 @@ TEST(Utf8, LoneSurrogateBecomesReplacementCharacter) {
             "b");
 }
 
+// Names from older systems are code page 1256 bytes: خشته.KUQ as CE D4 CA E5.
+TEST(SystemBytes, AnyByteStringComesBackExactlyAndUtf8ReadsAsItsText) {
+  struct Case {
+    std::string bytes;
+    std::u16string text;
+  };
+  const std::vector<Case> cases = {
+      {"/srv/\xD8\xAE.KUQ", u"/srv/\u062E.KUQ"},  // UTF-8: as fromUtf8 reads it
+      {"/srv/\xCE\xD4\xCA\xE5.KUQ", u"/srv/\xDCCE\xDCD4\xDCCA\xDCE5.KUQ"},
+      {"\xE5\x81/", u"\xDCE5\xDC81/"},          // a sequence cut short: each byte on its own
+      {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},  // an encoded surrogate
+      {"\xF0\x9F\x98\x80\xFF", u"\U0001F600\xDCFF"},
+      {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fromSystemBytes(c.bytes), c.text) << c.bytes;
+    EXPECT_EQ(toSystemBytes(c.text), c.bytes) << c.bytes;
+  }
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
+  EXPECT_EQ(toSystemBytes(fromSystemBytes(everyByte)), everyByte);
+}
+
+TEST(SystemBytes, AreShownWithAMarkForEveryByteThatIsNoLetter) {
+  EXPECT_EQ(shownSystemBytes("/srv/\xCE\xD4\xCA\xE5 \xD8\xAE.KUQ"),
+            u"/srv/\uFFFD\uFFFD\uFFFD\uFFFD \u062E.KUQ");
+}
+
 }  // namespace
 }  // namespace kelvane

@@ -1,15 +1,19 @@
 #include "launcher/launcher.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/text_files.h"
 #include "common/utf8.h"
+#include "fakes/bytes_read.h"
 #include "launcher/launcher_fixture.h"
+#include "launcher/launcher_pointer_file.h"
 
 namespace kelvane::launcher {
 namespace {
@@ -146,12 +150,20 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"KurdishPath", u"/home/ڕێبوار/خشته 1.KUQ", u"/home/ڕێبوار/خشته 1.KUQ/admin"}),
     [](const ::testing::TestParamInfo<ArgumentsCase>& info) { return info.param.name; });
 
-// What the pointer file holds; {program} stands for the executable main
+// What the pointer file is; {program} stands for the executable main
 // program, {folder} for the launcher's folder.
+enum class PointerKind {
+  None,        // no pointer file
+  File,        // a regular file holding content
+  Fifo,        // a FIFO nobody writes into
+  DeviceLink,  // a link to /dev/zero, which never ends
+};
+
 struct PointerCase {
   const char* name;
-  std::optional<std::string> content;  // none: no pointer file
-  bool starts;
+  PointerKind kind;
+  std::string content;
+  bool starts;  // the main program, and nothing else
 };
 
 class LauncherPointerFileTest : public ::testing::TestWithParam<PointerCase> {
@@ -166,58 +178,113 @@ std::string expand(std::string text, const std::string& mark, const std::string&
   return text;
 }
 
-TEST_P(LauncherPointerFileTest, StartsOnlyTheBuiltProgram) {
-  const PointerCase& c = GetParam();
-  const fs::path plainFile = f.launcherFolder / "notes.txt";
-  writeFile(plainFile, "text\n");
-  fs::permissions(plainFile, fs::perms(0644));
-  // Executable files the launcher must not start in the program's place.
-  const auto executable = [&](const fs::path& path, const std::string& bytes) {
+// Files the launcher must not start in the main program's place, and links to
+// them and to the main program.
+void writeStrangers(const LauncherFixture& f) {
+  const fs::path& folder = f.launcherFolder;
+  const auto executable = [](const fs::path& path, const std::string& bytes) {
     writeFile(path, bytes);
     fs::permissions(path, fs::perms(0755));
   };
-  executable(f.launcherFolder / "script" / "Kelvane", "#!/bin/sh\n");
-  executable(f.launcherFolder / "Kelvane-other", elfProgramBytes());
+  writeFile(folder / "notes.txt", "text\n");
+  fs::permissions(folder / "notes.txt", fs::perms(0644));
+  executable(folder / "script" / "Kelvane", "#!/bin/sh\n");
+  executable(folder / "Kelvane-other", elfProgramBytes());
   std::string library = elfProgramBytes();
   library[16] = 1;  // a relocatable object, no program
-  executable(f.launcherFolder / "object" / "Kelvane", library);
+  executable(folder / "object" / "Kelvane", library);
+  // Programs called Kelvane in folders whose names hold a control character.
+  executable(folder / "escape\x1b" / "Kelvane", elfProgramBytes());
+  executable(folder / "next-line\xc2\x85" / "Kelvane", elfProgramBytes());
+  for (const auto& [link, target] :
+       {std::pair{"shell", fs::path("/bin/sh")}, std::pair{"other", folder / "Kelvane-other"},
+        std::pair{"link", f.mainProgram}}) {
+    fs::create_directories(folder / link);
+    fs::create_symlink(target, folder / link / "Kelvane");
+  }
+}
+
+TEST_P(LauncherPointerFileTest, StartsOnlyTheBuiltProgram) {
+  const PointerCase& c = GetParam();
+  writeStrangers(f);
   fs::remove(f.pointerFile);
-  if (c.content) {
-    std::string content = expand(*c.content, "{program}", f.mainProgram.string());
-    content = expand(content, "{folder}", f.launcherFolder.string());
-    writeFile(f.pointerFile, content);
+  switch (c.kind) {
+    case PointerKind::None:
+      break;
+    case PointerKind::File:
+      writeFile(f.pointerFile, expand(expand(c.content, "{program}", f.mainProgram.string()),
+                                      "{folder}", f.launcherFolder.string()));
+      break;
+    case PointerKind::Fifo:
+      ASSERT_EQ(::mkfifo(f.pointerFile.c_str(), 0644), 0);
+      break;
+    case PointerKind::DeviceLink:
+      fs::create_symlink("/dev/zero", f.pointerFile);
+      break;
   }
 
   f.run(u"/srv/school.KUQ");
 
   if (c.starts) {
     ASSERT_EQ(f.processes.starts.size(), 1u);
-    EXPECT_EQ(f.processes.starts[0].program, f.mainProgram);
+    // The very file that was checked, with no link left on the way.
+    EXPECT_EQ(f.processes.starts[0].program, fs::canonical(f.mainProgram));
   } else {
-    EXPECT_TRUE(f.processes.starts.empty());
+    EXPECT_TRUE(f.processes.starts.empty()) << f.processes.starts[0].program;
   }
   // Nothing else changes: the hand-over is stored and the launcher ends after the wait.
   EXPECT_EQ(f.setting("Movra Path"), u"/srv/school.KUQ");
   EXPECT_EQ(f.control.endedAt, Instant(3500ms));
 }
 
+using namespace std::string_literals;
+using K = PointerKind;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LauncherPointerFileTest,
-    ::testing::Values(PointerCase{"Executable", "{program}\n", true},
-                      PointerCase{"WithoutLineEnd", "{program}", true},
-                      PointerCase{"WindowsLineEnd", "{program}\r\nrest\r\n", true},
-                      PointerCase{"OnlyTheFirstLineCounts", "\n{program}\n", false},
-                      PointerCase{"Missing", std::nullopt, false}, PointerCase{"Empty", "", false},
-                      PointerCase{"RelativePath", "opt/kelvane/Kelvane\n", false},
-                      PointerCase{"Folder", "{folder}\n", false},
-                      PointerCase{"NotExecutable", "{folder}/notes.txt\n", false},
-                      PointerCase{"MissingProgram", "{program}-gone\n", false},
-                      PointerCase{"TrailingBlank", "{program} \n", false},
-                      PointerCase{"Script", "{folder}/script/Kelvane\n", false},
-                      PointerCase{"OtherProgram", "{folder}/Kelvane-other\n", false},
-                      PointerCase{"SystemShell", "/bin/sh\n", false},
-                      PointerCase{"NoProgramType", "{folder}/object/Kelvane\n", false}),
+    ::testing::Values(
+        PointerCase{"Executable", K::File, "{program}\n", true},
+        PointerCase{"WithoutLineEnd", K::File, "{program}", true},
+        PointerCase{"WindowsLineEnd", K::File, "{program}\r\nrest\r\n", true},
+        PointerCase{"LinkToTheProgram", K::File, "{folder}/link/Kelvane\n", true},
+        PointerCase{"OnlyTheFirstLineCounts", K::File, "\n{program}\n", false},
+        PointerCase{"Missing", K::None, "", false}, PointerCase{"Empty", K::File, "", false},
+        PointerCase{"RelativePath", K::File, "opt/kelvane/Kelvane\n", false},
+        PointerCase{"Folder", K::File, "{folder}\n", false},
+        PointerCase{"NotExecutable", K::File, "{folder}/notes.txt\n", false},
+        PointerCase{"MissingProgram", K::File, "{program}-gone\n", false},
+        PointerCase{"TrailingBlank", K::File, "{program} \n", false},
+        PointerCase{"Script", K::File, "{folder}/script/Kelvane\n", false},
+        PointerCase{"OtherProgram", K::File, "{folder}/Kelvane-other\n", false},
+        PointerCase{"SystemShell", K::File, "/bin/sh\n", false},
+        PointerCase{"NoProgramType", K::File, "{folder}/object/Kelvane\n", false},
+        PointerCase{"NulBeforeTheName", K::File, "{folder}/Kelvane-other\0/Kelvane\n"s, false},
+        PointerCase{"SystemShellBeforeANul", K::File, "/bin/sh\0/Kelvane\n"s, false},
+        PointerCase{"ControlCharacter", K::File, "{folder}/escape\x1b/Kelvane\n", false},
+        PointerCase{"NextLineCharacter", K::File, "{folder}/next-line\xc2\x85/Kelvane\n", false},
+        PointerCase{"LinkToTheSystemShell", K::File, "{folder}/shell/Kelvane\n", false},
+        PointerCase{"LinkToAnotherProgram", K::File, "{folder}/other/Kelvane\n", false},
+        PointerCase{"Fifo", K::Fifo, "", false},
+        PointerCase{"LinkToANeverEndingDevice", K::DeviceLink, "", false},
+        PointerCase{"FirstLineBeyondTheReadLimit", K::File, "{program}" + std::string(8192, '/'),
+                    false}),
     [](const ::testing::TestParamInfo<PointerCase>& info) { return info.param.name; });
+
+// A huge pointer file is never read whole: its first line is all that counts.
+TEST(LauncherPointerFileSizeTest, ReadsAFewKibibytesOfAHugeFile) {
+  LauncherFixture f;
+  writeFile(f.pointerFile, f.mainProgram.string() + "\n");
+  fs::resize_file(f.pointerFile, 256 * 1024 * 1024);
+  constexpr std::uint64_t kReadAtMost = 16 * 1024;
+
+  const std::optional<std::uint64_t> before = testing::bytesReadSoFar();
+  const std::optional<fs::path> program = readLauncherPointerFile(f.pointerFile);
+  const std::optional<std::uint64_t> after = testing::bytesReadSoFar();
+
+  EXPECT_EQ(program, fs::canonical(f.mainProgram));
+  ASSERT_TRUE(before && after);
+  EXPECT_LT(*after - *before, kReadAtMost);
+}
 
 class LauncherEndTest : public ::testing::TestWithParam<Instant> {};
 

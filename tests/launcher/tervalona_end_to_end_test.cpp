@@ -3,11 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The built launcher, run as the user runs it: it hands a document to the
 // built Kelvane, which opens that document. Kelvane keeps running afterwards;
@@ -19,8 +26,9 @@ class TervalonaEndToEndTest : public QObject {
   void initTestCase() {
     QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));
     QVERIFY(!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"));
+    // Removed by their bytes: a name that is no UTF-8 goes too.
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-      QDir(qEnvironmentVariable(variable)).removeRecursively();
+      std::filesystem::remove_all(qgetenv(variable).toStdString());
     }
     QDir().mkpath(home() + u"/Desktop"_qs);
   }
@@ -34,18 +42,7 @@ class TervalonaEndToEndTest : public QObject {
     QVERIFY(QFile::copy(QStringLiteral(KELVANE_EMPTY_DOCUMENT), document));
     const ino_t original = inode(document);
 
-    QProcess launcher;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Nothing outside the test's own folders: no desktop session to mark the
-    // shortcut trusted in, no display.
-    environment.insert(u"PATH"_qs, home() + u"/no-programs"_qs);
-    environment.remove(u"DISPLAY"_qs);
-    environment.remove(u"WAYLAND_DISPLAY"_qs);
-    launcher.setProcessEnvironment(environment);
-    launcher.start(QStringLiteral(TERVALONA), {document});
-    QVERIFY(launcher.waitForFinished(30000));
-    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(launcher.exitCode(), 0);
+    QVERIFY(runLauncher(QFile::encodeName(document).toStdString()));
 
     const QString launcherFolder = QFileInfo(QStringLiteral(TERVALONA)).canonicalPath();
     QCOMPARE(movraSetting(u"Movra PathName"_qs), launcherFolder);
@@ -65,6 +62,21 @@ class TervalonaEndToEndTest : public QObject {
     QVERIFY(kelvaneProcess() > 0);
   }
 
+  // A name in code page 1256 bytes (خشته.KUQ), as files copied from older
+  // systems are named, reaches Kelvane byte for byte through the settings.
+  void aDocumentNamedInAnOlderCodePageIsOpened() {
+    const std::filesystem::path document =
+        std::filesystem::path(QFile::encodeName(home()).toStdString()) / "\xCE\xD4\xCA\xE5.KUQ";
+    std::filesystem::copy_file(KELVANE_EMPTY_DOCUMENT, document);
+    const ino_t original = inode(document);
+
+    QVERIFY(runLauncher(document.native()));
+
+    QTRY_VERIFY_WITH_TIMEOUT(movraSetting(u"Movra Path"_qs).isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(inode(document) != original, 30000);
+    QVERIFY(kelvaneProcess() > 0);
+  }
+
  private:
   static QString home() { return qEnvironmentVariable("HOME"); }
 
@@ -73,10 +85,39 @@ class TervalonaEndToEndTest : public QObject {
     return settings.value(u"Settings/"_qs + key).toString();
   }
 
-  static ino_t inode(const QString& path) {
+  static ino_t inode(const std::filesystem::path& path) {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return 0;
+    if (::stat(path.c_str(), &status) != 0) return 0;
     return status.st_ino;
+  }
+  static ino_t inode(const QString& path) { return inode(QFile::encodeName(path).toStdString()); }
+
+  // Runs the built launcher on the document's name as the system gives it, byte for byte, with
+  // nothing outside the test's own folders: no desktop session to mark the shortcut trusted
+  // in, no display. True when it ended normally with exit code 0.
+  static bool runLauncher(const std::string& document) {
+    const std::string path = "PATH=" + QFile::encodeName(home()).toStdString() + "/no-programs";
+    std::vector<std::string> variables{path};
+    for (char** variable = environ; *variable; ++variable) {
+      const std::string_view entry(*variable);
+      if (!entry.starts_with("PATH=") && !entry.starts_with("DISPLAY=") &&
+          !entry.starts_with("WAYLAND_DISPLAY=")) {
+        variables.emplace_back(entry);
+      }
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    std::string program = TERVALONA;
+    std::string argument = document;
+    char* arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()) !=
+        0) {
+      return false;
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
   static QString lockFile() {

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "document_fixture.h"
+#include "fakes/bytes_read.h"
 
 namespace kelvane::options {
 namespace {
 
+using kelvane::testing::bytesReadSoFar;
 using testing::DocumentState;
 using testing::kDelimiterBytes;
 using testing::kSeparatorBytes;
@@ -247,17 +249,6 @@ TEST(DocumentReaderDamageTest, DamagedDocumentsApplyNothing) {
       }
     }
   }
-}
-
-// What this process has read from files so far, where the kernel counts it.
-std::optional<std::uint64_t> bytesReadSoFar() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  std::uint64_t value = 0;
-  while (io >> key >> value) {
-    if (key == "rchar:") return value;
-  }
-  return std::nullopt;
 }
 
 // Only the first line is read, and a first line longer than 4 MiB is damage: a

@@ -1,7 +1,9 @@
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "common/utf8.h"
 #include "platform/qt_paths.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_text.h"
@@ -33,6 +35,28 @@ class QtSettingsStoreTest : public QObject {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     QVERIFY(QFile::exists(config + u"/Velmorane.ini"_qs));
     QVERIFY(QFile::exists(config + u"/Movra.ini"_qs));
+  }
+
+  // A name that is no UTF-8 (خشته.KUQ in code page 1256 bytes) survives the
+  // file byte for byte; a UTF-8 name is stored as the text earlier versions
+  // stored and read.
+  void anyNameTheSystemAllowsSurvivesTheFile() {
+    const std::u16string oldName = fromSystemBytes("\"/srv/\xCE\xD4\xCA\xE5.KUQ\"");
+    const std::u16string name = u"\"/srv/خشته.KUQ\"";
+    {
+      QtSettingsStore store;
+      store.write("Movra", "Settings", "Movra Path", oldName);
+      store.write("Movra", "Settings", "Other", name);
+    }
+    // Read from a copy that no settings object of this process has seen.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QFile::remove(config + u"/MovraCopy.ini"_qs);
+    QVERIFY(QFile::copy(config + u"/Movra.ini"_qs, config + u"/MovraCopy.ini"_qs));
+    QtSettingsStore store;
+    QVERIFY(*store.read("MovraCopy", "Settings", "Movra Path") == oldName);
+    QVERIFY(*store.read("MovraCopy", "Settings", "Other") == name);
+    QSettings earlier(config + u"/MovraCopy.ini"_qs, QSettings::IniFormat);
+    QCOMPARE(earlier.value(u"Settings/Other"_qs), QVariant(toQString(name)));
   }
 
   void emptyValueIsKeptApartFromAMissingKey() {

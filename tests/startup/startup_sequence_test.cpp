@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -65,6 +66,7 @@ class StartUpSequenceTest : public ::testing::Test, protected StartUpHooks {
       return;
     }
     log("load main window, counter " + std::to_string(m_sequence.counter()));
+    m_messagesAtLoad = m_messagePort.shown.size();
     m_sequence.addProgress(250);
     m_scheduler.setHandler(TimerId::School1Timer7, [this] {
       m_sequence.addProgress(250);
@@ -107,6 +109,7 @@ class StartUpSequenceTest : public ::testing::Test, protected StartUpHooks {
   bool m_endOnLoad = false;
 
   std::vector<std::string> m_events;
+  std::size_t m_messagesAtLoad = 0;
   std::vector<int> m_progress;
   std::vector<int> m_radii;
   std::vector<long long> m_regionTimes;
@@ -170,9 +173,9 @@ TEST_F(StartUpSequenceTest, Timer3CountsDownOverFifteenTicks) {
   EXPECT_EQ(m_sequence.state().progress, 8505);
 }
 
+// Silently also when the handed-over document is missing.
 TEST_F(StartUpSequenceTest, ASecondCopyEndsSilentlyAfterConsumingTheHandOver) {
-  const fs::path document = m_folder.path() / "doc.kel";
-  std::ofstream(document) << "document";
+  const fs::path document = m_folder.path() / "missing.kel";
   const std::u16string quoted = u'"' + fromUtf8(document.string()) + u'"';
   m_settings.write("Movra", "Settings", "Movra Path", quoted);
   std::optional<std::u16string> settingAtCheck;
@@ -188,6 +191,39 @@ TEST_F(StartUpSequenceTest, ASecondCopyEndsSilentlyAfterConsumingTheHandOver) {
   EXPECT_TRUE(m_events.empty());
   EXPECT_FALSE(anyForm6TimerRunning());
 }
+
+class StartUpHandOverTest : public StartUpSequenceTest,
+                            public ::testing::WithParamInterface<const char*> {};
+
+// A handed-over document that is no file to read is told, by its name, before
+// the main window loads, and the program goes on with the scratch document.
+// The folder is named in code page 1256 (خشته), as folders copied from older
+// systems are: each of its bytes shows as a mark.
+TEST_P(StartUpHandOverTest, ADocumentThatIsNoFileIsToldByNameBeforeTheMainWindowLoads) {
+  const fs::path folder = m_folder.path() / "\xCE\xD4\xCA\xE5";
+  fs::create_directories(folder / "folder.KUQ");
+  ASSERT_EQ(::mkfifo((folder / "fifo.KUQ").c_str(), 0644), 0);
+  const std::string name = std::string(GetParam()) + ".KUQ";
+  const fs::path document = folder / name;
+  m_settings.write("Movra", "Settings", "Movra Path",
+                   u'"' + fromSystemBytes(document.native()) + u'"');
+
+  m_sequence.start();
+  runUntilIdle();
+
+  ASSERT_EQ(m_messagePort.shown.size(), 1u);
+  EXPECT_EQ(m_messagesAtLoad, 1u);
+  const MessageBoxRequest& box = m_messagePort.shown.front();
+  EXPECT_EQ(box.text, u"ببووره , كردنهوه سهرى نهگرت\r\n" + fromUtf8(m_folder.path().string()) +
+                          u"/\uFFFD\uFFFD\uFFFD\uFFFD/" + fromUtf8(name));
+  EXPECT_EQ(box.style, 0u);
+  EXPECT_TRUE(m_place.isScratchDocument());
+  EXPECT_EQ(m_settings.read("Movra", "Settings", "Movra Path"), std::u16string());
+  EXPECT_FALSE(m_programControl.ending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StartUpHandOverTest, ::testing::Values("missing", "folder", "fifo"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(StartUpSequenceTest, AScaledDisplayEndsWithTheMessageAndStartsNothing) {
   m_display.twipsPerPixel = 12;  // 120 dots per inch
