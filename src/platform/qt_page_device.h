@@ -44,6 +44,7 @@ class QtPageDevice final : public printing::PageDevice {
   void box(int x1, int y1, int x2, int y2, printing::Color color) override;
   void text(int x, int y, std::u16string_view text) override;
   int textWidth(std::u16string_view text) override;
+  printing::TextInk textInk(std::u16string_view text) override;
   void newPage() override;
   Status endDocument() override;
   std::filesystem::path outputFile() const override { return m_pdfFile; }
@@ -55,6 +56,7 @@ class QtPageDevice final : public printing::PageDevice {
   void fontChanged();
   const QFontMetricsF& metrics();
   double toDevice(int twips) const { return twips * m_pixelsPerTwip; }
+  double baselineBelowTop() const;
   void finishPdfFile();
   void removeTemporary();
 

@@ -20,6 +20,7 @@ constexpr int kTableSpacing = 55;  // added to the offset after every table
 constexpr int kFirstOffset = -750;
 constexpr int kCellPitch = 1395;
 constexpr int kCellWidth = 1380;
+constexpr int kCellHeight = 225;
 constexpr int kLastLessonColumn = grid::kPeriodCount - 1;  // the column of lesson 1
 constexpr int kFramePieceHeight = 2080;
 constexpr std::size_t kDayNameLead = 6;  // the day captions' leading word
@@ -109,8 +110,10 @@ class ClassTablesPrinter {
     m_device.box(120, 270, 11424, 16156, kWhite);
   }
 
+  static int tableOffset(int slot) { return kFirstOffset + kTableSpacing * slot; }
+
   void printTable(int slot, const ClassTable& table) {
-    const int offset = kFirstOffset + kTableSpacing * slot;
+    const int offset = tableOffset(slot);
     const int firstRow = kRowsPerTable * slot;
     m_device.box(140, offset + 1040 + kRowPitch * firstRow, 11404,
                  offset + 3060 + kRowPitch * firstRow, kTeal);
@@ -126,7 +129,7 @@ class ClassTablesPrinter {
       for (int c = 0; c <= grid::kPeriodCount; ++c) {
         Color color = c == grid::kPeriodCount ? kPaleBlue : kWhite;
         if (r == 1) color = c == grid::kPeriodCount ? kDayHeadColor : kLightYellow;
-        m_device.box(cellLeft(c), top, cellLeft(c) + kCellWidth, top + 225, color);
+        m_device.box(cellLeft(c), top, cellLeft(c) + kCellWidth, top + kCellHeight, color);
       }
       if (r == 1) {
         m_device.text(kHeadTextLefts[0], textTop, kDaysHead);
@@ -160,30 +163,29 @@ class ClassTablesPrinter {
   }
 
   void printCells(int slot, const ClassTable& table) {
+    const int firstRow = kRowsPerTable * slot + 2;
     for (int day = 0; day < grid::kDayCount; ++day) {
+      const int cellTop = tableOffset(slot) + kRowPitch * (firstRow + day) + 1100;
       for (int p = 0; p < grid::kPeriodCount; ++p) {
         const CellAnchor anchor = cellAnchor(slot, day, p);
         const PrintCell& cell =
             m_snapshot.cell(grid::CellIndex(day, p, table.section, table.column));
         // The text stays inside the light red marker when there is one.
-        const int centre = 10770 - anchor.x;
-        int room = roomAround(centre, cellLeft(kLastLessonColumn - p),
-                              cellLeft(kLastLessonColumn - p) + kCellWidth);
+        const int left = cellLeft(kLastLessonColumn - p);
+        CellBox box{left, cellTop, left + kCellWidth, cellTop + kCellHeight};
         if (cell.clash) {
-          m_device.box(10080 - anchor.x, anchor.y + 80, 11400 - anchor.x, anchor.y + 280,
-                       kLightRed);
-          room = roomAround(centre, 10080 - anchor.x, 11400 - anchor.x);
+          box = {10080 - anchor.x, anchor.y + 80, 11400 - anchor.x, anchor.y + 280};
+          m_device.box(box.left, box.top, box.right, box.bottom, kLightRed);
         }
         if (cell.teacherCaption.empty() && !cell.lessonText.empty()) {
-          m_device.box(10080 - anchor.x, anchor.y + 80, 11390 - anchor.x, anchor.y + 280,
-                       kLightRed);
-          room = roomAround(centre, 10080 - anchor.x, 11390 - anchor.x);
+          box = {10080 - anchor.x, anchor.y + 80, 11390 - anchor.x, anchor.y + 280};
+          m_device.box(box.left, box.top, box.right, box.bottom, kLightRed);
         }
         m_device.setTextColor(kBlack);
         if (cell.lessonText.empty()) continue;
-        fittedTextCentred(m_device, centre, anchor.y + 50 + m_constants.TableTextDrop,
-                          cell.lessonText + u" / " + cell.teacherCaption, room,
-                          m_constants.PrintBaseFontSize);
+        fittedCellTextCentred(m_device, 10770 - anchor.x, anchor.y + 50 + m_constants.TableTextDrop,
+                              {cell.lessonText, u" / ", cell.teacherCaption}, box,
+                              m_constants.PrintBaseFontSize);
       }
     }
   }

@@ -27,6 +27,17 @@ inline constexpr Color kLightRed = 0x8080FF;   // a clash, or a lesson without a
 inline constexpr Color kLightYellow = 0xC0F0F0;
 inline constexpr Color kPaleBlue = 0xF2E9DF;
 
+// How far the letters of a text reach, in twips below the y the text is
+// placed at: the tops of its tallest letters and marks, the ends of its
+// lowest tails.
+struct TextInk {
+  int top = 0;
+  int bottom = 0;
+
+  int height() const { return bottom - top; }
+  friend bool operator==(const TextInk&, const TextInk&) = default;
+};
+
 // The printer one print document is drawn on. The font, size, bold, colour and
 // the text background setting stay until changed, across new pages too.
 // Texts are handed over as the program stores them, in logical order; the
@@ -49,6 +60,8 @@ class PageDevice {
   virtual void text(int x, int y, std::u16string_view text) = 0;
   // Width of the text in the current font, in whole twips.
   virtual int textWidth(std::u16string_view text) = 0;
+  // Where the text's letters reach in the current font.
+  virtual TextInk textInk(std::u16string_view text) = 0;
 
   virtual void newPage() = 0;
   // Finishes the document and hands it to the printer; reports any failure
