@@ -14,6 +14,9 @@ using grid::Color;
 // page's top-left corner, x to the right, y downwards.
 inline constexpr int kPageWidth = 11904;
 inline constexpr int kPageHeight = 16836;
+// The frames of the pages stand between these x; no text reaches past them.
+inline constexpr int kFrameLeft = 100;
+inline constexpr int kFrameRight = 11444;
 
 // Colours of the printed pages (0x00BBGGRR).
 inline constexpr Color kBlack = 0x000000;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 
 #include "common/text_value.h"
 #include "grid/grid_captions.h"
 #include "grid/grid_layout.h"
+#include "options/heading_text.h"
 #include "printing/print_snapshot.h"
 
 // Schools to print, built straight into snapshots.
@@ -46,6 +48,17 @@ inline printing::MainWindowPrintValues mainWindowValues(int classGroup, int sect
         grid::kDayHeaderCaptions[static_cast<std::size_t>(d)];
   }
   return values;
+}
+
+// The heading line of a school that fills its fields in at length.
+inline std::u16string longHeadingLine() {
+  const std::array<std::u16string, 3> fields = {
+      u"ئامادهيى ئازادى بوَ كورِان",
+      u"ههوليَر - شهقامى شهست مهترى - گهرِهكى ئازادى",
+      u"07501234567 - 0662261026",
+  };
+  return options::headingLine(fields, options::headingDateText(2024, 9, 1),
+                              options::kHeadingSeparator);
 }
 
 // A school with an empty grid and register; no class-section picked.
