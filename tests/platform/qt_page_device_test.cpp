@@ -347,6 +347,57 @@ class QtPageDeviceTest : public QObject {
     QVERIFY(cut.cut <= mostCut);
   }
 
+  void teacherListAndErrorPagesStayOnTheSheet_data() {
+    QTest::addColumn<double>("headingSize");
+    for (const double size : {8.0, 14.0, 16.0, 26.0}) {
+      QTest::addRow("heading at %g points", size) << size;
+    }
+  }
+
+  // The teacher list of the school with long names under a long heading,
+  // and its error pages with a clash of names at the register's length
+  // limits, measured with the fonts the pages are printed in.
+  void teacherListAndErrorPagesStayOnTheSheet() {
+    QFETCH(double, headingSize);
+    printing::PrintSnapshot school = testing::longNamesSchool(1);
+    school.mainWindow.heading = {testing::longHeadingLine(), headingSize, true};
+    testing::setCell(school, grid::CellIndex(1000), u"زانسته كوَمهلايهتيهكا",
+                     u"عهبدولرهحمان موحهمهدئهمي", true);
+    MeasuredRecording measured;
+    testing::RecordingPageDevice& recorded = measured.recorded;
+    recorded.setFontName(school.mainWindow.fontName);
+    printing::PrintSections(recorded, school, printing::PrintJobKind::DayTables, {true, false});
+
+    int headings = 0;
+    int entries = 0;
+    for (const testing::PageOperation& text : recorded.texts()) {
+      const QString where = u"\"%1\" at %2,%3 on page %4"_qs.arg(toQString(text.text))
+                                .arg(text.x1)
+                                .arg(text.y1)
+                                .arg(text.page + 1);
+      QVERIFY2(text.x1 >= 0 && text.x1 + text.width <= printing::kPageWidth, qPrintable(where));
+      if (text.y1 == 200) {
+        // The heading, centred inside the frame.
+        ++headings;
+        QVERIFY2(text.x1 >= 130 && text.x1 + text.width <= 11444 - 30, qPrintable(where));
+        QVERIFY2(qAbs(text.x1 + text.width / 2 - printing::kPageWidth / 2) <= 1, qPrintable(where));
+        if (headingSize <= 8) QCOMPARE(text.fontSize, headingSize);
+      }
+      if (text.text == u"پشك") {
+        // Right-aligned at 8400 and 7900, clear of the rules at 7940 and 7440.
+        const int rule = text.x1 > 7940 ? 7950 : 7450;
+        QVERIFY2(text.x1 >= rule + 30, qPrintable(where));
+      }
+      if (text.x1 == 1900) {
+        ++entries;
+        QVERIFY2(text.x1 + text.width <= 11444 - 30, qPrintable(where));
+        QVERIFY2(!text.text.ends_with(u"…"), qPrintable(where));
+      }
+    }
+    QCOMPARE(headings, 2);  // 72 lines: two pages of the list
+    QCOMPARE(entries, 6);   // four clashes, then the lesson without a teacher twice
+  }
+
   void measuresInTheCurrentFont() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
