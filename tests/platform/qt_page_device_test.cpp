@@ -246,27 +246,33 @@ class QtPageDeviceTest : public QObject {
   void fiftyFourClassSchool_data() {
     QTest::addColumn<int>("job");
     QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("longNamesGroup");  // 0: the school's own names
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<int>("classGroup");
     // Teacher list 2 pages (72 lines), the tables, one page of errors.
     const int dayTables = static_cast<int>(printing::PrintJobKind::DayTables);
     const int classTables = static_cast<int>(printing::PrintJobKind::ClassTables);
-    QTest::newRow("DayTables") << dayTables << 2 + 6 + 1 << 0;
-    QTest::newRow("ClassTables") << classTables << 2 + 7 + 1 << 0;
-    QTest::newRow("DayTablesLongNames") << dayTables << 2 + 6 + 1 << 1;
-    QTest::newRow("ClassTablesLongNames") << classTables << 2 + 7 + 1 << 1;
-    QTest::newRow("DayTablesGroup9LongNames") << dayTables << 2 + 6 + 1 << 9;
+    QTest::newRow("DayTables") << dayTables << 2 + 6 + 1 << u"own"_qs << 1;
+    QTest::newRow("ClassTables") << classTables << 2 + 7 + 1 << u"own"_qs << 1;
+    QTest::newRow("DayTablesLongNames") << dayTables << 2 + 6 + 1 << u"long"_qs << 1;
+    QTest::newRow("ClassTablesLongNames") << classTables << 2 + 7 + 1 << u"long"_qs << 1;
+    QTest::newRow("DayTablesGroup9LongNames") << dayTables << 2 + 6 + 1 << u"long"_qs << 9;
+    QTest::newRow("DayTables10To13Letters") << dayTables << 2 + 6 + 1 << u"10to13"_qs << 1;
+    QTest::newRow("ClassTables10To13Letters") << classTables << 2 + 7 + 1 << u"10to13"_qs << 1;
   }
 
   void fiftyFourClassSchool() {
     QFETCH(int, job);
     QFETCH(int, pages);
-    QFETCH(int, longNamesGroup);
+    QFETCH(QString, names);
+    QFETCH(int, classGroup);
     const QString file =
         outputFolder() + u"/"_qs + QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_qs;
     QFile::remove(file);
-    const int predicted = printToPdf(longNamesGroup == 0 ? testing::fiftyFourClassSchool()
-                                                         : testing::longNamesSchool(longNamesGroup),
-                                     static_cast<printing::PrintJobKind>(job), file);
+    const printing::PrintSnapshot school =
+        names == u"long"_qs     ? testing::longNamesSchool(classGroup)
+        : names == u"10to13"_qs ? testing::tenToThirteenLetterSchool()
+                                : testing::fiftyFourClassSchool();
+    const int predicted = printToPdf(school, static_cast<printing::PrintJobKind>(job), file);
     QCOMPARE(predicted, pages);
 
     const PdfFacts facts = pdfFacts(file);

@@ -203,7 +203,8 @@ inline printing::PrintSnapshot longNamesSchool(int classGroup) {
 }
 
 // The nine-grade school whose subjects and teachers (first name, a blank and
-// the father's name) are each 10 to 13 letters long, as many schools name them.
+// the father's name) are each 10 to 13 letters long, as many schools name
+// them, under a long heading line at 16 points.
 inline printing::PrintSnapshot tenToThirteenLetterSchool() {
   static constexpr std::u16string_view kSubjectNames[] = {
       u"زمانى كوردى",  u"بيركارى گشتى", u"زمانى ئينگليزى", u"زانستى سروشتى",
@@ -212,7 +213,9 @@ inline printing::PrintSnapshot tenToThirteenLetterSchool() {
   static constexpr std::u16string_view kFirstNameChoices[] = {
       u"بهختيار", u"سهردار",  u"نهسرين", u"نورهدين", u"عيزهدين", u"ئهفسانه",
       u"شيرزاد",  u"كامهران", u"ههلاله", u"نهريمان", u"سيروان",  u"ريبوار"};
-  return renamedSchool(1, kSubjectNames, kFirstNameChoices);
+  printing::PrintSnapshot snapshot = renamedSchool(1, kSubjectNames, kFirstNameChoices);
+  snapshot.mainWindow.heading = {longHeadingLine(), 16, true};
+  return snapshot;
 }
 
 }  // namespace kelvane::testing
