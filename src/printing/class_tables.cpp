@@ -110,18 +110,21 @@ class ClassTablesPrinter {
     m_device.box(120, 270, 11424, 16156, kWhite);
   }
 
-  static int tableOffset(int slot) { return kFirstOffset + kTableSpacing * slot; }
+  // The top of row r (0: the title band, 1: the head row, 2..7: the days)
+  // of the table in a slot of the page.
+  static int rowTop(int slot, int r) {
+    return kFirstOffset + kTableSpacing * slot + kRowPitch * (kRowsPerTable * slot + r) + 1100;
+  }
 
   void printTable(int slot, const ClassTable& table) {
-    const int offset = tableOffset(slot);
+    const int offset = kFirstOffset + kTableSpacing * slot;
     const int firstRow = kRowsPerTable * slot;
     m_device.box(140, offset + 1040 + kRowPitch * firstRow, 11404,
                  offset + 3060 + kRowPitch * firstRow, kTeal);
     m_device.setFontSize(m_constants.PrintBaseFontSize);
     for (int r = 0; r < kRowsPerTable; ++r) {
-      const int row = firstRow + r;
-      const int top = offset + kRowPitch * row + 1100;
-      const int textTop = offset + 1050 + kRowPitch * row + m_constants.TableTextDrop;
+      const int top = rowTop(slot, r);
+      const int textTop = top - 50 + m_constants.TableTextDrop;
       if (r == 0) {
         m_device.box(200, top, 11350, top + 200, kTitleBandColor);
         continue;
@@ -163,9 +166,8 @@ class ClassTablesPrinter {
   }
 
   void printCells(int slot, const ClassTable& table) {
-    const int firstRow = kRowsPerTable * slot + 2;
     for (int day = 0; day < grid::kDayCount; ++day) {
-      const int cellTop = tableOffset(slot) + kRowPitch * (firstRow + day) + 1100;
+      const int cellTop = rowTop(slot, 2 + day);
       for (int p = 0; p < grid::kPeriodCount; ++p) {
         const CellAnchor anchor = cellAnchor(slot, day, p);
         const PrintCell& cell =
