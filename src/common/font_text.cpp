@@ -7,8 +7,7 @@ namespace {
 
 enum class Context {
   Anywhere,
-  BeforeBlank,  // only when a blank follows
-  AtEnd,        // only as the last character of the text
+  WordEnd,  // only where its word ends: at the end of the text or before a non-letter
 };
 
 struct Spelling {
@@ -18,7 +17,7 @@ struct Spelling {
 };
 
 // Tried in this order at each position.
-constexpr std::array<Spelling, 15> kSpellings = {{
+constexpr std::array<Spelling, 14> kSpellings = {{
     {u"\u0629", u"\u06D5"},
     {u"\u0644\u0627\u064E", u"\u06B5\u0627"},
     {u"\u0644\u064E", u"\u06B5"},
@@ -31,12 +30,23 @@ constexpr std::array<Spelling, 15> kSpellings = {{
     {u"\u0631\u0650", u"\u0695"},
     {u"\u064A\u064E", u"\u06CE"},
     {u"\u0649\u064E", u"\u06CE"},
-    // A yeh that ends a word takes the dotless form, as Kurdish writes it. The blank after
-    // it is its own piece, so a caret can stand between the two.
-    {u"\u064A", u"\u0649", Context::BeforeBlank},
-    {u"\u064A", u"\u0649", Context::AtEnd},
+    // A yeh that ends a word takes the dotless form, as Kurdish writes it, also before a
+    // "/", a digit or a bracket. What follows it is its own piece, so a caret can stand
+    // between the two.
+    {u"\u064A", u"\u0649", Context::WordEnd},
     {u"\u0648\u064E", u"\u06C6"},
 }};
+
+// Arabic-script letters, their marks, the tatweel and the zero-width joiner carry a word
+// on; anything else (a blank, "/", a digit, punctuation, the non-joiner) ends it.
+bool continuesWord(char16_t c) {
+  return (c >= u'\u0610' && c <= u'\u061A') || (c >= u'\u0620' && c <= u'\u065F') ||
+         (c >= u'\u066E' && c <= u'\u06D3') || (c >= u'\u06D5' && c <= u'\u06DC') ||
+         (c >= u'\u06DF' && c <= u'\u06E8') || (c >= u'\u06EA' && c <= u'\u06EF') ||
+         (c >= u'\u06FA' && c <= u'\u06FC') || c == u'\u06FF' ||
+         (c >= u'\u0750' && c <= u'\u077F') || (c >= u'\uFB50' && c <= u'\uFDFF') ||
+         (c >= u'\uFE70' && c <= u'\uFEFC') || c == u'\u200D';
+}
 
 bool fits(const Spelling& spelling, std::u16string_view rest) {
   if (!rest.starts_with(spelling.stored)) return false;
@@ -44,10 +54,8 @@ bool fits(const Spelling& spelling, std::u16string_view rest) {
   switch (spelling.context) {
     case Context::Anywhere:
       return true;
-    case Context::BeforeBlank:
-      return after.starts_with(u' ');
-    case Context::AtEnd:
-      return after.empty();
+    case Context::WordEnd:
+      return after.empty() || !continuesWord(after.front());
   }
   return false;
 }

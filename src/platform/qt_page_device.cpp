@@ -183,18 +183,29 @@ void QtPageDevice::box(int x1, int y1, int x2, int y2, printing::Color color) {
   m_painter.fillRect(QRectF(left, top, right - left, bottom - top), toQColor(color));
 }
 
+// (x, y) is the top-left corner of a text; Qt draws from the baseline.
+double QtPageDevice::baselineBelowTop() const {
+  return m_pixelsPerTwip * kTwipsPerPoint * m_font.pointSizeF() * kBaselineDrop;
+}
+
 void QtPageDevice::text(int x, int y, std::u16string_view text) {
   if (text.empty() || !painting()) return;
-  // (x, y) is the top-left corner of the text; Qt draws from the baseline.
-  const double baseline =
-      toDevice(y) + m_pixelsPerTwip * kTwipsPerPoint * m_font.pointSizeF() * kBaselineDrop;
-  m_painter.drawText(QPointF(toDevice(x), baseline), fontTextToQString(text));
+  m_painter.drawText(QPointF(toDevice(x), toDevice(y) + baselineBelowTop()),
+                     fontTextToQString(text));
 }
 
 int QtPageDevice::textWidth(std::u16string_view text) {
   if (text.empty()) return 0;
   return static_cast<int>(
       std::lround(metrics().horizontalAdvance(fontTextToQString(text)) / m_pixelsPerTwip));
+}
+
+printing::TextInk QtPageDevice::textInk(std::u16string_view text) {
+  if (text.empty()) return {};
+  const QRectF ink = metrics().tightBoundingRect(fontTextToQString(text));
+  const double baseline = baselineBelowTop();
+  return {static_cast<int>(std::floor((baseline + ink.top()) / m_pixelsPerTwip)),
+          static_cast<int>(std::ceil((baseline + ink.bottom()) / m_pixelsPerTwip))};
 }
 
 void QtPageDevice::newPage() {

@@ -46,6 +46,7 @@ class QtPageDevice final : public printing::PageDevice {
   void box(int x1, int y1, int x2, int y2, printing::Color color) override;
   void text(int x, int y, std::u16string_view text) override;
   int textWidth(std::u16string_view text) override;
+  printing::TextInk textInk(std::u16string_view text) override;
   void newPage() override;
   Status endDocument() override;
   std::filesystem::path outputFile() const override { return m_pdfFile; }
@@ -60,6 +61,7 @@ class QtPageDevice final : public printing::PageDevice {
   // A failure of the printer; for a PDF, the file system's own when it
   // refuses the file more bytes (no space left, a file size limit).
   Error printerFailure(const std::string& what) const;
+  double baselineBelowTop() const;
   void finishPdfFile();
 
   std::unique_ptr<QPrinter> m_printer;

@@ -20,6 +20,7 @@ constexpr int kTableSpacing = 55;  // added to the offset after every table
 constexpr int kFirstOffset = -750;
 constexpr int kCellPitch = 1395;
 constexpr int kCellWidth = 1380;
+constexpr int kCellHeight = 225;
 constexpr int kLastLessonColumn = grid::kPeriodCount - 1;  // the column of lesson 1
 constexpr int kFramePieceHeight = 2080;
 constexpr std::size_t kDayNameLead = 6;  // the day captions' leading word
@@ -109,6 +110,12 @@ class ClassTablesPrinter {
     m_device.box(120, 270, 11424, 16156, kWhite);
   }
 
+  // The top of row r (0: the title band, 1: the head row, 2..7: the days)
+  // of the table in a slot of the page.
+  static int rowTop(int slot, int r) {
+    return kFirstOffset + kTableSpacing * slot + kRowPitch * (kRowsPerTable * slot + r) + 1100;
+  }
+
   void printTable(int slot, const ClassTable& table) {
     const int offset = kFirstOffset + kTableSpacing * slot;
     const int firstRow = kRowsPerTable * slot;
@@ -116,9 +123,8 @@ class ClassTablesPrinter {
                  offset + 3060 + kRowPitch * firstRow, kTeal);
     m_device.setFontSize(m_constants.PrintBaseFontSize);
     for (int r = 0; r < kRowsPerTable; ++r) {
-      const int row = firstRow + r;
-      const int top = offset + kRowPitch * row + 1100;
-      const int textTop = offset + 1050 + kRowPitch * row + m_constants.TableTextDrop;
+      const int top = rowTop(slot, r);
+      const int textTop = top - 50 + m_constants.TableTextDrop;
       if (r == 0) {
         m_device.box(200, top, 11350, top + 200, kTitleBandColor);
         continue;
@@ -126,7 +132,7 @@ class ClassTablesPrinter {
       for (int c = 0; c <= grid::kPeriodCount; ++c) {
         Color color = c == grid::kPeriodCount ? kPaleBlue : kWhite;
         if (r == 1) color = c == grid::kPeriodCount ? kDayHeadColor : kLightYellow;
-        m_device.box(cellLeft(c), top, cellLeft(c) + kCellWidth, top + 225, color);
+        m_device.box(cellLeft(c), top, cellLeft(c) + kCellWidth, top + kCellHeight, color);
       }
       if (r == 1) {
         m_device.text(kHeadTextLefts[0], textTop, kDaysHead);
@@ -161,29 +167,27 @@ class ClassTablesPrinter {
 
   void printCells(int slot, const ClassTable& table) {
     for (int day = 0; day < grid::kDayCount; ++day) {
+      const int cellTop = rowTop(slot, 2 + day);
       for (int p = 0; p < grid::kPeriodCount; ++p) {
         const CellAnchor anchor = cellAnchor(slot, day, p);
         const PrintCell& cell =
             m_snapshot.cell(grid::CellIndex(day, p, table.section, table.column));
         // The text stays inside the light red marker when there is one.
-        const int centre = 10770 - anchor.x;
-        int room = roomAround(centre, cellLeft(kLastLessonColumn - p),
-                              cellLeft(kLastLessonColumn - p) + kCellWidth);
+        const int left = cellLeft(kLastLessonColumn - p);
+        CellBox box{left, cellTop, left + kCellWidth, cellTop + kCellHeight};
         if (cell.clash) {
-          m_device.box(10080 - anchor.x, anchor.y + 80, 11400 - anchor.x, anchor.y + 280,
-                       kLightRed);
-          room = roomAround(centre, 10080 - anchor.x, 11400 - anchor.x);
+          box = {10080 - anchor.x, anchor.y + 80, 11400 - anchor.x, anchor.y + 280};
+          m_device.box(box.left, box.top, box.right, box.bottom, kLightRed);
         }
         if (cell.teacherCaption.empty() && !cell.lessonText.empty()) {
-          m_device.box(10080 - anchor.x, anchor.y + 80, 11390 - anchor.x, anchor.y + 280,
-                       kLightRed);
-          room = roomAround(centre, 10080 - anchor.x, 11390 - anchor.x);
+          box = {10080 - anchor.x, anchor.y + 80, 11390 - anchor.x, anchor.y + 280};
+          m_device.box(box.left, box.top, box.right, box.bottom, kLightRed);
         }
         m_device.setTextColor(kBlack);
         if (cell.lessonText.empty()) continue;
-        fittedTextCentred(m_device, centre, anchor.y + 50 + m_constants.TableTextDrop,
-                          cell.lessonText + u" / " + cell.teacherCaption, room,
-                          m_constants.PrintBaseFontSize);
+        fittedCellTextCentred(m_device, 10770 - anchor.x, anchor.y + 50 + m_constants.TableTextDrop,
+                              {cell.lessonText, u" / ", cell.teacherCaption}, box,
+                              m_constants.PrintBaseFontSize);
       }
     }
   }

@@ -143,21 +143,19 @@ class DayTablesPrinter {
         11220 - cellLeft(0) - kCellPadding, size);
     for (int q = 1; q <= grid::kPeriodCount; ++q) {
       const PrintCell& cell = m_snapshot.cell(row.cells[static_cast<std::size_t>(q) - 1]);
-      const std::u16string text = cell.lessonText + u"/" + cell.teacherCaption;
+      const CellLesson lesson{cell.lessonText, u"/", cell.teacherCaption};
+      const CellBox lightRedBox{lightRedLeft(q), 580 + S, lightRedRight(q), 800 + S};
       if (cell.clash) {
         lightRedCell(q, S);
-        const int centre = 10570 - 1400 * q;
-        fittedTextCentred(m_device, centre, y, text,
-                          roomAround(centre, lightRedLeft(q), lightRedRight(q)), size);
+        fittedCellTextCentred(m_device, 10570 - 1400 * q, y, lesson, lightRedBox, size);
         continue;
       }
       const bool lightRed = cell.teacherCaption.empty() && !cell.lessonText.empty();
       if (lightRed) lightRedCell(q, S);
-      if (text == u"/") continue;
-      const int centre = 10440 - kColumnPitch * q;
-      const int room = lightRed ? roomAround(centre, lightRedLeft(q), lightRedRight(q))
-                                : roomAround(centre, cellLeft(q), cellRight(q));
-      fittedTextCentred(m_device, centre, y, text, room, size);
+      if (cell.lessonText.empty() && cell.teacherCaption.empty()) continue;  // only "/"
+      fittedCellTextCentred(
+          m_device, 10440 - kColumnPitch * q, y, lesson,
+          lightRed ? lightRedBox : CellBox{cellLeft(q), 570 + S, cellRight(q), 805 + S}, size);
     }
     ++m_row;
   }

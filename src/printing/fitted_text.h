@@ -11,6 +11,12 @@ namespace kelvane::printing {
 // size is cut.
 inline constexpr double kSmallestFittedPoints = 7;
 
+// The smallest size a cell's subject and teacher are drawn at on two lines,
+// below the smallest size of one line: two short lines of whole names read
+// better than one line that loses the teacher. At this size subjects and
+// teachers of up to 13 letters stand whole in the class tables' cells.
+inline constexpr double kSmallestTwoLinePoints = 5.75;
+
 // The gap a fitted text keeps from the edges of its cell or column, in twips.
 inline constexpr int kCellPadding = 30;
 
@@ -43,5 +49,33 @@ void fittedTextRightAligned(PageDevice& device, int x, int y, std::u16string_vie
                             double points);
 void fittedTextCentred(PageDevice& device, int x, int y, std::u16string_view text, int room,
                        double points);
+
+// The box a table cell's text keeps to: its cell, or the light red marker
+// drawn in it.
+struct CellBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// A table cell's lesson: the subject and the teacher, which stand on one line
+// joined by the separator.
+struct CellLesson {
+  std::u16string_view subject;
+  std::u16string_view separator;
+  std::u16string_view teacher;
+};
+
+// Draws the lesson centred on `centre` inside the box: on one line with its
+// top at y, fitted as fittedTextCentred does, unless that line would be cut.
+// Then, with a subject and a teacher and a box tall enough, the subject
+// stands above the teacher, each centred, the pair in the middle of the
+// box's height, both at the largest size from `points` down to
+// kSmallestTwoLinePoints at which each fits the width and the two the
+// height; a line still too wide at that size is cut. The device is back at
+// `points` afterwards.
+void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLesson& lesson,
+                           const CellBox& box, double points);
 
 }  // namespace kelvane::printing

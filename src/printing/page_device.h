@@ -14,6 +14,9 @@ using grid::Color;
 // page's top-left corner, x to the right, y downwards.
 inline constexpr int kPageWidth = 11904;
 inline constexpr int kPageHeight = 16836;
+// The frames of the pages stand between these x; no text reaches past them.
+inline constexpr int kFrameLeft = 100;
+inline constexpr int kFrameRight = 11444;
 
 // Colours of the printed pages (0x00BBGGRR).
 inline constexpr Color kBlack = 0x000000;
@@ -26,6 +29,17 @@ inline constexpr Color kTeal = 0x808000;       // table backgrounds and bands
 inline constexpr Color kLightRed = 0x8080FF;   // a clash, or a lesson without a teacher
 inline constexpr Color kLightYellow = 0xC0F0F0;
 inline constexpr Color kPaleBlue = 0xF2E9DF;
+
+// How far the letters of a text reach, in twips below the y the text is
+// placed at: the tops of its tallest letters and marks, the ends of its
+// lowest tails.
+struct TextInk {
+  int top = 0;
+  int bottom = 0;
+
+  int height() const { return bottom - top; }
+  friend bool operator==(const TextInk&, const TextInk&) = default;
+};
 
 // The printer one print document is drawn on. The font, size, bold, colour and
 // the text background setting stay until changed, across new pages too.
@@ -49,6 +63,8 @@ class PageDevice {
   virtual void text(int x, int y, std::u16string_view text) = 0;
   // Width of the text in the current font, in whole twips.
   virtual int textWidth(std::u16string_view text) = 0;
+  // Where the text's letters reach in the current font.
+  virtual TextInk textInk(std::u16string_view text) = 0;
 
   virtual void newPage() = 0;
   // Finishes the document and hands it to the printer; reports any failure

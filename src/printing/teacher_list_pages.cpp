@@ -1,5 +1,6 @@
 #include "printing/teacher_list_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -55,11 +56,13 @@ constexpr std::array<PlacedText, 6> kSectionLetters = {{{1250, 14300, u" و"},
                                                         {2450, 14300, u"ب"},
                                                         {2750, 14340, u" أ"}}};
 
-// The left edges of the name, subject and teacher total columns, right of
-// the rules at 9430, 8420 and 7440.
+// The left edges of the name, subject, share, teacher total and classes
+// columns, right of the rules at 9430, 8420, 7940 and 7440 and of the frame.
 constexpr int kNameColumnLeft = 9440;
 constexpr int kSubjectColumnLeft = 8430;
+constexpr int kShareColumnLeft = 7950;
 constexpr int kTotalColumnLeft = 7450;
+constexpr int kClassesColumnLeft = kFrameLeft;
 
 struct Box {
   int x1, y1, x2, y2;
@@ -84,21 +87,24 @@ constexpr std::array<Box, 12> kFrameBoxes = {{
 
 enum class Alignment { LeftEdge, RightEdge };
 
+// A column head stands with one edge at x and keeps clear of the rule on its
+// other side, at `farEdge`.
 struct ColumnHead {
   Alignment alignment;
   int x;
   int y;
   std::u16string_view text;
+  int farEdge;
 };
 
 constexpr std::array<ColumnHead, 7> kColumnHeads = {{
-    {Alignment::LeftEdge, 11200, 1100, u"ز"},
-    {Alignment::RightEdge, 10600, 1100, u"نــاو"},
-    {Alignment::RightEdge, 9300, 1100, u"بـابهت"},
-    {Alignment::RightEdge, 8400, 1100, u"پشك"},
-    {Alignment::RightEdge, 7900, 950, u"كوَى"},
-    {Alignment::RightEdge, 7900, 1250, u"پشك"},
-    {Alignment::RightEdge, 6900, 1100, u"ههلَبژاردنى پوَلهكان"},
+    {Alignment::LeftEdge, 11200, 1100, u"ز", kFrameRight},
+    {Alignment::RightEdge, 10600, 1100, u"نــاو", kNameColumnLeft},
+    {Alignment::RightEdge, 9300, 1100, u"بـابهت", kSubjectColumnLeft},
+    {Alignment::RightEdge, 8400, 1100, u"پشك", kShareColumnLeft},
+    {Alignment::RightEdge, 7900, 950, u"كوَى", kTotalColumnLeft},
+    {Alignment::RightEdge, 7900, 1250, u"پشك", kTotalColumnLeft},
+    {Alignment::RightEdge, 6900, 1100, u"ههلَبژاردنى پوَلهكان", kClassesColumnLeft},
 }};
 
 // The subject without its last two characters, as rows are compared.
@@ -151,9 +157,10 @@ class TeacherListPrinter {
     m_device.setFontSize(heading.fontSize);
     m_device.setBold(heading.bold);
     m_device.setFontName(m_snapshot.mainWindow.fontName);
-    if (!heading.caption.empty()) {
-      m_device.text(kPageWidth / 2 - m_device.textWidth(heading.caption) / 2, 200, heading.caption);
-    }
+    // Centred on the sheet, inside the frame's width.
+    const int centre = kPageWidth / 2;
+    fittedTextCentred(m_device, centre, 200, heading.caption,
+                      roomAround(centre, kFrameLeft, kFrameRight), heading.fontSize);
     m_device.setOpaqueText(false);
     for (const Box& b : kFrameBoxes) m_device.box(b.x1, b.y1, b.x2, b.y2, b.color);
     totalsBox(firstPage);
@@ -184,18 +191,7 @@ class TeacherListPrinter {
 
     m_device.setFontSize(baseSize());
     for (const int x : {3150, 6430, 9820}) m_device.text(R + x, 14300 + boxDrop, kClassesCaption);
-    // Each grade name keeps to its coloured column, clear of the white boxes
-    // drawn over the next group's first columns below.
-    const auto gradeName = [&](const PlacedText& name) {
-      const int column = (name.x - 3000) / 3300;
-      const int room = R + 3900 + 3300 * column - (R + name.x) - kCellPadding;
-      fittedTextLeft(m_device, R + name.x, name.y + boxDrop, name.text, room, baseSize());
-    };
-    for (const PlacedText& name : kRightGradeNames) gradeName(name);
-    const bool secondary = m_snapshot.naming() == grid::GradeNaming::Secondary;
-    for (const PlacedText& name : secondary ? kSecondaryGradeNames : kNineGradeNames) {
-      gradeName(name);
-    }
+    gradeNames(boxDrop);
     for (int group = 0; group < 3; ++group) {
       for (int c = 0; c < 9; ++c) {
         const int column = 11 * group + c;
@@ -232,6 +228,39 @@ class TeacherListPrinter {
     }
   }
 
+  // The grade names of the three rows of each group, in its coloured column,
+  // clear of the white boxes drawn over the next group's first columns: one
+  // size for a column's names, the largest at which each fits.
+  void gradeNames(int boxDrop) {
+    const bool secondary = m_snapshot.naming() == grid::GradeNaming::Secondary;
+    const std::array<PlacedText, 6>& others = secondary ? kSecondaryGradeNames : kNineGradeNames;
+    // The right column (grades 1..3) first; columns are numbered from the left.
+    struct Column {
+      int index;
+      std::array<PlacedText, 3> names;
+    };
+    const std::array<Column, 3> columns = {{
+        {2, kRightGradeNames},
+        {1, {others[0], others[1], others[2]}},
+        {0, {others[3], others[4], others[5]}},
+    }};
+    for (const Column& column : columns) {
+      const int right = kBoxOffset + 3900 + 3300 * column.index - kCellPadding;
+      const auto roomOf = [&](const PlacedText& name) { return right - (kBoxOffset + name.x); };
+      double size = baseSize();
+      for (const PlacedText& name : column.names) {
+        m_device.setFontSize(baseSize());
+        size = std::min(size, fitText(m_device, name.text, roomOf(name), baseSize()).points);
+      }
+      m_device.setFontSize(size);
+      for (const PlacedText& name : column.names) {
+        fittedTextLeft(m_device, kBoxOffset + name.x, name.y + boxDrop, name.text, roomOf(name),
+                       size);
+      }
+    }
+    m_device.setFontSize(baseSize());
+  }
+
   void footer() {
     int classCount = 0;
     for (const std::u16string& caption : m_captions) {
@@ -252,9 +281,11 @@ class TeacherListPrinter {
     for (const ColumnHead& head : kColumnHeads) {
       const int y = head.y + m_constants.HeadRowDrop;
       if (head.alignment == Alignment::LeftEdge) {
-        m_device.text(head.x, y, head.text);
+        fittedTextLeft(m_device, head.x, y, head.text, head.farEdge - kCellPadding - head.x,
+                       titleSize());
       } else {
-        textRightAligned(m_device, head.x, y, head.text);
+        fittedTextRightAligned(m_device, head.x, y, head.text, head.x - head.farEdge - kCellPadding,
+                               titleSize());
       }
     }
   }

@@ -52,5 +52,28 @@ INSTANTIATE_TEST_SUITE_P(
         // "ههلَه", the title of the program's error messages.
         FontTextCase{u"\u0647\u0647\u0644\u064E\u0647", u"\u0647\u0647\u06B5\u0647"}));
 
+// A yeh ends its word, and so loses its dots, before anything that is not a letter: the
+// "/" of a table cell's "subject/teacher", a digit, a bracket, punctuation, the non-joiner.
+INSTANTIATE_TEST_SUITE_P(WordEnds, FontTextToUnicodeTest,
+                         testing::Values(
+                             // "كوردي/سارا" as a cell of the day tables prints it.
+                             FontTextCase{
+                                 u"\u0643\u0648\u0631\u062F\u064A/\u0633\u0627\u0631\u0627",
+                                 u"\u0643\u0648\u0631\u062F\u0649/\u0633\u0627\u0631\u0627"},
+                             FontTextCase{u"\u0628\u064A 7", u"\u0628\u0649 7"},
+                             FontTextCase{u"\u0628\u064A7", u"\u0628\u06497"},
+                             FontTextCase{u"\u0628\u064A\u0661", u"\u0628\u0649\u0661"},
+                             FontTextCase{u"[\u0628\u064A]", u"[\u0628\u0649]"},
+                             FontTextCase{u"\u0628\u064A\u060C", u"\u0628\u0649\u060C"},
+                             FontTextCase{u"\u0628\u064A.", u"\u0628\u0649."},
+                             FontTextCase{u"\u0628\u064A\u200C", u"\u0628\u0649\u200C"},
+                             // Inside a word the yeh keeps its dots: before a letter, a mark, the
+                             // tatweel or the joiner; "يَ" is still ێ.
+                             FontTextCase{u"\u0628\u064A\u0646", u"\u0628\u064A\u0646"},
+                             FontTextCase{u"\u0628\u064A\u0650", u"\u0628\u064A\u0650"},
+                             FontTextCase{u"\u0628\u064A\u0640", u"\u0628\u064A\u0640"},
+                             FontTextCase{u"\u0628\u064A\u200D", u"\u0628\u064A\u200D"},
+                             FontTextCase{u"\u0628\u064A\u064E/", u"\u0628\u06CE/"}));
+
 }  // namespace
 }  // namespace kelvane

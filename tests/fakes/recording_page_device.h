@@ -36,10 +36,18 @@ inline int fixedTextWidth(std::u16string_view text, double points) {
   return static_cast<int>(text.size()) * static_cast<int>(std::lround(points * 7));
 }
 
+// The letters of every text reach from `points` x 2 to `points` x 20 twips
+// below its top, near what the fonts the pages are printed in reach.
+inline printing::TextInk fixedTextInk(std::u16string_view text, double points) {
+  if (text.empty()) return {};
+  return {static_cast<int>(std::lround(points * 2)), static_cast<int>(std::lround(points * 20))};
+}
+
 // A PageDevice that keeps the primitives it is given. A setting that repeats
 // the one in force is not recorded, so the lines show what changed. Texts are
 // measured by fixedTextWidth, or by another device told of every font
-// setting (a real font's widths).
+// setting (a real font's widths and letters' reach); fixedTextInk gives
+// their reach otherwise.
 class RecordingPageDevice final : public printing::PageDevice {
  public:
   using Kind = PageOperation::Kind;
@@ -89,6 +97,9 @@ class RecordingPageDevice final : public printing::PageDevice {
   }
   int textWidth(std::u16string_view text) override {
     return m_measurer ? m_measurer->textWidth(text) : fixedTextWidth(text, m_fontSize);
+  }
+  printing::TextInk textInk(std::u16string_view text) override {
+    return m_measurer ? m_measurer->textInk(text) : fixedTextInk(text, m_fontSize);
   }
   void newPage() override {
     push({.kind = Kind::NewPage});

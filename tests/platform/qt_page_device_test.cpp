@@ -24,6 +24,8 @@
 #include "platform/qt_page_device.h"
 #include "platform/qt_printer_port.h"
 #include "platform/qt_text.h"
+#include "printing/class_tables.h"
+#include "printing/day_tables.h"
 #include "printing/print_sections.h"
 #include "printing/sample_school.h"
 
@@ -203,6 +205,51 @@ QStringList textsOutOfPlace(const testing::RecordingPageDevice& device) {
   return found;
 }
 
+// A device that measures with the fonts the pages are printed in (it draws
+// nothing itself) and records what the layouts draw.
+struct MeasuredRecording {
+  MeasuredRecording() : measurer(pdfPrinter()) { recorded.measureWith(&measurer); }
+  static std::unique_ptr<QPrinter> pdfPrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(outputFolder() + u"/measure.pdf"_qs);
+    return printer;
+  }
+  QtPageDevice measurer;
+  testing::RecordingPageDevice recorded;
+};
+
+// How the lesson cells of the tables fare: the texts cut with "…", and of
+// those the ones that keep nothing of the teacher (nothing after the
+// separator between subject and teacher, or no separator at all).
+struct CutCells {
+  int cut = 0;
+  int teacherLost = 0;
+};
+
+CutCells cutCells(const testing::RecordingPageDevice& recorded, std::u16string_view separator) {
+  constexpr std::u16string_view kEllipsis = u"…";
+  CutCells found;
+  for (const testing::PageOperation& text : recorded.texts()) {
+    std::u16string_view kept = text.text;
+    if (!kept.ends_with(kEllipsis)) continue;
+    ++found.cut;
+    kept.remove_suffix(kEllipsis.size());
+    const std::size_t at = kept.find(separator);
+    if (at == std::u16string_view::npos || at + separator.size() >= kept.size()) {
+      ++found.teacherLost;
+    }
+  }
+  return found;
+}
+
+// Letters of a name: its characters less blanks and marks.
+int letterCount(std::u16string_view name) {
+  return static_cast<int>(std::count_if(name.begin(), name.end(), [](char16_t c) {
+    return c != u' ' && !(c >= u'\u064B' && c <= u'\u065F');
+  }));
+}
+
 }  // namespace
 
 class QtPageDeviceTest : public QObject {
@@ -219,28 +266,34 @@ class QtPageDeviceTest : public QObject {
   void fiftyFourClassSchool_data() {
     QTest::addColumn<int>("job");
     QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("longNamesGroup");  // 0: the school's own names
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<int>("classGroup");
     // Teacher list 2 pages (72 lines), the tables, one page of errors.
     const int dayTables = static_cast<int>(printing::PrintJobKind::DayTables);
     const int classTables = static_cast<int>(printing::PrintJobKind::ClassTables);
-    QTest::newRow("DayTables") << dayTables << 2 + 6 + 1 << 0;
-    QTest::newRow("ClassTables") << classTables << 2 + 7 + 1 << 0;
-    QTest::newRow("DayTablesLongNames") << dayTables << 2 + 6 + 1 << 1;
-    QTest::newRow("ClassTablesLongNames") << classTables << 2 + 7 + 1 << 1;
-    QTest::newRow("DayTablesGroup9LongNames") << dayTables << 2 + 6 + 1 << 9;
+    QTest::newRow("DayTables") << dayTables << 2 + 6 + 1 << u"own"_qs << 1;
+    QTest::newRow("ClassTables") << classTables << 2 + 7 + 1 << u"own"_qs << 1;
+    QTest::newRow("DayTablesLongNames") << dayTables << 2 + 6 + 1 << u"long"_qs << 1;
+    QTest::newRow("ClassTablesLongNames") << classTables << 2 + 7 + 1 << u"long"_qs << 1;
+    QTest::newRow("DayTablesGroup9LongNames") << dayTables << 2 + 6 + 1 << u"long"_qs << 9;
+    QTest::newRow("DayTables10To13Letters") << dayTables << 2 + 6 + 1 << u"10to13"_qs << 1;
+    QTest::newRow("ClassTables10To13Letters") << classTables << 2 + 7 + 1 << u"10to13"_qs << 1;
   }
 
   void fiftyFourClassSchool() {
     QFETCH(int, job);
     QFETCH(int, pages);
-    QFETCH(int, longNamesGroup);
+    QFETCH(QString, names);
+    QFETCH(int, classGroup);
     const QString file =
         outputFolder() + u"/"_qs + QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_qs;
     QFile::remove(file);
+    const printing::PrintSnapshot school =
+        names == u"long"_qs     ? testing::longNamesSchool(classGroup)
+        : names == u"10to13"_qs ? testing::tenToThirteenLetterSchool()
+                                : testing::fiftyFourClassSchool();
     const Result<int> printed =
-        printToPdf(longNamesGroup == 0 ? testing::fiftyFourClassSchool()
-                                       : testing::longNamesSchool(longNamesGroup),
-                   static_cast<printing::PrintJobKind>(job), file);
+        printToPdf(school, static_cast<printing::PrintJobKind>(job), file);
     QVERIFY(printed);
     const int predicted = printed.value();
     QCOMPARE(predicted, pages);
@@ -277,12 +330,8 @@ class QtPageDeviceTest : public QObject {
     QFETCH(int, job);
     const printing::PrintSnapshot school =
         longNames ? testing::longNamesSchool(classGroup) : testing::fiftyFourClassSchool();
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(outputFolder() + u"/measure.pdf"_qs);
-    QtPageDevice measurer(std::move(printer));
-    testing::RecordingPageDevice recorded;
-    recorded.measureWith(&measurer);
+    MeasuredRecording measured;
+    testing::RecordingPageDevice& recorded = measured.recorded;
     recorded.setFontName(school.mainWindow.fontName);
     printing::PrintSections(recorded, school, static_cast<printing::PrintJobKind>(job),
                             {true, true});
@@ -290,6 +339,92 @@ class QtPageDeviceTest : public QObject {
     const QStringList found = textsOutOfPlace(recorded);
     QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts, the first:\n"_qs.arg(found.size()) +
                                          found.mid(0, 12).join(u"\n"_qs)));
+  }
+
+  void cellsWithLongNamesKeepTheirTeacher_data() {
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("mostCut");
+    QTest::addRow("DayTables") << static_cast<int>(printing::PrintJobKind::DayTables) << 0;
+    // A clash's light red marker is lower than its cell: one of the four
+    // clashes stands on one line, cut.
+    QTest::addRow("ClassTables") << static_cast<int>(printing::PrintJobKind::ClassTables) << 1;
+  }
+
+  // The 1944 lessons of a 54-class school whose subjects and teachers have
+  // 10 to 13 letters, measured with the fonts the pages are printed in: a
+  // lesson too wide for one line stands on two.
+  void cellsWithLongNamesKeepTheirTeacher() {
+    QFETCH(int, job);
+    QFETCH(int, mostCut);
+    const printing::PrintSnapshot school = testing::tenToThirteenLetterSchool();
+    for (const reg::AssignmentRow& row : school.rows) {
+      QVERIFY(letterCount(row.subject) >= 10 && letterCount(row.subject) <= 13);
+      QVERIFY(letterCount(row.teacher) >= 10 && letterCount(row.teacher) <= 13);
+    }
+    MeasuredRecording measured;
+    measured.recorded.setFontName(school.mainWindow.fontName);
+    const bool dayTables = job == static_cast<int>(printing::PrintJobKind::DayTables);
+    if (dayTables) {
+      printing::DayTables(measured.recorded, school);
+    } else {
+      printing::ClassTables(measured.recorded, school);
+    }
+    const CutCells cut = cutCells(measured.recorded, dayTables ? u"/" : u" / ");
+    qInfo("%s: %d of 1944 lesson cells cut, %d of them keeping no teacher", QTest::currentDataTag(),
+          cut.cut, cut.teacherLost);
+    QCOMPARE(cut.teacherLost, 0);
+    QVERIFY(cut.cut <= mostCut);
+  }
+
+  void teacherListAndErrorPagesStayOnTheSheet_data() {
+    QTest::addColumn<double>("headingSize");
+    for (const double size : {8.0, 14.0, 16.0, 26.0}) {
+      QTest::addRow("heading at %g points", size) << size;
+    }
+  }
+
+  // The teacher list of the school with long names under a long heading,
+  // and its error pages with a clash of names at the register's length
+  // limits, measured with the fonts the pages are printed in.
+  void teacherListAndErrorPagesStayOnTheSheet() {
+    QFETCH(double, headingSize);
+    printing::PrintSnapshot school = testing::longNamesSchool(1);
+    school.mainWindow.heading = {testing::longHeadingLine(), headingSize, true};
+    testing::setCell(school, grid::CellIndex(1000), u"زانسته كوَمهلايهتيهكا",
+                     u"عهبدولرهحمان موحهمهدئهمي", true);
+    MeasuredRecording measured;
+    testing::RecordingPageDevice& recorded = measured.recorded;
+    recorded.setFontName(school.mainWindow.fontName);
+    printing::PrintSections(recorded, school, printing::PrintJobKind::DayTables, {true, false});
+
+    int headings = 0;
+    int entries = 0;
+    for (const testing::PageOperation& text : recorded.texts()) {
+      const QString where = u"\"%1\" at %2,%3 on page %4"_qs.arg(toQString(text.text))
+                                .arg(text.x1)
+                                .arg(text.y1)
+                                .arg(text.page + 1);
+      QVERIFY2(text.x1 >= 0 && text.x1 + text.width <= printing::kPageWidth, qPrintable(where));
+      if (text.y1 == 200) {
+        // The heading, centred inside the frame.
+        ++headings;
+        QVERIFY2(text.x1 >= 130 && text.x1 + text.width <= 11444 - 30, qPrintable(where));
+        QVERIFY2(qAbs(text.x1 + text.width / 2 - printing::kPageWidth / 2) <= 1, qPrintable(where));
+        if (headingSize <= 8) QCOMPARE(text.fontSize, headingSize);
+      }
+      if (text.text == u"پشك") {
+        // Right-aligned at 8400 and 7900, clear of the rules at 7940 and 7440.
+        const int rule = text.x1 > 7940 ? 7950 : 7450;
+        QVERIFY2(text.x1 >= rule + 30, qPrintable(where));
+      }
+      if (text.x1 == 1900) {
+        ++entries;
+        QVERIFY2(text.x1 + text.width <= 11444 - 30, qPrintable(where));
+        QVERIFY2(!text.text.ends_with(u"…"), qPrintable(where));
+      }
+    }
+    QCOMPARE(headings, 2);  // 72 lines: two pages of the list
+    QCOMPARE(entries, 6);   // four clashes, then the lesson without a teacher twice
   }
 
   void measuresInTheCurrentFont() {
@@ -305,6 +440,15 @@ class QtPageDeviceTest : public QObject {
     QVERIFY(small > 300);
     QVERIFY(qAbs(large - 2 * small) <= small / 10);
     QCOMPARE(device.textWidth(u""), 0);
+    // The letters' reach grows with the size too; a tail reaches below the
+    // line an alef stands on.
+    const printing::TextInk inkLarge = device.textInk(u"ژمارهى پـوَلهكان");
+    device.setFontSize(10);
+    const printing::TextInk inkSmall = device.textInk(u"ژمارهى پـوَلهكان");
+    QVERIFY(inkSmall.top >= 0 && inkSmall.height() > 100);
+    QVERIFY(qAbs(inkLarge.height() - 2 * inkSmall.height()) <= inkSmall.height() / 10);
+    QVERIFY(device.textInk(u"ى").bottom > device.textInk(u"ا").bottom);
+    QCOMPARE(device.textInk(u""), printing::TextInk{});
     QVERIFY(device.endDocument().ok());
   }
 

@@ -158,6 +158,38 @@ TEST(DayTablesTest, ClashesAndLessonsWithoutATeacherAreLightRed) {
   EXPECT_EQ(red[1].x1, 9780 - 1365 * 3);
 }
 
+// Thirteen letters each: "subject/teacher" is cut even at 7 points.
+constexpr std::u16string_view kLongSubject = u"ابجدهوزحطىكلم";
+constexpr std::u16string_view kLongTeacher = u"نسعفصقرشتثخذض";
+
+TEST(DayTablesTest, ALessonTooWideForOneLineStandsOnTwo) {
+  PrintSnapshot snapshot = smallSchool();
+  const grid::GradeColumn first(0);
+  const std::u16string subject(kLongSubject);
+  const std::u16string teacher(kLongTeacher);
+  testing::setCell(snapshot, grid::CellIndex(0, 0, 0, first), subject, teacher);
+  testing::setCell(snapshot, grid::CellIndex(0, 1, 0, first), subject, teacher, true);
+  const RecordingPageDevice device = print(snapshot);
+  for (const PageOperation& op : device.texts()) EXPECT_FALSE(op.text.ends_with(u"…")) << op.y1;
+
+  // Each line at the largest size at which the letters of both (2 x points
+  // to 20 x points below each top) stand in the cell: 6.5 points in the
+  // cell of 235 (830..1065), 6 in the light red marker of 220 (840..1060).
+  const std::vector<PageOperation> subjects = device.textsEqual(subject);
+  const std::vector<PageOperation> teachers = device.textsEqual(teacher);
+  ASSERT_EQ(subjects.size(), 2u);
+  ASSERT_EQ(teachers.size(), 2u);
+  EXPECT_EQ(subjects[0].fontSize, 6.5);
+  EXPECT_EQ(subjects[0].x1, 10440 - 1365 - 13 * 46 / 2);
+  EXPECT_EQ(subjects[0].y1, 830 - 13);
+  EXPECT_EQ(teachers[0].x1, subjects[0].x1);
+  EXPECT_EQ(teachers[0].y1, 830 - 13 + 130 - 13);
+  EXPECT_EQ(teachers[1].fontSize, 6);
+  EXPECT_EQ(subjects[1].x1 + 13 * 42 / 2, 10570 - 1400 * 2);
+  EXPECT_EQ(subjects[1].y1, 840 + 2 - 12);
+  EXPECT_EQ(teachers[1].y1 + 120, 1060 - 2);
+}
+
 TEST(DayTablesTest, TitlesNameTheGradeAndTheSectionLetter) {
   PrintSnapshot snapshot = testing::emptySchool(1, 6);
   snapshot.picks[grid::ClassSlot(grid::GradeColumn(0), 4).itemIndex()] = true;

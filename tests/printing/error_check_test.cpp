@@ -178,5 +178,35 @@ TEST(ErrorPagesTest, ALongListContinuesUnderTheSecondTitle) {
   EXPECT_EQ(device.operations().front().kind, PageOperation::Kind::NewPage);
 }
 
+// Teachers and subjects at the register's length limits (24 and 19
+// characters): every title and entry ends inside the frames' width, shrunk
+// at need, and keeps the teacher's name, which the right-to-left line starts
+// with.
+TEST(ErrorPagesTest, EntriesWithLongNamesEndInsideTheSheetAndKeepTheTeacher) {
+  PrintSnapshot school = testing::emptySchool();
+  const std::u16string teacher = u"عهبدولرهحمان موحهمهدئهمي";
+  const std::u16string subject = u"زانسته كوَمهلايهتيهكا";
+  ASSERT_EQ(teacher.size(), 24u);
+  ASSERT_EQ(subject.size(), 19u + 2);  // and two marks
+  testing::setCell(school, kClashA, subject, teacher, true);
+  testing::setCell(school, kClashB, subject, teacher + u"ن", true);
+  testing::setCell(school, kLessonSeven, subject, u"");
+  const ErrorList errors = ErrorCheck(school);
+  RecordingPageDevice device;
+  ErrorPages(device, errors, school, true);
+
+  std::vector<std::u16string> entries;
+  for (const PageOperation& op : device.texts()) {
+    EXPECT_LE(op.x1 + op.width, 11444 - 30) << op.y1;
+    if (op.x1 != 1900) continue;
+    entries.push_back(op.text);
+    EXPECT_LT(op.fontSize, 12.5);
+  }
+  ASSERT_EQ(entries.size(), 3u);  // two clashes, one lesson without a teacher
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i], errorPageText(errors.entries[i], errors, school));
+  }
+}
+
 }  // namespace
 }  // namespace kelvane::printing

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/font_text.h"
 #include "fakes/recording_page_device.h"
 #include "printing/error_check.h"
 #include "sample_school.h"
@@ -110,6 +112,50 @@ TEST(PrintSectionsTest, TablesAreDrawnInTheHeadingsBoldness) {
   ASSERT_FALSE(texts.empty());
   EXPECT_TRUE(texts.front().bold);
   EXPECT_EQ(texts.front().fontSize, 8.5);
+}
+
+// Names as typed, ending in a dotted yeh: the screen shows the subject and
+// the teacher on their own, so with the dotless yeh that ends a word. Every
+// printed text that holds them, whatever follows them there ("/", " / ",
+// " ]"), shows them the same through the one conversion the pages and the
+// screen share.
+TEST(PrintSectionsTest, AYehThatEndsANameIsPrintedAsTheScreenShowsIt) {
+  const std::u16string subject = u"كوردي";
+  const std::u16string teacher = u"هاوري";
+  PrintSnapshot snapshot = testing::emptySchool(5, 1);
+  snapshot.picks[0] = true;
+  snapshot.rows.push_back({teacher, subject, u"4", u"  [1]أ", testing::classMask({1})});
+  testing::setCell(snapshot, grid::CellIndex(0), subject, teacher, true);
+  const std::u16string shownSubject = FontTextToUnicode(subject);
+  const std::u16string shownTeacher = FontTextToUnicode(teacher);
+  ASSERT_EQ(shownSubject, u"كوردى");
+
+  std::vector<std::u16string> kinds;  // the printed texts that hold both
+  for (const PrintJobKind job : {PrintJobKind::DayTables, PrintJobKind::ClassTables}) {
+    RecordingPageDevice device;
+    PrintSections(device, snapshot, job, {job == PrintJobKind::DayTables, true});
+    for (const PageOperation& op : device.texts()) {
+      if (op.text.find(subject) == std::u16string::npos &&
+          op.text.find(teacher) == std::u16string::npos) {
+        continue;
+      }
+      const std::u16string shown = FontTextToUnicode(op.text);
+      if (op.text.find(subject) != std::u16string::npos) {
+        EXPECT_NE(shown.find(shownSubject), std::u16string::npos) << op.y1;
+      }
+      if (op.text.find(teacher) != std::u16string::npos) {
+        EXPECT_NE(shown.find(shownTeacher), std::u16string::npos) << op.y1;
+      }
+      if (op.text.find(subject) != std::u16string::npos &&
+          op.text.find(teacher) != std::u16string::npos) {
+        kinds.push_back(op.text);
+      }
+    }
+  }
+  // A day table's cell, a class table's cell and an error entry of each job.
+  EXPECT_EQ(kinds.size(), 4u);
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), subject + u"/" + teacher), kinds.end());
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), subject + u" / " + teacher), kinds.end());
 }
 
 }  // namespace

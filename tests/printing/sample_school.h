@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 
 #include "common/text_value.h"
 #include "grid/grid_captions.h"
 #include "grid/grid_layout.h"
+#include "options/heading_text.h"
 #include "printing/print_snapshot.h"
 
 // Schools to print, built straight into snapshots.
@@ -46,6 +48,17 @@ inline printing::MainWindowPrintValues mainWindowValues(int classGroup, int sect
         grid::kDayHeaderCaptions[static_cast<std::size_t>(d)];
   }
   return values;
+}
+
+// The heading line of a school that fills its fields in at length.
+inline std::u16string longHeadingLine() {
+  const std::array<std::u16string, 3> fields = {
+      u"ئامادهيى ئازادى بوَ كورِان",
+      u"ههوليَر - شهقامى شهست مهترى - گهرِهكى ئازادى",
+      u"07501234567 - 0662261026",
+  };
+  return options::headingLine(fields, options::headingDateText(2024, 9, 1),
+                              options::kHeadingSeparator);
 }
 
 // A school with an empty grid and register; no class-section picked.
@@ -140,9 +153,45 @@ inline printing::PrintSnapshot fiftyFourClassSchool() {
   return snapshot;
 }
 
-// The same school with long subject and teacher names, of the class group
-// given (every grade row of the group picked), so that many cell texts are
-// wider than their cells at the layouts' sizes.
+// The same school with other subject names and teachers' first names (eight
+// and twelve, in the order of kSubjects and kFirstNames), of the class group
+// given, every grade row of the group picked.
+inline printing::PrintSnapshot renamedSchool(int classGroup,
+                                             const std::u16string_view (&subjects)[8],
+                                             const std::u16string_view (&firstNames)[12]) {
+  const auto rename = [&](std::u16string& text) {
+    for (int j = 0; j < 8; ++j) {
+      if (text == kSubjects[j]) {
+        text = subjects[j];
+        return;
+      }
+    }
+    // A teacher: the other first name before the father's name.
+    for (int k = 0; k < 12; ++k) {
+      const std::u16string first = std::u16string(kFirstNames[k]) + u" ";
+      if (text.starts_with(first)) {
+        text = std::u16string(firstNames[k]) + text.substr(first.size() - 1);
+        return;
+      }
+    }
+  };
+  printing::PrintSnapshot snapshot = fiftyFourClassSchool();
+  for (reg::AssignmentRow& row : snapshot.rows) {
+    rename(row.teacher);
+    rename(row.subject);
+  }
+  for (printing::PrintCell& cell : snapshot.cells) {
+    rename(cell.lessonText);
+    rename(cell.teacherCaption);
+  }
+  snapshot.mainWindow.shape.classGroup = grid::ClassGroup(classGroup);
+  snapshot.picks.fill(false);
+  pickAll(snapshot);
+  return snapshot;
+}
+
+// Long subject and teacher names (up to 16 letters), so that many cell texts
+// are wider than their cells at the layouts' sizes.
 inline printing::PrintSnapshot longNamesSchool(int classGroup) {
   static constexpr std::u16string_view kLongSubjects[] = {
       u"زمانى كوردى",  u"بيركارى گشتى",    u"زمانى ئينگليزى", u"زانسته گشتيهكان",
@@ -150,34 +199,22 @@ inline printing::PrintSnapshot longNamesSchool(int classGroup) {
   static constexpr std::u16string_view kLongFirstNames[] = {
       u"عهبدولرهحمان", u"سهلاحهدين", u"عهبدولكهريم", u"نهوشيروان", u"شهمسهدين", u"عهبدولقادر",
       u"موحهمهدئهمين", u"جهلالهدين", u"عهبدولخالق",  u"نورهدين",   u"فهخرهدين", u"عيزهدين"};
-  const auto longer = [](std::u16string& text) {
-    for (int j = 0; j < 8; ++j) {
-      if (text == kSubjects[j]) {
-        text = kLongSubjects[j];
-        return;
-      }
-    }
-    // A teacher: a long first name in place of the first name.
-    for (int k = 0; k < 12; ++k) {
-      const std::u16string first = std::u16string(kFirstNames[k]) + u" ";
-      if (text.starts_with(first)) {
-        text = std::u16string(kLongFirstNames[k]) + text.substr(first.size() - 1);
-        return;
-      }
-    }
-  };
-  printing::PrintSnapshot snapshot = fiftyFourClassSchool();
-  for (reg::AssignmentRow& row : snapshot.rows) {
-    longer(row.teacher);
-    longer(row.subject);
-  }
-  for (printing::PrintCell& cell : snapshot.cells) {
-    longer(cell.lessonText);
-    longer(cell.teacherCaption);
-  }
-  snapshot.mainWindow.shape.classGroup = grid::ClassGroup(classGroup);
-  snapshot.picks.fill(false);
-  pickAll(snapshot);
+  return renamedSchool(classGroup, kLongSubjects, kLongFirstNames);
+}
+
+// The nine-grade school whose subjects and teachers (first name, a blank and
+// the father's name) are each 10 to 13 letters long, as many schools name
+// them, under a long heading line at 16 points.
+inline printing::PrintSnapshot tenToThirteenLetterSchool() {
+  static constexpr std::u16string_view kSubjectNames[] = {
+      u"زمانى كوردى",  u"بيركارى گشتى", u"زمانى ئينگليزى", u"زانستى سروشتى",
+      u"زمانى عهرهبى", u"ميَژووى كورد",  u"وهرزشى جهستهيى", u"هونهرى موزيك"};
+  // Six or seven letters; the fathers' names have four to six.
+  static constexpr std::u16string_view kFirstNameChoices[] = {
+      u"بهختيار", u"سهردار",  u"نهسرين", u"نورهدين", u"عيزهدين", u"ئهفسانه",
+      u"شيرزاد",  u"كامهران", u"ههلاله", u"نهريمان", u"سيروان",  u"ريبوار"};
+  printing::PrintSnapshot snapshot = renamedSchool(1, kSubjectNames, kFirstNameChoices);
+  snapshot.mainWindow.heading = {longHeadingLine(), 16, true};
   return snapshot;
 }
 

@@ -152,6 +152,61 @@ TEST(TeacherListPagesTest, ClassTotalsAgainstTheLimit) {
   EXPECT_EQ(device.textsEqual(u" [ 2 ]  ژمارهى پـوَلهكان ").size(), 1u);
 }
 
+// Whatever size the options give the heading line, it is centred on the
+// sheet inside the frame's width, shrunk where it would run past it.
+class HeadingTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(HeadingTest, TheHeadingLineFitsTheFrameCentred) {
+  const double size = GetParam();
+  PrintSnapshot snapshot = schoolWith({});
+  snapshot.mainWindow.heading.caption = testing::longHeadingLine();
+  snapshot.mainWindow.heading.fontSize = size;
+  const std::vector<PageOperation> heading =
+      print(snapshot).textsEqual(snapshot.mainWindow.heading.caption);
+  ASSERT_EQ(heading.size(), 1u);
+  EXPECT_EQ(heading[0].y1, 200);
+  EXPECT_GE(heading[0].x1, 100 + 30);
+  EXPECT_LE(heading[0].x1 + heading[0].width, 11444 - 30);
+  EXPECT_EQ(heading[0].x1 + heading[0].width / 2, 11904 / 2);
+  // 163 characters are 9128 wide at 8 points: that fits as it is.
+  if (size == 8) {
+    EXPECT_EQ(heading[0].fontSize, 8);
+  } else {
+    EXPECT_LT(heading[0].fontSize, size);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeadingTest, ::testing::Values(8, 16, 26));
+
+// The three grade names of a column of the totals box share one size, the
+// largest at which each fits between its x and its column's right edge.
+TEST(TeacherListPagesTest, TheGradeNamesOfAColumnShareTheLargestSizeAtWhichAllFit) {
+  for (const int classGroup : {1, 9}) {
+    PrintSnapshot snapshot = schoolWith({});
+    snapshot.mainWindow.shape.classGroup = grid::ClassGroup(classGroup);
+    const RecordingPageDevice device = print(snapshot);
+    for (int column = 0; column < 3; ++column) {
+      const int right = 230 + 3900 + 3300 * column - 30;
+      std::vector<PageOperation> names;
+      for (const PageOperation& op : device.texts()) {
+        if (op.text.starts_with(u"پوَلى ") && op.x1 > right - 900 && op.x1 < right) {
+          names.push_back(op);
+        }
+      }
+      ASSERT_EQ(names.size(), 3u) << classGroup << " " << column;
+      bool largerFitsAll = true;
+      for (const PageOperation& name : names) {
+        EXPECT_EQ(name.fontSize, names[0].fontSize);
+        EXPECT_LE(name.x1 + name.width, right);
+        if (name.x1 + testing::fixedTextWidth(name.text, name.fontSize + 0.25) > right) {
+          largerFitsAll = false;
+        }
+      }
+      EXPECT_TRUE(names[0].fontSize == 8.5 || !largerFitsAll) << classGroup << " " << column;
+    }
+  }
+}
+
 TEST(TeacherListPagesTest, EmptyRegisterPrintsTheHeadAndBoxesOnly) {
   const RecordingPageDevice device = print(schoolWith({}));
   EXPECT_EQ(device.pageCount(), 1);
