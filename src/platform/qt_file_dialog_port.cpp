@@ -74,7 +74,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QW
   // The list shows the descriptions alone: a pattern list in parentheses at
   // the end cannot be set apart from the right-to-left text around it.
   dialog->setOption(QFileDialog::HideNameFilterDetails);
-  if (!request.title.empty()) dialog->setWindowTitle(toQString(request.title));
+  if (!request.title.empty()) dialog->setWindowTitle(titleToQString(request.title));
   if (request.kind == FileDialogKind::Save) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

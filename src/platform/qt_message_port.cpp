@@ -108,7 +108,7 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxRequest& request, QWidget* 
   setStyleSheet(systemColoursStyle());
   setLayoutDirection(Qt::RightToLeft);
   setTextFormat(Qt::PlainText);
-  setWindowTitle(toQString(request.title));
+  setWindowTitle(titleToQString(request.title));
   setText(toQString(request.text));
 
   const bool programIcon = (request.style & ms::kIconFromResources) || request.customIcon;

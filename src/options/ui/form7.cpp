@@ -74,7 +74,7 @@ Form7::~Form7() = default;
 
 void Form7::build() {
   setObjectName(QStringLiteral("Form7"));
-  setWindowTitle(fontTextToQString(kOptionsWindowCaption));
+  setWindowTitle(titleToQString(kOptionsWindowCaption));
   setLayoutDirection(Qt::RightToLeft);
   setModal(true);
   setFixedSize(twipsToPixels(kWindowWidth), twipsToPixels(kWindowHeight));
