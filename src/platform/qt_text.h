@@ -29,6 +29,12 @@ inline QString leftToRightIsolate(const QString& text) {
   return QChar(0x2066) + text + QChar(0x2069);
 }
 
+// Text that reads in the direction of its first strong letter, a date or a file's name, set
+// apart inside a line of the other direction.
+inline QString firstStrongIsolate(const QString& text) {
+  return QChar(0x2068) + text + QChar(0x2069);
+}
+
 QString pathToQString(const std::filesystem::path& path);
 std::filesystem::path toPath(const QString& path);
 
