@@ -41,9 +41,11 @@ inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
 }  // namespace message_result
 
+// Both kinds caption their buttons in Kurdish (OK, Cancel, Yes, No) whatever the
+// user's language.
 enum class MessageBoxKind {
-  Unicode,  // the toolkit's own button captions
-  Kurdish,  // Tahoma font, Kurdish captions on OK/Cancel/Yes/No
+  Unicode,  // the system's font
+  Kurdish,  // Tahoma font; an icon or a cursor of the caller's own
 };
 
 // One box, fully resolved by the core: the title is never empty here and the

@@ -1,8 +1,17 @@
 #include "platform/qt_file_dialog_port.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -51,6 +60,81 @@ QString isolatedDescription(const QString& description) {
   return words.join(u' ');
 }
 
+// The file lists' texts (a name, a size, a type, a date), each set apart in the direction
+// of its first letter: in the right-to-left list "14 Dec 2026 12:50:38" read
+// "Dec 2026 12:50:38 14", while an Arabic date keeps reading right to left.
+class IsolatedTextDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    const QString text = QStyledItemDelegate::displayText(value, locale);
+    return text.isEmpty() ? text : firstStrongIsolate(text);
+  }
+};
+
+// Draws a control's texts in the control's own direction. A painter starts in the
+// application's direction, so a left-to-right combo box still drew "/work/main" as
+// "work/main/".
+class OwnDirectionStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    painter->save();
+    painter->setLayoutDirection(option->direction);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
+  }
+};
+
+// Inside the right-to-left dialog, the folder's path reads left to right in the "Look in"
+// box and its list (its leading "/" went to the far end), and the lists' texts each in
+// their own direction.
+void keepPathsAndDatesInOrder(QFileDialog& dialog) {
+  if (auto* lookIn = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+    lookIn->setLayoutDirection(Qt::LeftToRight);
+    // Its list as plain list items, which follow the list's direction: the menu-like items
+    // took the application's.
+    lookIn->setItemDelegate(new QStyledItemDelegate(lookIn));
+    lookIn->view()->setLayoutDirection(Qt::LeftToRight);
+    lookIn->view()->setIconSize(lookIn->iconSize());
+    auto* style = new OwnDirectionStyle(QApplication::style()->name());
+    style->setParent(&dialog);
+    lookIn->setStyle(style);
+  }
+  for (const char* name : {"listView", "treeView"}) {
+    if (auto* view = dialog.findChild<QAbstractItemView*>(QString::fromLatin1(name))) {
+      view->setItemDelegate(new IsolatedTextDelegate(view));
+    }
+  }
+}
+
+// Whole texts: the size, type and date columns as wide as their texts (the date read
+// "14 Dec...:34:39"), the places beside the list as wide as their names, and the buttons'
+// captions without icons: Qt draws a right-to-left button's caption beside its icon
+// against the button's left border ("ألغِ" touched it), without one centred with room.
+// Called once the accept mode has made the dialog's buttons.
+void showTextsWhole(QFileDialog& dialog) {
+  if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+  }
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+    for (QAbstractButton* button : buttons->buttons()) button->setIcon(QIcon());
+  }
+  constexpr QSize kRoomy(760, 460);
+  dialog.resize(dialog.sizeHint().expandedTo(kRoomy));
+  if (auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"))) {
+    places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8);
+  }
+}
+
 }  // namespace
 
 QString qtFileFilter(std::u16string_view filter) {
@@ -74,7 +158,7 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QW
   // The list shows the descriptions alone: a pattern list in parentheses at
   // the end cannot be set apart from the right-to-left text around it.
   dialog->setOption(QFileDialog::HideNameFilterDetails);
-  if (!request.title.empty()) dialog->setWindowTitle(toQString(request.title));
+  if (!request.title.empty()) dialog->setWindowTitle(titleToQString(request.title));
   if (request.kind == FileDialogKind::Save) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -84,6 +168,8 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QW
     dialog->setFileMode(QFileDialog::ExistingFile);
   }
   if (!request.fileName.empty()) dialog->selectFile(toQString(request.fileName));
+  keepPathsAndDatesInOrder(*dialog);
+  showTextsWhole(*dialog);
   return dialog;
 }
 

@@ -56,21 +56,24 @@ QString systemColoursStyle() {
            colour(QPalette::Highlight));
 }
 
-// A button of the boxes: the id it answers with and its caption in a Kurdish
-// box. The Latin-script captions of Retry, Abort and Ignore are the ones the
-// Kurdish box has always shown.
+// A button of the boxes: its role, the id it answers with and its caption.
+// Every box names its buttons in the program's own words whatever the locale,
+// never in Qt's: those read English where Qt ships no translation (Kurdish, C)
+// beside the Kurdish texts, and a standard button takes Qt's caption back at
+// every change of language. The Latin-script captions of Retry, Abort and
+// Ignore are the ones the Kurdish box has always shown.
 struct BoxButton {
-  QMessageBox::StandardButton standard;
+  QMessageBox::ButtonRole role;
   int id;
-  const char16_t* kurdishCaption;
+  const char16_t* caption;
 };
-constexpr BoxButton kOkButton{QMessageBox::Ok, mr::kOk, u"تهواو"};
-constexpr BoxButton kCancelButton{QMessageBox::Cancel, mr::kCancel, u"وازهێنان"};
-constexpr BoxButton kAbortButton{QMessageBox::Abort, mr::kAbort, u"Bỏ ngang"};
-constexpr BoxButton kRetryButton{QMessageBox::Retry, mr::kRetry, u"Thử lại"};
-constexpr BoxButton kIgnoreButton{QMessageBox::Ignore, mr::kIgnore, u"Bỏ qua"};
-constexpr BoxButton kYesButton{QMessageBox::Yes, mr::kYes, u"بهڵێ"};
-constexpr BoxButton kNoButton{QMessageBox::No, mr::kNo, u"نهخێر"};
+constexpr BoxButton kOkButton{QMessageBox::AcceptRole, mr::kOk, u"تهواو"};
+constexpr BoxButton kCancelButton{QMessageBox::RejectRole, mr::kCancel, u"وازهێنان"};
+constexpr BoxButton kAbortButton{QMessageBox::RejectRole, mr::kAbort, u"Bỏ ngang"};
+constexpr BoxButton kRetryButton{QMessageBox::AcceptRole, mr::kRetry, u"Thử lại"};
+constexpr BoxButton kIgnoreButton{QMessageBox::AcceptRole, mr::kIgnore, u"Bỏ qua"};
+constexpr BoxButton kYesButton{QMessageBox::YesRole, mr::kYes, u"بهڵێ"};
+constexpr BoxButton kNoButton{QMessageBox::NoRole, mr::kNo, u"نهخێر"};
 
 // The buttons of the style's button set, in their order.
 std::vector<BoxButton> buttonsFor(std::uint32_t style) {
@@ -105,7 +108,7 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxRequest& request, QWidget* 
   setStyleSheet(systemColoursStyle());
   setLayoutDirection(Qt::RightToLeft);
   setTextFormat(Qt::PlainText);
-  setWindowTitle(toQString(request.title));
+  setWindowTitle(titleToQString(request.title));
   setText(toQString(request.text));
 
   const bool programIcon = (request.style & ms::kIconFromResources) || request.customIcon;
@@ -115,11 +118,16 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxRequest& request, QWidget* 
     setIcon(iconFor(request.style));
   }
 
+  QPushButton* cancel = nullptr;
   for (const BoxButton& shown : buttonsFor(request.style)) {
-    addButton(shown.standard, shown.id, QString::fromUtf16(shown.kurdishCaption), kurdish);
+    QPushButton* added = QMessageBox::addButton(QString::fromUtf16(shown.caption), shown.role);
+    added->setProperty(kResultIdProperty, shown.id);
+    if (kurdish) added->setFont(kurdishBoxFont());
+    if (shown.id == mr::kCancel) cancel = added;
+    m_orderedButtons.append(added);
   }
 
-  if (QAbstractButton* cancel = button(Cancel)) {
+  if (cancel) {
     setEscapeButton(cancel);
     m_canEscape = true;
   } else if (m_orderedButtons.size() == 1) {
@@ -147,17 +155,6 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxRequest& request, QWidget* 
 int ClassicMessageBox::resultId() const {
   QAbstractButton* clicked = clickedButton();
   return clicked ? clicked->property(kResultIdProperty).toInt() : message_result::kFailed;
-}
-
-void ClassicMessageBox::addButton(StandardButton standard, int id, const QString& kurdishCaption,
-                                  bool kurdish) {
-  QPushButton* added = QMessageBox::addButton(standard);
-  added->setProperty(kResultIdProperty, id);
-  m_orderedButtons.append(added);
-  if (kurdish) {
-    added->setText(kurdishCaption);
-    added->setFont(kurdishBoxFont());
-  }
 }
 
 void ClassicMessageBox::keyPressEvent(QKeyEvent* event) {

@@ -26,8 +26,6 @@ class ClassicMessageBox : public QMessageBox {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void addButton(StandardButton button, int id, const QString& kurdishCaption, bool kurdish);
-
   bool m_canEscape = false;
   QList<QPushButton*> m_orderedButtons;
 };

@@ -97,7 +97,7 @@ std::unique_ptr<printing::PageDevice> QtPrinterPort::openDocument(std::u16string
   } else {
     pointAtCurrent(*printer);
   }
-  printer->setDocName(toQString(jobName));
+  printer->setDocName(titleToQString(jobName));
   const bool setUp =
       m_setup && m_current && m_setupPrinterName == m_names[static_cast<std::size_t>(*m_current)];
   if (setUp) {

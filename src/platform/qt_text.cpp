@@ -3,12 +3,15 @@
 #include <QFile>
 
 #include "common/font_text.h"
+#include "common/text_input.h"
 
 namespace kelvane {
 
 QString fontTextToQString(std::u16string_view stored) {
   return toQString(FontTextToUnicode(stored));
 }
+
+QString titleToQString(std::u16string_view stored) { return toQString(typedKurdishText(stored)); }
 
 QString pathToQString(const std::filesystem::path& path) {
   return QFile::decodeName(QByteArray::fromStdString(path.native()));

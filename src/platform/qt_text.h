@@ -18,10 +18,21 @@ inline std::u16string toU16(const QString& text) { return text.toStdU16String();
 // A text stored in the letter-shape fonts' codes, as the Kurdish letters it shows.
 QString fontTextToQString(std::u16string_view stored);
 
+// A stored text for a place the program does not draw itself: a window's or a message box's
+// title, which the window manager draws in its own font, or a document's metadata. The real
+// Kurdish letters in plain Unicode (ە and ی too, no joiner marks), as the user typed them.
+QString titleToQString(std::u16string_view stored);
+
 // Text that reads left to right, a path or a file pattern, set apart inside a right-to-left
 // line so that the line's direction does not reorder its pieces.
 inline QString leftToRightIsolate(const QString& text) {
   return QChar(0x2066) + text + QChar(0x2069);
+}
+
+// Text that reads in the direction of its first strong letter, a date or a file's name, set
+// apart inside a line of the other direction.
+inline QString firstStrongIsolate(const QString& text) {
+  return QChar(0x2068) + text + QChar(0x2069);
 }
 
 QString pathToQString(const std::filesystem::path& path);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/message_boxes.h"
+#include "common/text_input.h"
 #include "options/document_file_commands.h"
 #include "options/document_place.h"
 
@@ -33,7 +34,8 @@ FileDialogRequest pdfFileRequest(std::u16string_view jobName) {
   FileDialogRequest request;
   request.kind = FileDialogKind::Save;
   request.filter = kPdfFilter;
-  request.fileName = name + std::u16string(kFileEnding);
+  // Proposed as the school's name reads on screen, with its Kurdish letters.
+  request.fileName = typedKurdishText(name) + std::u16string(kFileEnding);
   return request;
 }
 

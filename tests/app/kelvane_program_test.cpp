@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +20,9 @@
 #include "options/timetable_document.h"
 #include "options/ui/form7.h"
 #include "options/ui/framed_button.h"
+#include "platform/qt_file_dialog_port.h"
+#include "platform/qt_message_port.h"
+#include "platform/qt_printer_port.h"
 #include "platform/qt_text.h"
 #include "printing/err1.h"
 #include "printing/ui/err1.h"
@@ -43,6 +48,27 @@ std::string readBytes(const fs::path& path) {
 void writeBytes(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The marks of the letter-shape fonts' spelling (لَ for ڵ, رِ for ڕ, ...), which
+// a shown text never holds.
+bool holdsStoredMarks(const QString& text) {
+  return text.contains(QChar(0x064E)) || text.contains(QChar(0x0650));
+}
+
+// A title also holds no joiner: the window manager's font may draw it as a box.
+bool holdsStoredSpelling(const QString& title) {
+  return holdsStoredMarks(title) || title.contains(QChar(0x200C));
+}
+
+// The UTF-16 bytes of a PDF's text string, as they stand between its parentheses.
+std::string pdfTextBytes(const QString& text) {
+  std::string bytes;
+  for (const QChar ch : text) {
+    bytes.push_back(static_cast<char>(ch.unicode() >> 8));
+    bytes.push_back(static_cast<char>(ch.unicode() & 0xFF));
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -348,6 +374,82 @@ class KelvaneProgramTest : public QObject {
     fixture.clock.advance(2s);
     QVERIFY(program.mainWindow()->isVisible());
     QVERIFY(program.mainWindow()->isEnabled());
+  }
+
+  // A school name holding ڕ ۆ ە ڵ ێ, stored in the letter-shape fonts' spelling, shows
+  // its real letters wherever it reaches a title: the boxes titled with the
+  // application title (the exit question over a never-named document, a box
+  // shown while a print job names the title), the PDF's document title and the
+  // name the PDF dialog proposes; no window or box title and no tooltip shows
+  // a stored spelling.
+  void everyTitleShowsTheSchoolNamesKurdishLetters() {
+    ProgramFixture fixture(m_root);
+    const std::u16string schoolName = u"رِوَژهه\u200Cلَات نيَو";
+    const QString shownName = QStringLiteral("ڕۆژهەڵات نێو");
+    options::TimetableDocument document = options::emptyTimetableDocument();
+    document.options.headingFields[0] = schoolName;        // the school name
+    document.options.holidayDays = {1, 0, 0, 0, 1, 0, 0};  // Friday, and Tuesday: "سىَ"
+    writeBytes(fixture.paths.scratchDocumentPath(), options::serialize(document).value());
+    const fs::path pdf = m_root / "titles.pdf";
+    // The document in use is refused first: that box bears the print job's title.
+    fixture.fileDialogs.answers = {fixture.paths.scratchDocumentPath(), pdf};
+
+    KelvaneProgram* running = nullptr;
+    QtPrinterPort printers(
+        [&running](std::u16string_view jobName) { return running->choosePdfFile(jobName); });
+    KelvaneProgram program({fixture.clock, fixture.settings, fixture.paths, fixture.messages,
+                            fixture.dateClock, fixture.fonts, fixture.display, fixture.instanceLock,
+                            fixture.fileDialogs, printers});
+    running = &program;
+    program.start();
+    fixture.clock.advance(7s);
+    QVERIFY(program.mainWindow()->isEnabled());
+    QVERIFY(program.place().isScratchDocument());
+
+    QTimer::singleShot(0, program.mainWindow(), [&] {
+      printing::ui::Form3* dialog = program.printDialog();
+      dialog->Combo1()->setCurrentIndex(
+          dialog->Combo1()->findText(toQString(kPdfPrinterName), Qt::MatchContains));
+      QTest::mouseClick(dialog->Command0(), Qt::LeftButton);
+    });
+    QTest::mouseClick(program.mainWindow()->findChild<QLabel*>(QStringLiteral("Command1")),
+                      Qt::LeftButton);
+    fixture.clock.advance(1ms);
+    QVERIFY(fs::exists(pdf));
+    fixture.messages.answers = {message_result::kCancel};
+    QTest::mouseClick(program.mainWindow()->findChild<QLabel*>(QStringLiteral("Label14")),
+                      Qt::LeftButton);
+    QVERIFY(!program.control().ending());
+
+    QStringList boxTitles;
+    for (const MessageBoxRequest& request : fixture.messages.shown) {
+      boxTitles << ClassicMessageBox(request).windowTitle();
+    }
+    QVERIFY(boxTitles.contains(QStringLiteral("Tervalona  ") + shownName + QStringLiteral(".PDF")));
+    QCOMPARE(boxTitles.back(), QStringLiteral("قوتابخانهی ") + shownName);
+    for (const FileDialogRequest& request : fixture.fileDialogs.shown) {
+      boxTitles << makeFileDialog(request, nullptr)->windowTitle();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) boxTitles << window->windowTitle();
+    QCOMPARE(program.registerWindow()->windowTitle().count(QChar(0x06CE)), 1);  // ێ
+    for (const QString& title : boxTitles) QVERIFY2(!holdsStoredSpelling(title), qPrintable(title));
+
+    QCOMPARE(fixture.fileDialogs.shown.back().fileName, shownName.toStdU16String() + u".pdf");
+    const std::string bytes = readBytes(pdf);
+    QVERIFY(bytes.find("/Title") != std::string::npos);
+    QVERIFY(bytes.find(pdfTextBytes(shownName + QStringLiteral(".PDF"))) != std::string::npos);
+
+    int toolTips = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->toolTip().isEmpty()) continue;
+        ++toolTips;
+        QVERIFY2(!holdsStoredMarks(widget->toolTip()), qPrintable(widget->toolTip()));
+      }
+    }
+    QVERIFY(toolTips > 5);
+    auto* daysOff = program.registerWindow()->findChild<QLabel*>(QStringLiteral("Label117"));
+    QVERIFY(daysOff && daysOff->toolTip().contains(QStringLiteral("سێ")));
   }
 
   void aMissingTableEndsWithTheChickErrorBox() {

@@ -1,9 +1,19 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 #include <filesystem>
@@ -20,12 +30,141 @@ FileDialogRequest request(FileDialogKind kind, std::u16string fileName = u"") {
   return {kind, u"*.KUQ فايل|*.KUQ", std::move(fileName), u"كردنهوه"};
 }
 
+// Where two pieces of a text stand when it is laid out as one line of a right-to-left view:
+// true when the first stands left of the second. Each piece is found by the cursor place
+// after its first character, inside the piece.
+bool standsLeftOf(const QString& text, qsizetype first, qsizetype second, const QFont& font) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(Qt::RightToLeft);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  return line.cursorToX(static_cast<int>(first + 1)) < line.cursorToX(static_cast<int>(second + 1));
+}
+
+// The picture of a widget as the program draws it (right to left) and as a left-to-right
+// program would: alike when the widget lays out and draws its texts left to right itself.
+bool drawnAsLeftToRight(QWidget* widget) {
+  const QImage inProgram = widget->grab().toImage();
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  const QImage leftToRight = widget->grab().toImage();
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  return inProgram == leftToRight;
+}
+
+// Dialog buttons with icons, as the desktops' themes give them (the offscreen
+// platform gives none).
+class IconButtonsStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 }  // namespace
 
 class QtFileDialogPortTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+
+  // The "Look in" box and its list show the folder's path left to right: the
+  // right-to-left dialog put its leading "/" at the far end.
+  void thePathReadsLeftToRight() {
+    const QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const std::unique_ptr<QFileDialog> dialog =
+        makeFileDialog(request(FileDialogKind::Open), nullptr);
+    dialog->setDirectory(temporary.path());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* lookIn = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    QVERIFY(lookIn);
+    QCOMPARE(lookIn->currentText(), temporary.path());
+    QVERIFY(drawnAsLeftToRight(lookIn));
+    lookIn->showPopup();
+    QVERIFY(lookIn->view()->isVisible());
+    QVERIFY(drawnAsLeftToRight(lookIn->view()));
+    lookIn->hidePopup();
+  }
+
+  // The file list's texts each read in their own direction: a date, a size or a
+  // name written in Latin letters left to right, an Arabic date right to left.
+  void theListsTextsReadInTheirOwnDirection_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<bool>("leftToRight");
+    QTest::newRow("date") << u"14 Dec 2026 12:50:38"_qs << u"14"_qs << u"Dec"_qs << true;
+    QTest::newRow("size") << u"1.12 KiB"_qs << u"1.12"_qs << u"KiB"_qs << true;
+    QTest::newRow("name") << u"2026 plan.KUQ"_qs << u"2026"_qs << u"plan"_qs << true;
+    QTest::newRow("arabic size") << u"٦١٫٥٧ KiB"_qs << u"٦١"_qs << u"KiB"_qs << true;
+    QTest::newRow("arabic date") << u"١٤\u200F/١٢\u200F/٢٠٢٦ ٧:٤٦ ص"_qs << u"١٤"_qs << u"٢٠٢٦"_qs
+                                 << false;
+    QTest::newRow("kurdish name") << u"قوتابخانەی ڕووناکی.KUQ"_qs << u"قوتابخانەی"_qs
+                                  << u"ڕووناکی"_qs << false;
+  }
+
+  void theListsTextsReadInTheirOwnDirection() {
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(QString, later);
+    QFETCH(bool, leftToRight);
+    const std::unique_ptr<QFileDialog> dialog =
+        makeFileDialog(request(FileDialogKind::Open), nullptr);
+    for (const char* name : {"listView", "treeView"}) {
+      auto* view = dialog->findChild<QAbstractItemView*>(QString::fromLatin1(name));
+      QVERIFY(view);
+      QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+      auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegate());
+      QVERIFY(delegate);
+      // What the view draws for an item with this text.
+      const QString shown = delegate->displayText(text, QLocale());
+      const qsizetype firstAt = shown.indexOf(first);
+      const qsizetype laterAt = shown.indexOf(later);
+      QVERIFY(firstAt >= 0 && laterAt > firstAt);
+      QCOMPARE(standsLeftOf(shown, firstAt, laterAt, view->font()), leftToRight);
+    }
+  }
+
+  // Under Qt's Arabic the buttons' captions stand clear of their borders: beside
+  // its icon, "ألغِ" touched the Cancel button's left border.
+  void theButtonsCaptionsStandClearOfTheirBorders() {
+    QTranslator arabic;
+    QVERIFY(arabic.load(QLocale(QLocale::Arabic), u"qtbase"_qs, u"_"_qs,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&arabic);
+    const QString programStyle = QApplication::style()->name();
+    QApplication::setStyle(new IconButtonsStyle(programStyle));
+    const std::unique_ptr<QFileDialog> dialog =
+        makeFileDialog(request(FileDialogKind::Save, u"نموونه"), nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(box);
+    // Qt's own dialog keeps Qt's translation.
+    QVERIFY(box->button(QDialogButtonBox::Cancel)->text() != u"Cancel"_qs);
+    for (QAbstractButton* button : box->buttons()) {
+      const QImage picture = button->grab().toImage();
+      // The frame is two pixels wide; the three columns inside it on each side
+      // hold no stroke of the caption.
+      for (const int x : {2, 3, 4, picture.width() - 5, picture.width() - 4, picture.width() - 3}) {
+        for (int y = 3; y < picture.height() - 3; ++y) {
+          QVERIFY2(picture.pixelColor(x, y).lightness() > 150,
+                   qPrintable(button->text() + QStringLiteral(" at %1, %2").arg(x).arg(y)));
+        }
+      }
+    }
+    QCoreApplication::removeTranslator(&arabic);
+    QApplication::setStyle(programStyle);
+  }
+
   void filtersTakeQtsForm() {
     // The description's left-to-right words are set apart from its Arabic.
     QCOMPARE(qtFileFilter(u"*.KUQ فايل|*.KUQ"),

@@ -1,8 +1,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -139,22 +141,49 @@ class QtMessagePortTest : public QObject {
     }
   }
 
-  void kurdishBoxCaptionsItsButtons() {
-    QStringList yesNoCancel, retryCancel, abortRetryIgnore;
-    showAndAct(request(3, MessageBoxKind::Kurdish),
-               [&](ClassicMessageBox& box) { yesNoCancel = captions(box); });
-    showAndAct(request(5, MessageBoxKind::Kurdish),
-               [&](ClassicMessageBox& box) { retryCancel = captions(box); });
-    showAndAct(request(2, MessageBoxKind::Kurdish),
-               [&](ClassicMessageBox& box) { abortRetryIgnore = captions(box); });
-    QCOMPARE(yesNoCancel, (QStringList{u"بهڵێ"_qs, u"نهخێر"_qs, u"وازهێنان"_qs}));
-    QCOMPARE(retryCancel, (QStringList{u"Thử lại"_qs, u"وازهێنان"_qs}));
-    QCOMPARE(abortRetryIgnore, (QStringList{u"Bỏ ngang"_qs, u"Thử lại"_qs, u"Bỏ qua"_qs}));
+  // Both kinds of box, under a locale Qt has no translation for (C, Kurdish) and under
+  // Arabic, whose translation Qt ships and installs at a change of language.
+  void everyBoxCaptionsItsButtonsInKurdish_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("arabic");
+    for (const bool arabic : {false, true}) {
+      const char* language = arabic ? "arabic" : "no translation";
+      QTest::addRow("unicode, %s", language) << int(MessageBoxKind::Unicode) << arabic;
+      QTest::addRow("kurdish, %s", language) << int(MessageBoxKind::Kurdish) << arabic;
+    }
+  }
 
-    QStringList ok;
-    showAndAct(request(0, MessageBoxKind::Kurdish),
-               [&](ClassicMessageBox& box) { ok = captions(box); });
-    QCOMPARE(ok, QStringList{u"تهواو"_qs});
+  void everyBoxCaptionsItsButtonsInKurdish() {
+    QFETCH(int, kind);
+    QFETCH(bool, arabic);
+    QTranslator translator;
+    if (arabic) {
+      QVERIFY(translator.load(QLocale(QLocale::Arabic), u"qtbase"_qs, u"_"_qs,
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    }
+    const QStringList yes{u"بهڵێ"_qs}, no{u"نهخێر"_qs}, ok{u"تهواو"_qs}, cancel{u"وازهێنان"_qs};
+    const QStringList retry{u"Thử lại"_qs}, abort{u"Bỏ ngang"_qs}, ignore{u"Bỏ qua"_qs};
+    const QList<std::pair<uint, QStringList>> styles{
+        {0u, ok},
+        {1u, ok + cancel},
+        {2u, abort + retry + ignore},
+        {3u, yes + no + cancel},
+        {uint(MessageStyleBase + 36), yes + no},
+        {5u, retry + cancel},
+    };
+    for (const auto& [style, expected] : styles) {
+      QStringList shown;
+      showAndAct(request(style, static_cast<MessageBoxKind>(kind)), [&](ClassicMessageBox& box) {
+        // The language changes while the box is open.
+        if (arabic) QCoreApplication::installTranslator(&translator);
+        // The application hears of it first, then passes it to every window.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        shown = captions(box);
+        QCoreApplication::removeTranslator(&translator);
+      });
+      QCOMPARE(shown, expected);
+    }
   }
 
   void textIsPlainRightToLeftAndAlignedByStyle() {
@@ -173,7 +202,8 @@ class QtMessagePortTest : public QObject {
     });
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(direction, Qt::RightToLeft);
-    QCOMPARE(title, u"ههلَه"_qs);
+    // The title's stored spelling "لَ" shows as the letter ڵ.
+    QCOMPARE(title, u"ههڵه"_qs);
     QVERIFY(rightAligned & Qt::AlignRight);
     QVERIFY(leftAligned & Qt::AlignLeft);
   }

@@ -33,11 +33,13 @@ TEST_P(PdfFileRequestTest, ProposesTheJobNameAsAPdfFile) {
   EXPECT_EQ(request.fileName, GetParam().proposed);
 }
 
-INSTANTIATE_TEST_SUITE_P(JobNames, PdfFileRequestTest,
-                         ::testing::Values(PdfNameCase{u"ئازادى.PDF", u"ئازادى.pdf"},
-                                           PdfNameCase{u"ئازادى", u"ئازادى.pdf"},
-                                           PdfNameCase{u".PDF", u"Kelvane.pdf"},
-                                           PdfNameCase{u"", u"Kelvane.pdf"}));
+INSTANTIATE_TEST_SUITE_P(
+    JobNames, PdfFileRequestTest,
+    ::testing::Values(PdfNameCase{u"ئازادى.PDF", u"ئازادی.pdf"},
+                      PdfNameCase{u"ئازادى", u"ئازادی.pdf"},
+                      // The stored spellings of ڕ ۆ ە ڵ ێ.
+                      PdfNameCase{u"رِوَژهه\u200Cلَات نيَو.PDF", u"ڕۆژهەڵات نێو.pdf"},
+                      PdfNameCase{u".PDF", u"Kelvane.pdf"}, PdfNameCase{u"", u"Kelvane.pdf"}));
 
 // The PDF dialog over a folder with the open document and another file.
 class ChoosePdfFileTest : public ::testing::Test {

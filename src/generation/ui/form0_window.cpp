@@ -137,7 +137,7 @@ Form0Window::Form0Window(ArrangementEngine& engine, QWidget* parent)
       m_engine(engine),
       m_model(engine.form0()) {
   setObjectName(QStringLiteral("Form0"));
-  setWindowTitle(toQString(kWindowCaption));
+  setWindowTitle(titleToQString(kWindowCaption));
   setLayoutDirection(Qt::RightToLeft);
   setModal(true);
   setFixedSize(twipsToPixels(kForm0Width), twipsToPixels(kForm0Height));

@@ -222,7 +222,7 @@ void School1::buildFrame() {
   auto* about = new ChromeLabelView(looks, ChromeLabel::Lab_1, toQString(kLab1Caption), this);
   about->setObjectName(QStringLiteral("Lab_1"));
   about->setGeometry(toPixels(kLab1));
-  about->setToolTip(toQString(kLab1ToolTip));
+  about->setToolTip(fontTextToQString(kLab1ToolTip));
   about->onClick = [this] { m_parts.mainWindow.chrome().Lab_1Click(); };
 
   m_check2 = new QCheckBox(this);

@@ -12,6 +12,7 @@
 
 #include "common/twips.h"
 #include "common/ui/kurdish_text_input.h"
+#include "common/ui/typed_digit_keys.h"
 #include "options/heading_text.h"
 #include "options/options_window_model.h"
 #include "options/ui/framed_button.h"
@@ -73,7 +74,7 @@ Form7::~Form7() = default;
 
 void Form7::build() {
   setObjectName(QStringLiteral("Form7"));
-  setWindowTitle(fontTextToQString(kOptionsWindowCaption));
+  setWindowTitle(titleToQString(kOptionsWindowCaption));
   setLayoutDirection(Qt::RightToLeft);
   setModal(true);
   setFixedSize(twipsToPixels(kWindowWidth), twipsToPixels(kWindowHeight));
@@ -128,6 +129,7 @@ void Form7::buildLists() {
     auto* box = new QComboBox(this);
     box->setObjectName(comboName(which));
     for (std::u16string_view item : comboItems(which)) box->addItem(fontTextToQString(item));
+    searchWithTypedDigits(*box);
     connect(box, &QComboBox::activated, this, [this, which](int index) {
       switch (which) {
         case OptionCombo::HeadingFontSize:

@@ -106,7 +106,7 @@ Err1::~Err1() = default;
 
 void Err1::build() {
   setObjectName(QStringLiteral("Err1"));
-  setWindowTitle(fontTextToQString(kCaption));
+  setWindowTitle(titleToQString(kCaption));
   setLayoutDirection(Qt::RightToLeft);
   setFixedSize(toPixels(kWindow).size());
   setColors(*this, Qt::black, Qt::white);

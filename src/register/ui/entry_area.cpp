@@ -275,8 +275,8 @@ void EntryArea::showCaptions() {
   m_label13->setText(toQString(captions.Label13));
   m_label17->setText(toQString(captions.Label17));
   m_label117->setText(toQString(captions.Label117));
-  m_label117->setToolTip(toQString(captions.Label117ToolTip));
-  m_label73->setToolTip(toQString(captions.Label73ToolTip));
+  m_label117->setToolTip(fontTextToQString(captions.Label117ToolTip));
+  m_label73->setToolTip(fontTextToQString(captions.Label73ToolTip));
 }
 
 }  // namespace kelvane::reg::ui

@@ -27,7 +27,7 @@ ErrorData::ErrorData(const DuplicateEntry& entry, QWidget* parent)
   setObjectName(QStringLiteral("ErrorData"));
   setAttribute(Qt::WA_DeleteOnClose);
   setLayoutDirection(Qt::RightToLeft);
-  setWindowTitle(QStringLiteral("ههلّه"));
+  setWindowTitle(titleToQString(u"ههلّه"));
   setStyleSheet(
       QStringLiteral("QDialog#ErrorData { background: #33302B; border: 2px solid white; }"
                      "QLabel { color: white; }"

@@ -78,7 +78,7 @@ Form2::Form2(RegisterWindowModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_model(model) {
   setObjectName(QStringLiteral("Form2"));
   setLayoutDirection(Qt::RightToLeft);
-  setWindowTitle(toQString(kWindowCaption));
+  setWindowTitle(titleToQString(kWindowCaption));
   build();
   // Their boxes and circles keep the system's colours, so that a tick shows.
   for (QCheckBox* box : findChildren<QCheckBox*>()) lightTextOnDark(*box);
@@ -192,7 +192,7 @@ QWidget* Form2::buildTitleBar() {
   auto* bar = new QWidget(this);
   auto* layout = new QHBoxLayout(bar);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_label21 = plainLabel(toQString(kWindowCaption), bar);
+  m_label21 = plainLabel(fontTextToQString(kWindowCaption), bar);
   m_label21->setObjectName(QStringLiteral("Label21"));
   m_label21->installEventFilter(this);
   layout->addWidget(m_label21, 1);

@@ -56,7 +56,7 @@ QRect twipsRect(int left, int top, int width, int height) {
 
 Form9::Form9(RestartNotice& restart, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_restart(restart) {
-  setWindowTitle(toQString(kForm9Caption));
+  setWindowTitle(titleToQString(kForm9Caption));
   setLayoutDirection(Qt::RightToLeft);
   paintBackground(*this, Qt::black);
   setFixedSize(400, 300);
@@ -80,7 +80,7 @@ void Form9::done(int result) {
 
 Form8::Form8(RestartNotice& restart, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_restart(restart) {
-  setWindowTitle(toQString(kForm8Caption));
+  setWindowTitle(titleToQString(kForm8Caption));
   setLayoutDirection(Qt::RightToLeft);
   paintBackground(*this, QColor(0x40, 0x40, 0x40));
 

@@ -1,5 +1,6 @@
 #include "options/ui/form7.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -53,6 +54,14 @@ const QColor kTargetColor(0x80, 0xFF, 0xFF);
 void type(QWidget* field, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
   QCoreApplication::sendEvent(field, &press);
+}
+
+// Presses and releases the keys of each character, as a keyboard of that language sends
+// them (QTest::keyClicks takes Latin-1 characters only).
+void keyClicks(QWidget* widget, const QString& typed) {
+  for (const QChar ch : typed) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(ch.unicode()), QString(ch), Qt::NoModifier);
+  }
 }
 
 // The options window over a fresh program state, with a main window that
@@ -160,6 +169,45 @@ class Form7Test : public QObject {
     clickBox(rig.window.dayOffBox(4));
     QVERIFY(rig.window.dayOffBox(4)->isChecked());
     QVERIFY(rig.link.label36 == u"2");
+  }
+
+  // Digits typed on an Arabic or a Kurdish keyboard choose in the lists as the digits they
+  // are, in the closed list and in the open one.
+  void typedDigitsChooseInTheLists_data() {
+    QTest::addColumn<int>("combo");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("chosen");
+    const int periods = int(OptionCombo::PeriodsPerDay);
+    const int fontSize = int(OptionCombo::HeadingFontSize);
+    QTest::newRow("periods, ascii") << periods << u"5"_qs << false << u"5"_qs;
+    QTest::newRow("periods, arabic-indic") << periods << u"٥"_qs << false << u"5"_qs;
+    QTest::newRow("periods, extended") << periods << u"۷"_qs << false << u"7"_qs;
+    QTest::newRow("periods, open list") << periods << u"٤"_qs << true << u"4"_qs;
+    QTest::newRow("font size, arabic-indic") << fontSize << u"١٦"_qs << false << u"16"_qs;
+    QTest::newRow("font size, extended") << fontSize << u"۲۲"_qs << false << u"22"_qs;
+    QTest::newRow("font size, open list") << fontSize << u"٢٤"_qs << true << u"24"_qs;
+  }
+
+  void typedDigitsChooseInTheLists() {
+    QFETCH(int, combo);
+    QFETCH(QString, typed);
+    QFETCH(bool, open);
+    QFETCH(QString, chosen);
+    Rig rig(root());
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    QComboBox* list = rig.window.combo(static_cast<OptionCombo>(combo));
+    list->setFocus();
+    QWidget* typedInto = list;
+    if (open) {
+      list->showPopup();
+      typedInto = list->view();
+    }
+    keyClicks(typedInto, typed);
+    if (open) QTest::keyClick(typedInto, Qt::Key_Return);
+    QCOMPARE(list->currentText(), chosen);
+    QCOMPARE(list->currentIndex(), rig.options.comboIndex(static_cast<OptionCombo>(combo)));
   }
 
   void theHoursBlockStepsItsTarget() {

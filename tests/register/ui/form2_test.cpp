@@ -467,7 +467,8 @@ void Form2Test::numbersStandBesideTheirCaptionsWithTheMirrorsCaptions() {
   QCOMPARE(label("Label13")->text(), QStringLiteral("6 وانه "));
   QCOMPARE(label("Label17")->text(), QStringLiteral("ليستى يهكهم"));
   QCOMPARE(label("Label117")->text(), QStringLiteral("2"));
-  QCOMPARE(label("Label117")->toolTip(), QStringLiteral(" ( هـــــــهينــى )  ( پيَنج شهممه ) "));
+  // The days' stored spellings show their Kurdish letters ("پيَنج" as پێنج).
+  QCOMPARE(label("Label117")->toolTip(), QStringLiteral(" ( هـــــــهينــى )  ( پێنج شهممه ) "));
   QCOMPARE(label("Label73")->toolTip(), label("Label117")->toolTip());
   // In the right-to-left window a number's column starts at the right, beside its caption.
   for (const char* name : {"Text6", "Text1", "Label117", "Label13"}) {
