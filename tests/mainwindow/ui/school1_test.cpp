@@ -461,6 +461,60 @@ class School1Test : public QObject {
     QVERIFY(!panel->isVisible());
   }
 
+  // After the swap and after the swap back the panel's strip shows the first
+  // pick's class-day as the grid holds it: each period's lesson over its
+  // teacher, at once and after the recount.
+  void theSwapPanelShowsTheClassDayAsTheGridHoldsIt() {
+    usableWindowWithTwoRows();
+    School1& window = m_program->window;
+    grid::TimetableGrid& grid = m_program->grid;
+    const grid::CellIndex first = cellAt(0, 0, 0, 0);
+    const grid::CellIndex second = cellAt(0, 2, 0, 0);
+    grid.setLessonText(first, u"بيركارى");
+    grid.setLessonText(second, u"كوردى");
+    m_program->clock.advance(1000ms);
+
+    QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Label10")), Qt::LeftButton);
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("Picture4"));
+    const QList<QLabel*> lessons = panel->findChildren<QLabel*>(QStringLiteral("T2"));
+    const QList<QLabel*> teachers = panel->findChildren<QLabel*>(QStringLiteral("T3"));
+    QCOMPARE(lessons.size(), grid::kPeriodCount);
+    QCOMPARE(teachers.size(), grid::kPeriodCount);
+    const auto teacherOf = [](const std::u16string& lesson) {
+      return lesson == u"بيركارى" ? shown(u"ئازاد") : lesson.empty() ? QString() : shown(u"هيوا");
+    };
+    // The strip against the grid's lessons, and against its teacher captions
+    // once the recount has written them.
+    const auto showsTheGrid = [&](bool recounted) {
+      for (int k = 0; k < grid::kPeriodCount; ++k) {
+        const grid::CellIndex cell = cellAt(0, k, 0, 0);
+        const std::u16string& lesson = grid.lessonText(cell);
+        if (lessons[k]->text() != shown(lesson)) return false;
+        const QString teacher =
+            recounted ? shown(grid.cell(cell).teacherCaption) : teacherOf(lesson);
+        if (teachers[k]->text() != teacher || teacher != teacherOf(lesson)) return false;
+      }
+      return true;
+    };
+
+    GridView& view = *window.gridView();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(first).center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(second).center());
+    QVERIFY(showsTheGrid(true));
+    auto* popup = window.findChild<QWidget*>(QStringLiteral("Picture11"));
+    QTest::mouseClick(popup->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    QCOMPARE(grid.lessonText(first), std::u16string(u"كوردى"));
+    QVERIFY(showsTheGrid(false));
+    m_program->clock.advance(1000ms);
+    QVERIFY(showsTheGrid(true));
+
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("Command7")), Qt::LeftButton);
+    QCOMPARE(grid.lessonText(first), std::u16string(u"بيركارى"));
+    QVERIFY(showsTheGrid(false));
+    m_program->clock.advance(1000ms);
+    QVERIFY(showsTheGrid(true));
+  }
+
   void aGradeHeaderAsksAndItsBoxDisablesTheGrid() {
     usableWindow();
     School1& window = m_program->window;
