@@ -193,11 +193,8 @@ void ChromeLooks::mouseUp(ChromeLabel label) {
         look.fore = kChromeLightOrange;
         break;
       case L::Label11:
-        // Its release belongs to the swap tool, which closes the panel.
+        // Its click belongs to the swap tool, which closes the panel.
         look.pressed = false;
-        break;
-      case L::Label41:
-        m_targets.commands.cancelRearrangement();
         break;
       default:
         break;
@@ -282,6 +279,8 @@ void ChromeLooks::Label25Click() {
   if (m_actions != nullptr) m_actions->showAboutBox();
   update([&] { hidePicture9(); });
 }
+
+void ChromeLooks::Label41Click() { m_targets.commands.cancelRearrangement(); }
 
 void ChromeLooks::PIClick() {
   update([&] { hidePicture9(); });

@@ -115,7 +115,6 @@ void ChromeLabelView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !m_pressedHere) return;
   m_pressedHere = false;
   m_looks.mouseUp(m_label);
-  if (onRelease) onRelease();
   if (onClick && rect().contains(event->position().toPoint())) onClick();
 }
 

@@ -250,12 +250,11 @@ void School1::buildToolPanel() {
   m_picture7->setObjectName(QStringLiteral("Picture7"));
   m_picture7->setGeometry(panel.width() - commandsWidth, 0, commandsWidth, panel.height());
   ChromeLooks& looks = m_parts.mainWindow.chrome();
-  // The commands run on the release, wherever the mouse is then.
   auto* registerCommand =
       new ChromeLabelView(looks, ChromeLabel::Command2, toQString(kCommand2Caption), m_picture7);
   registerCommand->setObjectName(QStringLiteral("Command2"));
   registerCommand->setGeometry(toPixels(kCommand2));
-  registerCommand->onRelease = [this] { m_parts.commands.openRegister(); };
+  registerCommand->onClick = [this] { m_parts.commands.openRegister(); };
   registerCommand->hide();
   m_command2 = registerCommand;
 
@@ -263,7 +262,7 @@ void School1::buildToolPanel() {
                                              fontTextToQString(kOptionsCommandCaption), m_picture7);
   optionsCommand->setObjectName(QStringLiteral("Label7"));
   optionsCommand->setGeometry(toPixels(kLabel7));
-  optionsCommand->onRelease = [this] { m_parts.commands.openOptions(); };
+  optionsCommand->onClick = [this] { m_parts.commands.openOptions(); };
   m_label7 = optionsCommand;
 
   auto* printCommand = new ChromeLabelView(looks, ChromeLabel::Command1,

@@ -99,7 +99,7 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
   palette.setColor(QPalette::Window, toQColor(kSwapCloseColor));
   label11->setPalette(palette);
   label11->setGeometry(right - pixels(kCloseWidth), top, pixels(kCloseWidth), rowHeight);
-  label11->onRelease = [this] { m_tool.Label11MouseUp(); };
+  label11->onClick = [this] { m_tool.Label11MouseUp(); };
 
   m_connection = tool.changed().connect([this](SwapToolChange change) {
     if (change == SwapToolChange::Strip || change == SwapToolChange::StripColor) {
