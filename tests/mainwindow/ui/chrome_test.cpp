@@ -236,6 +236,41 @@ class ChromeTest : public QObject {
     m_program->mainWindow.swapTool().plug(nullptr);
   }
 
+  // A move over a panel is that panel's own: over the commands panel the
+  // captions turn white, and the tool panel under it, whose move turns print
+  // and register pink, hears nothing of it.
+  void aMoveOverAPanelReachesNoPanelUnderIt_data() {
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QColor>("commands");
+    QTest::newRow("commands panel") << QStringLiteral("Picture7") << QColor(Qt::white);
+    QTest::newRow("tool panel") << QStringLiteral("Picture10") << toQColor(kChromePink);
+  }
+
+  void aMoveOverAPanelReachesNoPanelUnderIt() {
+    QFETCH(QString, area);
+    QFETCH(QColor, commands);
+    School1& window = m_program->window;
+    window.showRegisterCommand();
+    auto* under = window.findChild<QWidget*>(area);
+    QVERIFY(under && under->isVisible());
+    // A point of its own surface, not over a control on it.
+    QPoint bare(-1, -1);
+    for (int y = 0; y < under->height() && bare.x() < 0; y += 2) {
+      for (int x = 0; x < under->width(); x += 2) {
+        if (under->childAt(x, y) == nullptr) {
+          bare = QPoint(x, y);
+          break;
+        }
+      }
+    }
+    QVERIFY(bare.x() >= 0);
+    QTest::mouseMove(&window, QPoint(30, 10));
+    QTest::mouseMove(under, bare);
+    for (const char* name : {"Command1", "Command2"}) {
+      QCOMPARE(label(name)->palette().color(QPalette::WindowText), commands);
+    }
+  }
+
   // Each label of the window runs its command only on a click: a press that
   // slides off and is released elsewhere opens, closes, asks and stops
   // nothing.
