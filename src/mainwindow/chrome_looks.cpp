@@ -18,6 +18,8 @@ ChromeLook restingLook(L label) {
   switch (label) {
     case L::Label41:
       return {.back = kChromeOrange};
+    case L::Label11:
+      return {.back = kChromeLightOrange};
     case L::Lab_1:
       return {.back = kChromeYellowGreen};
     case L::Label24:
@@ -80,6 +82,10 @@ void ChromeLooks::hidePP() {
 
 void ChromeLooks::hideAboutMenu() {
   update([&] { hidePicture9(); });
+}
+
+void ChromeLooks::rest(ChromeLabel label) {
+  update([&] { at(label) = restingLook(label); });
 }
 
 void ChromeLooks::releaseCaption(ChromeLabel label) {

@@ -174,6 +174,9 @@ class ChromeLooks {
   // A command's caption back at rest after its command, released and in
   // white: the insert button `Label16`, the clear-all `Label3`.
   void releaseCaption(ChromeLabel label);
+  // The label in its resting colours, not pressed: the swap panel's close
+  // label whenever the panel opens or closes, wherever the pointer was.
+  void rest(ChromeLabel label);
 
   void Lab_1Click();
   void Label24Click();

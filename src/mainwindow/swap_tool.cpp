@@ -71,6 +71,8 @@ void SwapTool::OpenSwapPanel() {
   m_picks = {std::u16string(kNoPick), u"", std::u16string(kNoPick), u""};
   m_panelWidth = kSwapPanelOpenWidth;
   m_pickState = 0;
+  // Its close label opens at rest, whatever the pointer last did to it.
+  m_targets.chrome.rest(ChromeLabel::Label11);
   m_changed.notify(SwapToolChange::Panel);
   m_changed.notify(SwapToolChange::Picks);
   showInstructions(true);
@@ -84,6 +86,7 @@ void SwapTool::closePanel() {
   m_secondCell.reset();
   m_pickState = 0;
   m_panelWidth = 0;
+  m_targets.chrome.rest(ChromeLabel::Label11);
   setPopupShown(false);
   m_label39Color = kSwapStripColor;
   m_changed.notify(SwapToolChange::Panel);

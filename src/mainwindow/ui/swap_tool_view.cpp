@@ -94,10 +94,6 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
   auto* label11 = new ChromeLabelView(looks, ChromeLabel::Label11, QStringLiteral(" X"), this);
   label11->setObjectName(QStringLiteral("Label11"));
   label11->setToolTip(fontTextToQString(kSwapCloseToolTip));
-  label11->setAutoFillBackground(true);
-  QPalette palette = label11->palette();
-  palette.setColor(QPalette::Window, toQColor(kSwapCloseColor));
-  label11->setPalette(palette);
   label11->setGeometry(right - pixels(kCloseWidth), top, pixels(kCloseWidth), rowHeight);
   label11->onClick = [this] { m_tool.Label11MouseUp(); };
 
