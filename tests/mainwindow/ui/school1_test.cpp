@@ -546,6 +546,28 @@ class School1Test : public QObject {
     QVERIFY(!m_program->scheduler.isRunning(TimerId::School1Timer13));
   }
 
+  // A grade header starts a re-arrangement only when pressed and released
+  // over it: a press on one header released over another asks nothing.
+  void aGradeHeaderAsksOnlyWhenPressedAndReleasedOverIt() {
+    usableWindow();
+    const grid::CellIndex cell(1, 0, 0, grid::GradeColumn(0));
+    m_program->grid.setLessonText(cell, u"بيركارى");
+    GridView& view = *m_program->window.gridView();
+    view.ensureCellVisible(cell);
+    const QPoint header = view.gradeHeaderRect(6, grid::GradeColumn(0)).center();
+    const QPoint other = view.gradeHeaderRect(6, grid::GradeColumn(1)).center();
+    QVERIFY(view.gradeHeaderAt(header) && view.gradeHeaderAt(other));
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, other);
+    QTest::mouseMove(view.viewport(), header);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, header);
+    QVERIFY(m_program->messagePort.shown.empty());
+
+    m_program->messagePort.answers.push_back(message_result::kNo);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, header);
+    QCOMPARE(m_program->messagePort.shown.size(), std::size_t{1});
+  }
+
  private:
   void usableWindow() {
     QVERIFY(m_program->load());
