@@ -25,6 +25,7 @@
 #include "mainwindow/ui/label_colors.h"
 #include "mainwindow/ui/option_captions_view.h"
 #include "mainwindow/ui/pixel_rect.h"
+#include "mainwindow/ui/please_wait_picture.h"
 #include "mainwindow/ui/rearrangement_box_view.h"
 #include "mainwindow/ui/row_list_input.h"
 #include "mainwindow/ui/row_status_list_view.h"
@@ -312,9 +313,9 @@ void School1::buildRecountPanel() {
                          m_picture3->height() - half);
 
   m_p12 = makeLabel("P12", this);
-  m_p12->setText(QStringLiteral("..."));
-  m_p12->setFrameShape(QFrame::Box);
-  m_p12->resize(pixels(kPleaseWaitWidthTwips), pixels(kPleaseWaitHeightTwips));
+  const QSize pleaseWait(pixels(kPleaseWaitWidthTwips), pixels(kPleaseWaitHeightTwips));
+  m_p12->setPixmap(pleaseWaitPicture(pleaseWait));
+  m_p12->resize(pleaseWait);
   m_p12->hide();
 
   m_pp = makeLabel("PP", this);

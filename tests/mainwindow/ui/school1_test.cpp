@@ -41,6 +41,7 @@
 #include "mainwindow/ui/cell_editor.h"
 #include "mainwindow/ui/grid_view.h"
 #include "mainwindow/ui/header_dates_view.h"
+#include "mainwindow/ui/please_wait_picture.h"
 #include "mainwindow/ui/row_status_list_view.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
@@ -544,6 +545,26 @@ class School1Test : public QObject {
     QVERIFY(m_program->scheduler.isRunning(TimerId::School1Timer13));
     QTest::mouseClick(cancel, Qt::LeftButton);
     QVERIFY(!m_program->scheduler.isRunning(TimerId::School1Timer13));
+  }
+
+  // The please-wait box shows a picture of its own size that says so in
+  // Kurdish: the words in real letters fit their room at a readable size.
+  void thePleaseWaitBoxShowsItsPicture() {
+    usableWindow();
+    auto* box = m_program->window.findChild<QLabel*>(QStringLiteral("P12"));
+    QVERIFY(box && !box->isVisible());
+    const QPixmap picture = box->pixmap();
+    QCOMPARE(picture.size(), box->size());
+    const PleaseWaitLayout layout = pleaseWaitLayout(box->size());
+    QCOMPARE(layout.text, shown(kPleaseWaitWords).trimmed());
+    QVERIFY(layout.font.pointSizeF() >= 9);
+    const QRect needed = QFontMetrics(layout.font).boundingRect(layout.text);
+    QVERIFY(needed.width() <= layout.words.width() && needed.height() <= layout.words.height());
+    QVERIFY(!layout.glass.intersects(layout.words));
+    QVERIFY(QRect(QPoint(0, 0), box->size()).contains(layout.glass));
+
+    m_program->mainWindow.recount().status().setP12Visible(true);
+    QVERIFY(box->isVisible());
   }
 
   // A grade header starts a re-arrangement only when pressed and released
