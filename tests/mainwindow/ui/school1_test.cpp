@@ -547,6 +547,36 @@ class School1Test : public QObject {
     QVERIFY(!m_program->scheduler.isRunning(TimerId::School1Timer13));
   }
 
+  // The panel's boxes show their texts whole, a long subject and a long
+  // teacher's name too, in a smaller size where the window's would not fit.
+  void theSwapPanelsBoxesShowTheirTextsWhole() {
+    const std::u16string subject = u"پهروهردهى ئاينى";
+    usableWindowWithRows({{u"ئهحمهد محهمهد عهبدولَلَا", subject}, {u"هيوا", u"كوردى"}});
+    School1& window = m_program->window;
+    const grid::CellIndex first = cellAt(0, 0, 0, 0);
+    const grid::CellIndex second = cellAt(0, 2, 0, 0);
+    m_program->grid.setLessonText(first, subject);
+    m_program->grid.setLessonText(second, u"كوردى");
+    m_program->clock.advance(1000ms);
+    QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Label10")), Qt::LeftButton);
+    GridView& view = *window.gridView();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(first).center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(second).center());
+
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("Picture4"));
+    int texts = 0;
+    for (const QLabel* box : panel->findChildren<QLabel*>()) {
+      if (box->text().isEmpty()) continue;
+      const QRect room = box->contentsRect();
+      const int flags = Qt::AlignCenter | (box->wordWrap() ? Qt::TextWordWrap : 0);
+      const QRect needed = QFontMetrics(box->font()).boundingRect(room, flags, box->text());
+      QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+               qPrintable(box->objectName() + u' ' + box->text()));
+      ++texts;
+    }
+    QVERIFY(texts >= 8);
+  }
+
   // The please-wait box shows a picture of its own size that says so in
   // Kurdish: the words in real letters fit their room at a readable size.
   void thePleaseWaitBoxShowsItsPicture() {
@@ -600,12 +630,19 @@ class School1Test : public QObject {
   // The program again, with two rows of the first class-section in its
   // register, usable.
   void usableWindowWithTwoRows() {
+    usableWindowWithRows({{u"ئازاد", u"بيركارى"}, {u"هيوا", u"كوردى"}});
+  }
+
+  // The program again, with rows of the first class-section, each a teacher
+  // and a subject, in its register, usable.
+  void usableWindowWithRows(const std::vector<std::pair<std::u16string, std::u16string>>& taught) {
     const std::u16string key =
         grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade);
-    std::vector<reg::AssignmentRow> rows = {
-        {u"ئازاد", u"بيركارى", u"3", key, std::u16string(72, u'0')},
-        {u"هيوا", u"كوردى", u"2", key, std::u16string(72, u'0')}};
-    for (reg::AssignmentRow& row : rows) row.classMask[0] = u'1';
+    std::vector<reg::AssignmentRow> rows;
+    for (const auto& [teacher, subject] : taught) {
+      rows.push_back({teacher, subject, u"3", key, std::u16string(72, u'0')});
+      rows.back().classMask[0] = u'1';
+    }
     m_program.reset();
     m_program = std::make_unique<Program>(toPath(m_dir->path()), rows);
     usableWindow();
