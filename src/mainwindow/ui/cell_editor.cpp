@@ -25,6 +25,18 @@ namespace {
 // The pixels QLineEdit keeps between its text and the edges of its text room.
 constexpr int kLineEditMargin = 2;
 
+// The whole text selected, its caret at the end that stands at the cell's
+// right end, so that a text longer than the cell shows the part the grid
+// shows: a right-to-left text its start, a left-to-right one its end.
+void selectWholeText(QLineEdit& edit) {
+  const int length = static_cast<int>(edit.text().size());
+  if (edit.text().isRightToLeft()) {
+    edit.setSelection(length, -length);
+  } else {
+    edit.selectAll();
+  }
+}
+
 // Focus selects the whole text, so typing replaces it; leaving drops the
 // selection.
 class CellLineEdit final : public QLineEdit {
@@ -34,7 +46,7 @@ class CellLineEdit final : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    selectAll();
+    selectWholeText(*this);
   }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
@@ -105,8 +117,10 @@ void CellEditor::open(CellIndex cell) {
   m_edit->raise();
   m_edit->setFocus(Qt::MouseFocusReason);
   // A window that is not active gets no focus event until it is.
-  m_edit->selectAll();
+  selectText();
 }
+
+void CellEditor::selectText() { selectWholeText(*m_edit); }
 
 void CellEditor::close() {
   m_cell.reset();

@@ -117,20 +117,24 @@ class CellEditorTest : public QObject {
   }
 
   // The picked cell's editor shows its lesson in the grid's font and on the
-  // cell's box: a lesson the grid shows whole fits the editor's room, and its
-  // ink is as wide as the grid's and stands where the grid's does, give or
-  // take the line edit's own placing of its text.
+  // cell's box, in the grid's text room: a lesson the grid shows whole fits
+  // the editor's room, its ink as wide as the grid's; a longer one shows,
+  // selected whole, the part the grid shows, its start. The ink stands where
+  // the grid's does, give or take the line edit's own placing of its text.
   void theEditorShowsTheLessonInTheGridsFontAndPlace_data() {
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<int>("period");
-    QTest::newRow("latin") << QStringLiteral("Computer") << 2;
-    QTest::newRow("kurdish") << QStringLiteral(u"بيركارى") << 2;
-    QTest::newRow("last period") << QStringLiteral("Computer") << kPeriodCount - 1;
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("latin") << QStringLiteral("Computer") << 2 << true;
+    QTest::newRow("kurdish") << QStringLiteral(u"بيركارى") << 2 << true;
+    QTest::newRow("last period") << QStringLiteral("Computer") << kPeriodCount - 1 << true;
+    QTest::newRow("long kurdish") << QStringLiteral(u"پهروهردهى ئاينى") << 2 << false;
   }
 
   void theEditorShowsTheLessonInTheGridsFontAndPlace() {
     QFETCH(QString, lesson);
     QFETCH(int, period);
+    QFETCH(bool, whole);
     Typing t;
     const CellIndex cell(1, period, 0, GradeColumn(0));
     t.grid.setLessonText(cell, toU16(lesson));
@@ -141,7 +145,7 @@ class CellEditorTest : public QObject {
     t.editor->open(cell);
     QCOMPARE(t.edit().font(), t.view.cellFont());
     QCOMPARE(t.edit().geometry(), box);
-    // The line edit's text room is the grid's, and the lesson fits it.
+    QCOMPARE(t.edit().selectedText(), lesson);
     const QRect room = t.edit()
                            .contentsRect()
                            .marginsRemoved(t.edit().textMargins())
@@ -150,13 +154,18 @@ class CellEditorTest : public QObject {
     const QRect gridRoom = t.view.cellTextRect(cell);
     QCOMPARE(room.left(), gridRoom.left());
     QCOMPARE(room.right(), gridRoom.right());
-    QVERIFY(QFontMetrics(t.edit().font()).horizontalAdvance(lesson) <= room.width());
+    const bool fits = QFontMetrics(t.edit().font()).horizontalAdvance(lesson) <= room.width();
+    QCOMPARE(fits, whole);
+    // The caret at the text's start, which stands at the right end, where
+    // the grid shows a text's start.
+    const QRect caret = t.edit().inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (!whole) QVERIFY(caret.center().x() > t.edit().width() / 2);
+
     t.edit().deselect();
-    t.edit().clearFocus();
     const QRect gridInk = ink(grid);
     const QRect editorInk = ink(t.edit().grab().toImage());
     QVERIFY(!gridInk.isEmpty());
-    QVERIFY(std::abs(editorInk.width() - gridInk.width()) <= 1);
+    if (whole) QVERIFY(std::abs(editorInk.width() - gridInk.width()) <= 1);
     QVERIFY(std::abs(editorInk.right() - gridInk.right()) <= kLineEditMargin + 2);
     QVERIFY(std::abs(editorInk.center().y() - gridInk.center().y()) <= 2);
   }
