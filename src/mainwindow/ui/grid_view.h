@@ -40,8 +40,8 @@ class GridView : public QAbstractScrollArea {
   QRect cellRect(grid::CellIndex index) const;
   // The shown part of the cell's teacher label.
   QRect teacherLabelRect(grid::CellIndex index) const;
-  // Where the cell's lesson text is drawn, in viewport coordinates, shown or
-  // not; empty for a cell the layout does not show.
+  // The room the cell's lesson text is drawn in, in viewport coordinates: the
+  // right end of its box; empty for a cell the layout does not show.
   QRect cellTextRect(grid::CellIndex index) const;
   // The font the cells' lesson texts and teacher captions are drawn in.
   const QFont& cellFont() const { return m_cellFont; }

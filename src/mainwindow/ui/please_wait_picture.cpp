@@ -1,7 +1,6 @@
 #include "mainwindow/ui/please_wait_picture.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include "platform/qt_drawing.h"

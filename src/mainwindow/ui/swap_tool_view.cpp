@@ -75,14 +75,14 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
   for (int k = 0; k < grid::kPeriodCount; ++k) {
     // Period 1 at the right.
     const int left = right - pixels(kStripColumnWidth * (k + 1));
+    QLabel* lesson = boxLabel("T2", this);
+    lesson->setGeometry(left, top, pixels(kStripColumnWidth), rowHeight);
+    QLabel* teacher = boxLabel("T3", this);
+    teacher->setGeometry(left, top + rowHeight, pixels(kStripColumnWidth), rowHeight);
     // A long subject or name takes two lines rather than a size too small to read.
-    m_t2[static_cast<std::size_t>(k)] = boxLabel("T2", this);
-    m_t2[static_cast<std::size_t>(k)]->setWordWrap(true);
-    m_t2[static_cast<std::size_t>(k)]->setGeometry(left, top, pixels(kStripColumnWidth), rowHeight);
-    m_t3[static_cast<std::size_t>(k)] = boxLabel("T3", this);
-    m_t3[static_cast<std::size_t>(k)]->setWordWrap(true);
-    m_t3[static_cast<std::size_t>(k)]->setGeometry(left, top + rowHeight, pixels(kStripColumnWidth),
-                                                   rowHeight);
+    for (QLabel* box : {lesson, teacher}) box->setWordWrap(true);
+    m_t2[static_cast<std::size_t>(k)] = lesson;
+    m_t3[static_cast<std::size_t>(k)] = teacher;
   }
   right -= stripWidth + pixels(120);
 
