@@ -18,6 +18,8 @@ ChromeLook restingLook(L label) {
   switch (label) {
     case L::Label41:
       return {.back = kChromeOrange};
+    case L::Label11:
+      return {.back = kChromeLightOrange};
     case L::Lab_1:
       return {.back = kChromeYellowGreen};
     case L::Label24:
@@ -80,6 +82,10 @@ void ChromeLooks::hidePP() {
 
 void ChromeLooks::hideAboutMenu() {
   update([&] { hidePicture9(); });
+}
+
+void ChromeLooks::rest(ChromeLabel label) {
+  update([&] { at(label) = restingLook(label); });
 }
 
 void ChromeLooks::releaseCaption(ChromeLabel label) {
@@ -193,11 +199,8 @@ void ChromeLooks::mouseUp(ChromeLabel label) {
         look.fore = kChromeLightOrange;
         break;
       case L::Label11:
-        // Its release belongs to the swap tool, which closes the panel.
+        // Its click belongs to the swap tool, which closes the panel.
         look.pressed = false;
-        break;
-      case L::Label41:
-        m_targets.commands.cancelRearrangement();
         break;
       default:
         break;
@@ -282,6 +285,8 @@ void ChromeLooks::Label25Click() {
   if (m_actions != nullptr) m_actions->showAboutBox();
   update([&] { hidePicture9(); });
 }
+
+void ChromeLooks::Label41Click() { m_targets.commands.cancelRearrangement(); }
 
 void ChromeLooks::PIClick() {
   update([&] { hidePicture9(); });

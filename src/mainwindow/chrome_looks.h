@@ -120,7 +120,7 @@ enum class ChromeChange { Looks, Picture9 };
 class ChromeCommands {
  public:
   virtual ~ChromeCommands() = default;
-  virtual void cancelRearrangement() = 0;  // Label41's release
+  virtual void cancelRearrangement() = 0;  // Label41's click
   // `SaveRequest`: the document is written soon.
   virtual void saveRequest() = 0;
 };
@@ -145,7 +145,7 @@ class ChromeWindowActions {
 // The hover colours and pressed looks of the main window's chrome and the
 // about menu `Picture9`. Windows forward their mouse events here and draw
 // look(); the commands themselves stay with their owners, which the windows
-// call on the release.
+// call on a click: a press and a release over the same label.
 class ChromeLooks {
  public:
   explicit ChromeLooks(ChromeTargets targets);
@@ -174,10 +174,14 @@ class ChromeLooks {
   // A command's caption back at rest after its command, released and in
   // white: the insert button `Label16`, the clear-all `Label3`.
   void releaseCaption(ChromeLabel label);
+  // The label in its resting colours, not pressed: the swap panel's close
+  // label whenever the panel opens or closes, wherever the pointer was.
+  void rest(ChromeLabel label);
 
   void Lab_1Click();
   void Label24Click();
   void Label25Click();
+  void Label41Click();
   void PIClick();
   void Picture4MouseDown();
 

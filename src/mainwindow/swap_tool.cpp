@@ -5,6 +5,7 @@
 #include "common/message_boxes.h"
 #include "common/scheduler.h"
 #include "common/text_value.h"
+#include "grid/cell_class_keys.h"
 #include "grid/class_day_codes.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/chrome_looks.h"
@@ -12,6 +13,8 @@
 #include "mainwindow/instruction_box.h"
 #include "mainwindow/main_window_setup.h"
 #include "mainwindow/rearrangement_state.h"
+#include "mainwindow/school_shape.h"
+#include "register/lesson_lookup.h"
 
 namespace kelvane::mainwindow {
 namespace {
@@ -68,6 +71,8 @@ void SwapTool::OpenSwapPanel() {
   m_picks = {std::u16string(kNoPick), u"", std::u16string(kNoPick), u""};
   m_panelWidth = kSwapPanelOpenWidth;
   m_pickState = 0;
+  // Its close label opens at rest, whatever the pointer last did to it.
+  m_targets.chrome.rest(ChromeLabel::Label11);
   m_changed.notify(SwapToolChange::Panel);
   m_changed.notify(SwapToolChange::Picks);
   showInstructions(true);
@@ -81,6 +86,7 @@ void SwapTool::closePanel() {
   m_secondCell.reset();
   m_pickState = 0;
   m_panelWidth = 0;
+  m_targets.chrome.rest(ChromeLabel::Label11);
   setPopupShown(false);
   m_label39Color = kSwapStripColor;
   m_changed.notify(SwapToolChange::Panel);
@@ -181,20 +187,24 @@ void SwapTool::recordPick(const CellPick& pick) {
 
 void SwapTool::fillStripFromGrid(bool markSelected, grid::CellIndex selected) {
   const grid::TimetableGrid& grid = m_targets.grid;
+  // The grid's own teacher captions wait for the next recount; a swap has
+  // just moved the lessons under them.
+  reg::LessonLookup lookup(m_targets.teacherRegister);
+  const grid::GradeNaming naming = m_targets.shape.classGroup().naming();
   for (int k = 0; k < grid::kPeriodCount; ++k) {
     const auto cell = m_firstPickClassDay[static_cast<std::size_t>(k)];
     if (!cell) continue;
     const grid::GridCell& source = grid.cell(*cell);
     SwapStripPeriod& period = m_strip[static_cast<std::size_t>(k)];
     period.lesson = grid.lessonText(*cell);
+    const int teacher = lookup.find(m_targets.keys.key(*cell, naming), period.lesson).teacher;
+    period.teacher = teacher < 0 ? u"" : lookup.teacherName(teacher);
     if (markSelected) {
       period.lessonColor = *cell == selected ? grid::SelectedColor : kWindowBackColor;
-      period.teacher = period.lesson.empty() ? u"" : source.teacherCaption;
       const bool plain =
           source.labelColor == grid::TeacherLabelColor || source.labelColor == grid::SelectedColor;
       period.teacherColor = plain ? source.labelColor : grid::ClashColor;
     } else {
-      period.teacher = source.teacherCaption;
       period.teacherColor = source.labelColor;
     }
   }
@@ -243,6 +253,7 @@ void SwapTool::SwapBack() {
   saveRequest();
   if (!m_command7Enabled || !m_firstCell || !m_secondCell) return;
   exchangePickedCells();
+  fillStripFromGrid(false, grid::CellIndex(0));
 }
 
 void SwapTool::resetPicks() {

@@ -14,6 +14,7 @@
 #include "mainwindow/fwd.h"
 #include "mainwindow/swap_tool_hooks.h"
 #include "mainwindow/window_geometry.h"
+#include "register/fwd.h"
 
 namespace kelvane::mainwindow {
 
@@ -66,6 +67,10 @@ enum class SwapToolChange { Panel, Picks, Strip, Popup, BackButton, StripColor }
 // What the swap tool reads and writes. Nothing here is owned.
 struct SwapToolTargets {
   grid::TimetableGrid& grid;
+  // The strip's teachers, as the register gives them for the cells' lessons.
+  const reg::TeacherRegister& teacherRegister;
+  const grid::CellClassKeys& keys;
+  const SchoolShape& shape;  // the class group
   InstructionBox& instructionBox;
   MessageBoxes& messageBoxes;
   Scheduler& scheduler;  // the save request
@@ -135,6 +140,9 @@ class SwapTool final : public SwapToolHooks {
 
  private:
   void recordPick(const CellPick& pick);
+  // The strip shows the first pick's class-day as the grid holds it now: its
+  // lessons, with the teachers the register gives them. A first pick also
+  // marks its own cell and takes the teacher labels' colours.
   void fillStripFromGrid(bool markSelected, grid::CellIndex selected);
   void clearStrip();
   void clearCandidates();

@@ -97,10 +97,12 @@ TEST_F(ChromeLooksTest, InsertShowsItsPressedLookUntilReleased) {
   EXPECT_FALSE(chrome.look(L::Label16).pressed);
 }
 
-TEST_F(ChromeLooksTest, ReleasingTheCancelLabelCancelsTheRearrangement) {
+// The press and the release only draw; the click cancels.
+TEST_F(ChromeLooksTest, ClickingTheCancelLabelCancelsTheRearrangement) {
   chrome.mouseDown(L::Label41);
-  EXPECT_EQ(rearrangementCancels, 0);
   chrome.mouseUp(L::Label41);
+  EXPECT_EQ(rearrangementCancels, 0);
+  chrome.Label41Click();
   EXPECT_EQ(rearrangementCancels, 1);
 }
 

@@ -78,6 +78,43 @@ TEST_F(SwapToolTest, SwapInsideOneClassSectionAndBackRestoresBothCells) {
   EXPECT_TRUE(boxes().empty());
 }
 
+// After the swap and after the swap back, before any recount and after it,
+// the strip shows the class-day as the grid holds it, each lesson over the
+// teacher the register gives it.
+TEST_F(SwapToolTest, TheStripShowsTheGridsLessonsAndTheirTeachersAfterEachSwap) {
+  const auto strip = [this] {
+    std::vector<std::pair<std::u16string, std::u16string>> shown;
+    for (const SwapStripPeriod& period : tool().strip()) {
+      shown.emplace_back(period.lesson, period.teacher);
+    }
+    return shown;
+  };
+  const auto holding = [](std::u16string_view first, std::u16string_view third) {
+    std::vector<std::pair<std::u16string, std::u16string>> shown(grid::kPeriodCount);
+    const auto teacher = [](std::u16string_view lesson) {
+      return std::u16string(lesson == kMaths ? u"ئازاد" : u"هيوا");
+    };
+    shown[0] = {std::u16string(first), teacher(first)};
+    shown[2] = {std::u16string(third), teacher(third)};
+    return shown;
+  };
+  pickCell(kMathsCell);
+  pickCell(kEnglishCell);
+  EXPECT_EQ(strip(), holding(kMaths, kEnglish));
+
+  const std::vector<std::function<void()>> swaps = {[this] { tool().SwapPickedLessons(); },
+                                                    [this] { tool().SwapBack(); }};
+  for (const auto& swap : swaps) {
+    swap();
+    const auto expected = holding(lesson(kMathsCell), lesson(kEnglishCell));
+    EXPECT_EQ(strip(), expected);
+    tick();
+    tick();
+    EXPECT_EQ(strip(), expected);
+  }
+  EXPECT_EQ(lesson(kMathsCell), kMaths);
+}
+
 TEST_F(SwapToolTest, PicksInTwoClassSectionsOpenNoPopupAndTheSwapIsRefused) {
   pickCell(kMathsCell);
   pickCell(kArtCell);

@@ -22,6 +22,21 @@ namespace kelvane::mainwindow::ui {
 using namespace grid;
 namespace {
 
+// The pixels QLineEdit keeps between its text and the edges of its text room.
+constexpr int kLineEditMargin = 2;
+
+// The whole text selected, its caret at the end that stands at the cell's
+// right end, so that a text longer than the cell shows the part the grid
+// shows: a right-to-left text its start, a left-to-right one its end.
+void selectWholeText(QLineEdit& edit) {
+  const int length = static_cast<int>(edit.text().size());
+  if (edit.text().isRightToLeft()) {
+    edit.setSelection(length, -length);
+  } else {
+    edit.selectAll();
+  }
+}
+
 // Focus selects the whole text, so typing replaces it; leaving drops the
 // selection.
 class CellLineEdit final : public QLineEdit {
@@ -31,7 +46,7 @@ class CellLineEdit final : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    selectAll();
+    selectWholeText(*this);
   }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
@@ -74,6 +89,9 @@ CellEditor::CellEditor(GridView& view, TimetableGrid& grid,
   m_edit->setObjectName(QStringLiteral("T"));
   m_edit->setLayoutDirection(Qt::RightToLeft);
   m_edit->setFrame(false);
+  // The cell's text in the grid's font, so that a lesson the grid shows whole
+  // the line edit shows whole.
+  m_edit->setFont(view.cellFont());
   m_edit->hide();
   // The text pipeline's filter first, then ours in front of it: a filter installed later
   // sees the event earlier, so a cancelled key-down never reaches the pipeline.
@@ -99,8 +117,10 @@ void CellEditor::open(CellIndex cell) {
   m_edit->raise();
   m_edit->setFocus(Qt::MouseFocusReason);
   // A window that is not active gets no focus event until it is.
-  m_edit->selectAll();
+  selectText();
 }
+
+void CellEditor::selectText() { selectWholeText(*m_edit); }
 
 void CellEditor::close() {
   m_cell.reset();
@@ -123,6 +143,11 @@ void CellEditor::place() {
     return;
   }
   m_edit->setGeometry(rect);
+  // Its text in the room the grid draws the cell's text in; the line edit
+  // keeps two pixels of its own inside it, as the grid does.
+  const QRect room = m_view.cellTextRect(*m_cell).adjusted(-kLineEditMargin, 0, kLineEditMargin, 0);
+  m_edit->setTextMargins(std::max(0, room.left() - rect.left()), 0,
+                         std::max(0, rect.right() - room.right()), 0);
 }
 
 void CellEditor::showCell() {

@@ -41,6 +41,8 @@ class CellEditor : public QObject {
   // Puts the line edit over the cell, showing its text, and focuses it.
   void open(grid::CellIndex cell);
   void close();
+  // Selects the whole text, as focus does.
+  void selectText();
   std::optional<grid::CellIndex> cell() const { return m_cell; }
   QLineEdit* lineEdit() const { return m_edit; }
 

@@ -41,7 +41,7 @@ void CellPickInput::released(std::optional<Place> place, Qt::MouseButton button)
   } else {
     m_editor.lineEdit()->setFocus(Qt::MouseFocusReason);
   }
-  if (focus->selectText) m_editor.lineEdit()->selectAll();
+  if (focus->selectText) m_editor.selectText();
 }
 
 bool CellPickInput::eventFilter(QObject* watched, QEvent* event) {

@@ -16,7 +16,8 @@ constexpr int kMovedCaptionMargin = 2;
 
 bool hasOwnBack(ChromeLabel label) {
   return label == ChromeLabel::Lab_1 || label == ChromeLabel::Label24 ||
-         label == ChromeLabel::Label25 || label == ChromeLabel::Label41;
+         label == ChromeLabel::Label25 || label == ChromeLabel::Label41 ||
+         label == ChromeLabel::Label11;
 }
 
 // What a label without a back of its own is drawn on: the back of the
@@ -115,7 +116,6 @@ void ChromeLabelView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !m_pressedHere) return;
   m_pressedHere = false;
   m_looks.mouseUp(m_label);
-  if (onRelease) onRelease();
   if (onClick && rect().contains(event->position().toPoint())) onClick();
 }
 

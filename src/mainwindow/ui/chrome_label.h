@@ -21,10 +21,9 @@ class ChromeLabelView : public QLabel {
   ChromeLabelView(ChromeLooks& looks, ChromeLabel label, const QString& caption, QWidget* parent);
 
   ChromeLabel label() const { return m_label; }
-  // The command: runs on the release of a press on the label, wherever the
-  // mouse is then, as the label's own mouse-up.
-  std::function<void()> onRelease;
-  // Runs on a release inside the label.
+  // The label's command. It runs on a click: the left button pressed and
+  // released over the label. A press that slides off before its release
+  // only gives back the label's look.
   std::function<void()> onClick;
 
  protected:

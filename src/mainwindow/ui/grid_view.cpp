@@ -56,6 +56,13 @@ std::u16string_view shownStart(std::u16string_view text, int pixels) {
 
 int pixelsOf(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); }
 
+// Where a cell's box or label holds its text, from its top left: its right
+// end, the part its period's header stands over, inside two pixels.
+QRect textRoomIn(const QRect& box) {
+  const int shownWidth = pixelsOf(kPeriodPitch);
+  return QRect(box.width() - shownWidth + 2, 0, shownWidth - 4, box.height());
+}
+
 // The scroll bar keeps the width the main window gives `VScroll1`, whatever
 // the style's own, so the viewport beside it keeps its width.
 class GridScrollBar final : public QScrollBar {
@@ -189,6 +196,12 @@ QRect GridView::toViewport(const SheetRect& rect) const {
 QRect GridView::cellRect(CellIndex index) const {
   if (!m_layout.cellShown(index)) return {};
   return toViewport(cellShownParts(m_layout, index).box);
+}
+
+QRect GridView::cellTextRect(CellIndex index) const {
+  if (!m_layout.cellShown(index)) return {};
+  const QRect box = toViewport(cellBoxRect(m_layout, index));
+  return textRoomIn(box).translated(box.topLeft());
 }
 
 QRect GridView::teacherLabelRect(CellIndex index) const {
@@ -399,9 +412,8 @@ void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& cl
       const GridCell& cell = m_grid.cell(index);
       const QRect box = toViewport(cellBoxRect(m_layout, index));
       const QRect label = toViewport(grid::teacherLabelRect(m_layout, index));
-      // Text goes to the right end, the part this period's header stands over.
-      const QRect boxText(box.width() - shownWidth + 2, 0, shownWidth - 4, box.height());
-      const QRect labelText(label.width() - shownWidth + 2, 0, shownWidth - 4, label.height());
+      const QRect boxText = textRoomIn(box);
+      const QRect labelText = textRoomIn(label);
       constexpr int kCellTextFlags = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
       paintBox(
           painter, box,

@@ -40,6 +40,11 @@ class GridView : public QAbstractScrollArea {
   QRect cellRect(grid::CellIndex index) const;
   // The shown part of the cell's teacher label.
   QRect teacherLabelRect(grid::CellIndex index) const;
+  // The room the cell's lesson text is drawn in, in viewport coordinates: the
+  // right end of its box; empty for a cell the layout does not show.
+  QRect cellTextRect(grid::CellIndex index) const;
+  // The font the cells' lesson texts and teacher captions are drawn in.
+  const QFont& cellFont() const { return m_cellFont; }
   // The shown cell whose text box or teacher label holds the point.
   std::optional<grid::CellIndex> cellAt(QPoint viewportPoint) const;
   // The shown grade header `Saf`(column + 1) of a section panel that holds the point.

@@ -48,6 +48,7 @@ RearrangementBoxView::RearrangementBoxView(RearrangementState& state, ChromeLook
   auto* cancel = new ChromeLabelView(looks, ChromeLabel::Label41, QStringLiteral("X"), this);
   cancel->setObjectName(QStringLiteral("Label41"));
   cancel->setGeometry(toPixels(kLabel41));
+  cancel->onClick = [&looks] { looks.Label41Click(); };
   label("Label28", kLabel28, kFrameColor);
   label("Label33", kTrack, kTrackColor);
   m_label29 = label("Label29", kTrack, kBarColor);
@@ -79,10 +80,19 @@ GradeHeaderInput::GradeHeaderInput(GridView& view, RearrangementState& state)
 }
 
 bool GradeHeaderInput::eventFilter(QObject*, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonRelease) return false;
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  if (const auto header = m_view.gradeHeaderAt(mouse->position().toPoint())) {
-    m_state.HeaderMouseUp(header->column.value() + 1, header->sectionPanel);
+  std::optional<std::pair<int, int>> header;
+  if (const auto place = m_view.gradeHeaderAt(mouse->position().toPoint())) {
+    header = {place->sectionPanel, place->column.value()};
+  }
+  if (type == QEvent::MouseButtonPress) {
+    m_pressed = header;
+  } else {
+    const bool clicked = header && header == m_pressed;
+    m_pressed.reset();
+    if (clicked) m_state.HeaderMouseUp(header->second + 1, header->first);
   }
   return false;
 }

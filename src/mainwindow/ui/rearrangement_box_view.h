@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 #include "common/observer.h"
 #include "mainwindow/fwd.h"
 
@@ -14,7 +17,7 @@ class GridView;
 // The progress box `Picture2` of the class-day re-arrangement: the bar
 // `Label29` on its track `Label33` in the frame `Label28`, the percentage
 // `Label27` and the cancel `Label41`, which takes the chrome's looks and
-// whose release cancels the search. Draws the core's state, which must
+// whose click cancels the search. Draws the core's state, which must
 // outlive it; each new percentage is painted at once, since the search keeps
 // the event loop busy between its pauses.
 class RearrangementBoxView : public QWidget {
@@ -31,8 +34,9 @@ class RearrangementBoxView : public QWidget {
   ScopedConnection m_connection;
 };
 
-// Forwards a release over a grade-column header `Saf1`..`Saf9` of the grid
-// to the re-arrangement's header handling. A child of the view.
+// Forwards a click on a grade-column header `Saf1`..`Saf9` of the grid, any
+// button pressed and released over the same header, to the re-arrangement's
+// header handling. A child of the view.
 class GradeHeaderInput : public QObject {
   Q_OBJECT
  public:
@@ -44,6 +48,8 @@ class GradeHeaderInput : public QObject {
  private:
   GridView& m_view;
   RearrangementState& m_state;
+  // The section panel and column of the header under the last press.
+  std::optional<std::pair<int, int>> m_pressed;
 };
 
 }  // namespace kelvane::mainwindow::ui

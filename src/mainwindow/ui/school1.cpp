@@ -25,6 +25,7 @@
 #include "mainwindow/ui/label_colors.h"
 #include "mainwindow/ui/option_captions_view.h"
 #include "mainwindow/ui/pixel_rect.h"
+#include "mainwindow/ui/please_wait_picture.h"
 #include "mainwindow/ui/rearrangement_box_view.h"
 #include "mainwindow/ui/row_list_input.h"
 #include "mainwindow/ui/row_status_list_view.h"
@@ -250,12 +251,11 @@ void School1::buildToolPanel() {
   m_picture7->setObjectName(QStringLiteral("Picture7"));
   m_picture7->setGeometry(panel.width() - commandsWidth, 0, commandsWidth, panel.height());
   ChromeLooks& looks = m_parts.mainWindow.chrome();
-  // The commands run on the release, wherever the mouse is then.
   auto* registerCommand =
       new ChromeLabelView(looks, ChromeLabel::Command2, toQString(kCommand2Caption), m_picture7);
   registerCommand->setObjectName(QStringLiteral("Command2"));
   registerCommand->setGeometry(toPixels(kCommand2));
-  registerCommand->onRelease = [this] { m_parts.commands.openRegister(); };
+  registerCommand->onClick = [this] { m_parts.commands.openRegister(); };
   registerCommand->hide();
   m_command2 = registerCommand;
 
@@ -263,7 +263,7 @@ void School1::buildToolPanel() {
                                              fontTextToQString(kOptionsCommandCaption), m_picture7);
   optionsCommand->setObjectName(QStringLiteral("Label7"));
   optionsCommand->setGeometry(toPixels(kLabel7));
-  optionsCommand->onRelease = [this] { m_parts.commands.openOptions(); };
+  optionsCommand->onClick = [this] { m_parts.commands.openOptions(); };
   m_label7 = optionsCommand;
 
   auto* printCommand = new ChromeLabelView(looks, ChromeLabel::Command1,
@@ -313,9 +313,9 @@ void School1::buildRecountPanel() {
                          m_picture3->height() - half);
 
   m_p12 = makeLabel("P12", this);
-  m_p12->setText(QStringLiteral("..."));
-  m_p12->setFrameShape(QFrame::Box);
-  m_p12->resize(pixels(kPleaseWaitWidthTwips), pixels(kPleaseWaitHeightTwips));
+  const QSize pleaseWait(pixels(kPleaseWaitWidthTwips), pixels(kPleaseWaitHeightTwips));
+  m_p12->setPixmap(pleaseWaitPicture(pleaseWait));
+  m_p12->resize(pleaseWait);
   m_p12->hide();
 
   m_pp = makeLabel("PP", this);

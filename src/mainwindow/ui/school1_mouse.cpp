@@ -101,8 +101,11 @@ bool School1::eventFilter(QObject* watched, QEvent* event) {
       gridMousePress(point);
     }
   } else if (type == QEvent::MouseMove) {
+    // An area answers the moves over its own surface only. A move over a
+    // control on it is that control's own, though Qt hands it on to the
+    // area when the control leaves it unanswered.
     for (const auto& [widget, area] : m_areas) {
-      if (widget == watched) chrome.areaMouseMove(area);
+      if (widget == watched && widget->childAt(point) == nullptr) chrome.areaMouseMove(area);
     }
   } else if (watched == m_pp) {
     chrome.Edit1Event();

@@ -75,11 +75,14 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
   for (int k = 0; k < grid::kPeriodCount; ++k) {
     // Period 1 at the right.
     const int left = right - pixels(kStripColumnWidth * (k + 1));
-    m_t2[static_cast<std::size_t>(k)] = boxLabel("T2", this);
-    m_t2[static_cast<std::size_t>(k)]->setGeometry(left, top, pixels(kStripColumnWidth), rowHeight);
-    m_t3[static_cast<std::size_t>(k)] = boxLabel("T3", this);
-    m_t3[static_cast<std::size_t>(k)]->setGeometry(left, top + rowHeight, pixels(kStripColumnWidth),
-                                                   rowHeight);
+    QLabel* lesson = boxLabel("T2", this);
+    lesson->setGeometry(left, top, pixels(kStripColumnWidth), rowHeight);
+    QLabel* teacher = boxLabel("T3", this);
+    teacher->setGeometry(left, top + rowHeight, pixels(kStripColumnWidth), rowHeight);
+    // A long subject or name takes two lines rather than a size too small to read.
+    for (QLabel* box : {lesson, teacher}) box->setWordWrap(true);
+    m_t2[static_cast<std::size_t>(k)] = lesson;
+    m_t3[static_cast<std::size_t>(k)] = teacher;
   }
   right -= stripWidth + pixels(120);
 
@@ -94,12 +97,8 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
   auto* label11 = new ChromeLabelView(looks, ChromeLabel::Label11, QStringLiteral(" X"), this);
   label11->setObjectName(QStringLiteral("Label11"));
   label11->setToolTip(fontTextToQString(kSwapCloseToolTip));
-  label11->setAutoFillBackground(true);
-  QPalette palette = label11->palette();
-  palette.setColor(QPalette::Window, toQColor(kSwapCloseColor));
-  label11->setPalette(palette);
   label11->setGeometry(right - pixels(kCloseWidth), top, pixels(kCloseWidth), rowHeight);
-  label11->onRelease = [this] { m_tool.Label11MouseUp(); };
+  label11->onClick = [this] { m_tool.Label11MouseUp(); };
 
   m_connection = tool.changed().connect([this](SwapToolChange change) {
     if (change == SwapToolChange::Strip || change == SwapToolChange::StripColor) {
@@ -114,12 +113,12 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
 
 void SwapPanelView::showPicks() {
   setVisible(m_tool.panelOpen());
-  m_label6->setText(fontTextToQString(m_tool.Label6()));
+  setFittedText(*m_label6, fontTextToQString(m_tool.Label6()));
   const SwapPickCaptions& picks = m_tool.pickCaptions();
-  m_li0[0]->setText(fontTextToQString(picks.firstName));
-  m_li0[1]->setText(fontTextToQString(picks.secondPeriod));
-  m_li0[2]->setText(fontTextToQString(picks.secondName));
-  m_li0[3]->setText(fontTextToQString(picks.firstPeriod));
+  setFittedText(*m_li0[0], fontTextToQString(picks.firstName));
+  setFittedText(*m_li0[1], fontTextToQString(picks.secondPeriod));
+  setFittedText(*m_li0[2], fontTextToQString(picks.secondName));
+  setFittedText(*m_li0[3], fontTextToQString(picks.firstPeriod));
   setColors(*m_li0[2], m_tool.secondNameColor(), 0);
   m_command7->setEnabled(m_tool.Command7Enabled());
 }
@@ -130,10 +129,10 @@ void SwapPanelView::showStrip() {
   for (int k = 0; k < grid::kPeriodCount; ++k) {
     const SwapStripPeriod& period = m_tool.strip()[static_cast<std::size_t>(k)];
     QLabel& t2 = *m_t2[static_cast<std::size_t>(k)];
-    t2.setText(fontTextToQString(period.lesson));
+    setFittedText(t2, fontTextToQString(period.lesson));
     setColors(t2, period.lessonColor, 0);
     QLabel& t3 = *m_t3[static_cast<std::size_t>(k)];
-    t3.setText(fontTextToQString(period.teacher));
+    setFittedText(t3, fontTextToQString(period.teacher));
     setColors(t3, period.teacherColor, period.teacherColor == grid::ClashColor ? 0xFFFFFF : 0);
   }
 }

@@ -36,6 +36,22 @@ namespace {
 
 const CellIndex kCell(1, 2, 0, GradeColumn(0));
 
+// QLineEdit keeps this many pixels between its text room and its left and
+// right edges; the grid keeps as many inside a cell's box.
+constexpr int kLineEditMargin = 2;
+
+// Where the dark pixels of a picture of a text box stand: its text's ink,
+// inside the box's one-pixel frame.
+QRect ink(const QImage& image) {
+  QRect found;
+  for (int y = 1; y < image.height() - 1; ++y) {
+    for (int x = 1; x < image.width() - 1; ++x) {
+      if (image.pixelColor(x, y).value() < 128) found |= QRect(x, y, 1, 1);
+    }
+  }
+  return found;
+}
+
 // The main window's side of typing: the grid and register, the recount on
 // the virtual clock with its tick running, and a view with its cell editor.
 struct Typing {
@@ -98,6 +114,60 @@ class CellEditorTest : public QObject {
     QCOMPARE(t.edit().geometry(), rect);
     QCOMPARE(t.edit().text(), QStringLiteral("Math"));
     QCOMPARE(t.edit().selectedText(), QStringLiteral("Math"));
+  }
+
+  // The picked cell's editor shows its lesson in the grid's font and on the
+  // cell's box, in the grid's text room: a lesson the grid shows whole fits
+  // the editor's room, its ink as wide as the grid's; a longer one shows,
+  // selected whole, the part the grid shows, its start. The ink stands where
+  // the grid's does, give or take the line edit's own placing of its text.
+  void theEditorShowsTheLessonInTheGridsFontAndPlace_data() {
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("latin") << QStringLiteral("Computer") << 2 << true;
+    QTest::newRow("kurdish") << QStringLiteral(u"بيركارى") << 2 << true;
+    QTest::newRow("last period") << QStringLiteral("Computer") << kPeriodCount - 1 << true;
+    QTest::newRow("long kurdish") << QStringLiteral(u"پهروهردهى ئاينى") << 2 << false;
+  }
+
+  void theEditorShowsTheLessonInTheGridsFontAndPlace() {
+    QFETCH(QString, lesson);
+    QFETCH(int, period);
+    QFETCH(bool, whole);
+    Typing t;
+    const CellIndex cell(1, period, 0, GradeColumn(0));
+    t.grid.setLessonText(cell, toU16(lesson));
+    t.view.ensureCellVisible(cell);
+    const QRect box = t.view.cellRect(cell);
+    const QImage grid = t.view.viewport()->grab(box).toImage();
+
+    t.editor->open(cell);
+    QCOMPARE(t.edit().font(), t.view.cellFont());
+    QCOMPARE(t.edit().geometry(), box);
+    QCOMPARE(t.edit().selectedText(), lesson);
+    const QRect room = t.edit()
+                           .contentsRect()
+                           .marginsRemoved(t.edit().textMargins())
+                           .adjusted(kLineEditMargin, 0, -kLineEditMargin, 0)
+                           .translated(box.topLeft());
+    const QRect gridRoom = t.view.cellTextRect(cell);
+    QCOMPARE(room.left(), gridRoom.left());
+    QCOMPARE(room.right(), gridRoom.right());
+    const bool fits = QFontMetrics(t.edit().font()).horizontalAdvance(lesson) <= room.width();
+    QCOMPARE(fits, whole);
+    // The caret at the text's start, which stands at the right end, where
+    // the grid shows a text's start.
+    const QRect caret = t.edit().inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (!whole) QVERIFY(caret.center().x() > t.edit().width() / 2);
+
+    t.edit().deselect();
+    const QRect gridInk = ink(grid);
+    const QRect editorInk = ink(t.edit().grab().toImage());
+    QVERIFY(!gridInk.isEmpty());
+    if (whole) QVERIFY(std::abs(editorInk.width() - gridInk.width()) <= 1);
+    QVERIFY(std::abs(editorInk.right() - gridInk.right()) <= kLineEditMargin + 2);
+    QVERIFY(std::abs(editorInk.center().y() - gridInk.center().y()) <= 2);
   }
 
   void arrowAndPageKeysInACellScrollTheSheet() {

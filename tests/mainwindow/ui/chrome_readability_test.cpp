@@ -80,6 +80,42 @@ class ChromeReadabilityTest : public QObject {
              QColor(182, 126, 126));
   }
 
+  // The swap panel's close label reads under the mouse, white over an
+  // outline on its own light orange; the click that closes the panel puts it
+  // back at rest, and so it is when the panel opens again.
+  void theSwapPanelsCloseLabelReadsAndOpensAtRest() {
+    QTemporaryDir dir;
+    Program program(toPath(dir.path()));
+    QVERIFY(program.load());
+    program.clock.advance(3001ms);
+    QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+    const ChromeLooks& looks = program.mainWindow.chrome();
+    auto* opener = program.window.findChild<ChromeLabelView*>(QStringLiteral("Label10"));
+    auto* close = program.window.findChild<ChromeLabelView*>(QStringLiteral("Label11"));
+    QVERIFY(opener && close);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QVERIFY(close->isVisible());
+
+    QTest::mouseMove(close, close->rect().center());
+    QCOMPARE(looks.look(ChromeLabel::Label11).fore, kChromeWhite);
+    QImage image = close->grab().toImage();
+    const grid::Color behind = fromQColor(image.pixelColor(2, 2));
+    QCOMPARE(behind, kChromeLightOrange);
+    const std::optional<grid::Color> outline = captionOutline(kChromeWhite, behind);
+    QVERIFY(outline && contrastRatio(kChromeWhite, *outline) >= kReadableContrast);
+    QVERIFY(holdsColour(image, toQColor(*outline)));
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!close->isVisible());
+    QCOMPARE(looks.look(ChromeLabel::Label11), (ChromeLook{.back = kChromeLightOrange}));
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QVERIFY(close->isVisible());
+    QCOMPARE(looks.look(ChromeLabel::Label11), (ChromeLook{.back = kChromeLightOrange}));
+    image = close->grab().toImage();
+    QVERIFY(holdsColour(image, Qt::black));
+    QVERIFY(!holdsColour(image, Qt::white));
+  }
+
   // Each caption in every colour the mouse gives it reads against what lies
   // behind it: on its own at 3:1, or over an outline that does.
   void everyCaptionReadsInEachOfItsColours() {

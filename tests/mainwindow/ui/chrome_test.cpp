@@ -9,11 +9,14 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "main_window_program.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/chrome_looks.h"
+#include "mainwindow/rearrangement_state.h"
 #include "mainwindow/swap_tool_hooks.h"
+#include "mainwindow/ui/chrome_label.h"
 #include "mainwindow/ui/day_picture_view.h"
 #include "mainwindow/ui/form5.h"
 #include "mainwindow/ui/grid_view.h"
@@ -44,6 +47,11 @@ class PopupCounter final : public SwapToolHooks {
   void followTeacherColors() override {}
   int hidden = 0;
 };
+
+// Every label of the window that carries a command.
+constexpr const char* kCommandLabels[] = {"Command1", "Command2", "Label7",  "Label10", "Label3",
+                                          "Label45",  "Label16",  "Label14", "Label19", "Lab_1",
+                                          "Label24",  "Label25",  "Label11", "Label41"};
 
 }  // namespace
 
@@ -226,6 +234,106 @@ class ChromeTest : public QObject {
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, second);
     QCOMPARE(swapTool.hidden, 1);
     m_program->mainWindow.swapTool().plug(nullptr);
+  }
+
+  // A move over a panel is that panel's own: over the commands panel the
+  // captions turn white, and the tool panel under it, whose move turns print
+  // and register pink, hears nothing of it.
+  void aMoveOverAPanelReachesNoPanelUnderIt_data() {
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QColor>("commands");
+    QTest::newRow("commands panel") << QStringLiteral("Picture7") << QColor(Qt::white);
+    QTest::newRow("tool panel") << QStringLiteral("Picture10") << toQColor(kChromePink);
+  }
+
+  void aMoveOverAPanelReachesNoPanelUnderIt() {
+    QFETCH(QString, area);
+    QFETCH(QColor, commands);
+    School1& window = m_program->window;
+    window.showRegisterCommand();
+    auto* under = window.findChild<QWidget*>(area);
+    QVERIFY(under && under->isVisible());
+    // A point of its own surface, not over a control on it.
+    QPoint bare(-1, -1);
+    for (int y = 0; y < under->height() && bare.x() < 0; y += 2) {
+      for (int x = 0; x < under->width(); x += 2) {
+        if (under->childAt(x, y) == nullptr) {
+          bare = QPoint(x, y);
+          break;
+        }
+      }
+    }
+    QVERIFY(bare.x() >= 0);
+    QTest::mouseMove(&window, QPoint(30, 10));
+    QTest::mouseMove(under, bare);
+    for (const char* name : {"Command1", "Command2"}) {
+      QCOMPARE(label(name)->palette().color(QPalette::WindowText), commands);
+    }
+  }
+
+  // Each label of the window runs its command only on a click: a press that
+  // slides off and is released elsewhere opens, closes, asks and stops
+  // nothing.
+  void aPressSlidOffItsLabelRunsNoCommand_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : kCommandLabels) QTest::newRow(name) << QString::fromLatin1(name);
+  }
+
+  void aPressSlidOffItsLabelRunsNoCommand() {
+    QFETCH(QString, name);
+    School1& window = m_program->window;
+    QStringList drawn;
+    for (const auto* view : window.findChildren<ChromeLabelView*>()) drawn << view->objectName();
+    QStringList listed;
+    for (const char* listedName : kCommandLabels) listed << QString::fromLatin1(listedName);
+    drawn.sort();
+    listed.sort();
+    QCOMPARE(drawn, listed);
+
+    window.showRegisterCommand();
+    MainWindow& mainWindow = m_program->mainWindow;
+    if (name == QStringLiteral("Label11")) mainWindow.swapPanel().OpenSwapPanel();
+    if (name == QStringLiteral("Label24") || name == QStringLiteral("Label25")) {
+      chrome().Lab_1Click();
+    }
+    if (name == QStringLiteral("Label41")) {
+      const grid::CellIndex cell(1, 0, 0, grid::GradeColumn(0));
+      m_program->grid.setLessonText(cell, u"بيركارى");
+      m_program->messagePort.answers.push_back(message_result::kYes);
+      mainWindow.rearrangement().HeaderMouseUp(1, 6);
+    }
+    auto* pressed = label(name.toLatin1().constData());
+    QVERIFY(pressed->isVisible());
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    int modals = 0;
+    const auto seen = [&] {
+      return std::vector<int>{m_program->windows.registerOpened,
+                              m_program->windows.optionsOpened,
+                              m_program->windows.printOpened,
+                              static_cast<int>(m_program->messagePort.shown.size()),
+                              m_program->control.endCount,
+                              window.isMinimized(),
+                              mainWindow.swapPanel().panelOpen(),
+                              chrome().Picture9Visible(),
+                              m_program->scheduler.isRunning(TimerId::School1Timer13),
+                              static_cast<int>(catcher.opened.size()),
+                              modals};
+    };
+    const std::vector<int> before = seen();
+    QTimer::singleShot(0, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ++modals;
+        modal->close();
+      }
+    });
+    QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->rect().center());
+    QTest::mouseMove(pressed, QPoint(-20, -20));
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, QPoint(-20, -20));
+    QCoreApplication::processEvents();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(seen(), before);
   }
 
   void theDayPictureFollowsTheHijriDay() {

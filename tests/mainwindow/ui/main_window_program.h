@@ -39,16 +39,21 @@ inline void writeText(const fs::path& path, const std::string& text) {
 }
 
 // The program's side of the main window: the options window's load reads
-// the document; the window tests open no other window.
+// the document; the window tests open no other window, and count the
+// commands that would.
 class ProgramWindows final : public OptionsWindowHooks, public MainWindowCommands {
  public:
   explicit ProgramWindows(options::OptionsWindowModel& optionsWindow)
       : m_optionsWindow(optionsWindow) {}
   void loadOptionsWindow() override { m_optionsWindow.Form_Load(); }
   void showOptionsWindowForExit() override {}
-  void openRegister() override {}
-  void openOptions() override {}
-  void openPrint() override {}
+  void openRegister() override { ++registerOpened; }
+  void openOptions() override { ++optionsOpened; }
+  void openPrint() override { ++printOpened; }
+
+  int registerOpened = 0;
+  int optionsOpened = 0;
+  int printOpened = 0;
 
  private:
   options::OptionsWindowModel& m_optionsWindow;

@@ -41,6 +41,7 @@
 #include "mainwindow/ui/cell_editor.h"
 #include "mainwindow/ui/grid_view.h"
 #include "mainwindow/ui/header_dates_view.h"
+#include "mainwindow/ui/please_wait_picture.h"
 #include "mainwindow/ui/row_status_list_view.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
@@ -461,6 +462,60 @@ class School1Test : public QObject {
     QVERIFY(!panel->isVisible());
   }
 
+  // After the swap and after the swap back the panel's strip shows the first
+  // pick's class-day as the grid holds it: each period's lesson over its
+  // teacher, at once and after the recount.
+  void theSwapPanelShowsTheClassDayAsTheGridHoldsIt() {
+    usableWindowWithTwoRows();
+    School1& window = m_program->window;
+    grid::TimetableGrid& grid = m_program->grid;
+    const grid::CellIndex first = cellAt(0, 0, 0, 0);
+    const grid::CellIndex second = cellAt(0, 2, 0, 0);
+    grid.setLessonText(first, u"بيركارى");
+    grid.setLessonText(second, u"كوردى");
+    m_program->clock.advance(1000ms);
+
+    QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Label10")), Qt::LeftButton);
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("Picture4"));
+    const QList<QLabel*> lessons = panel->findChildren<QLabel*>(QStringLiteral("T2"));
+    const QList<QLabel*> teachers = panel->findChildren<QLabel*>(QStringLiteral("T3"));
+    QCOMPARE(lessons.size(), grid::kPeriodCount);
+    QCOMPARE(teachers.size(), grid::kPeriodCount);
+    const auto teacherOf = [](const std::u16string& lesson) {
+      return lesson == u"بيركارى" ? shown(u"ئازاد") : lesson.empty() ? QString() : shown(u"هيوا");
+    };
+    // The strip against the grid's lessons, and against its teacher captions
+    // once the recount has written them.
+    const auto showsTheGrid = [&](bool recounted) {
+      for (int k = 0; k < grid::kPeriodCount; ++k) {
+        const grid::CellIndex cell = cellAt(0, k, 0, 0);
+        const std::u16string& lesson = grid.lessonText(cell);
+        if (lessons[k]->text() != shown(lesson)) return false;
+        const QString teacher =
+            recounted ? shown(grid.cell(cell).teacherCaption) : teacherOf(lesson);
+        if (teachers[k]->text() != teacher || teacher != teacherOf(lesson)) return false;
+      }
+      return true;
+    };
+
+    GridView& view = *window.gridView();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(first).center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(second).center());
+    QVERIFY(showsTheGrid(true));
+    auto* popup = window.findChild<QWidget*>(QStringLiteral("Picture11"));
+    QTest::mouseClick(popup->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    QCOMPARE(grid.lessonText(first), std::u16string(u"كوردى"));
+    QVERIFY(showsTheGrid(false));
+    m_program->clock.advance(1000ms);
+    QVERIFY(showsTheGrid(true));
+
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("Command7")), Qt::LeftButton);
+    QCOMPARE(grid.lessonText(first), std::u16string(u"بيركارى"));
+    QVERIFY(showsTheGrid(false));
+    m_program->clock.advance(1000ms);
+    QVERIFY(showsTheGrid(true));
+  }
+
   void aGradeHeaderAsksAndItsBoxDisablesTheGrid() {
     usableWindow();
     School1& window = m_program->window;
@@ -492,6 +547,78 @@ class School1Test : public QObject {
     QVERIFY(!m_program->scheduler.isRunning(TimerId::School1Timer13));
   }
 
+  // The panel's boxes show their texts whole, a long subject and a long
+  // teacher's name too, in a smaller size where the window's would not fit.
+  void theSwapPanelsBoxesShowTheirTextsWhole() {
+    const std::u16string subject = u"پهروهردهى ئاينى";
+    usableWindowWithRows({{u"ئهحمهد محهمهد عهبدولَلَا", subject}, {u"هيوا", u"كوردى"}});
+    School1& window = m_program->window;
+    const grid::CellIndex first = cellAt(0, 0, 0, 0);
+    const grid::CellIndex second = cellAt(0, 2, 0, 0);
+    m_program->grid.setLessonText(first, subject);
+    m_program->grid.setLessonText(second, u"كوردى");
+    m_program->clock.advance(1000ms);
+    QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("Label10")), Qt::LeftButton);
+    GridView& view = *window.gridView();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(first).center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cellRect(second).center());
+
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("Picture4"));
+    int texts = 0;
+    for (const QLabel* box : panel->findChildren<QLabel*>()) {
+      if (box->text().isEmpty()) continue;
+      const QRect room = box->contentsRect();
+      const int flags = Qt::AlignCenter | (box->wordWrap() ? Qt::TextWordWrap : 0);
+      const QRect needed = QFontMetrics(box->font()).boundingRect(room, flags, box->text());
+      QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+               qPrintable(box->objectName() + u' ' + box->text()));
+      ++texts;
+    }
+    QVERIFY(texts >= 8);
+  }
+
+  // The please-wait box shows a picture of its own size that says so in
+  // Kurdish: the words in real letters fit their room at a readable size.
+  void thePleaseWaitBoxShowsItsPicture() {
+    usableWindow();
+    auto* box = m_program->window.findChild<QLabel*>(QStringLiteral("P12"));
+    QVERIFY(box && !box->isVisible());
+    const QPixmap picture = box->pixmap();
+    QCOMPARE(picture.size(), box->size());
+    const PleaseWaitLayout layout = pleaseWaitLayout(box->size());
+    QCOMPARE(layout.text, shown(kPleaseWaitWords).trimmed());
+    QVERIFY(layout.font.pointSizeF() >= 9);
+    const QRect needed = QFontMetrics(layout.font).boundingRect(layout.text);
+    QVERIFY(needed.width() <= layout.words.width() && needed.height() <= layout.words.height());
+    QVERIFY(!layout.glass.intersects(layout.words));
+    QVERIFY(QRect(QPoint(0, 0), box->size()).contains(layout.glass));
+
+    m_program->mainWindow.recount().status().setP12Visible(true);
+    QVERIFY(box->isVisible());
+  }
+
+  // A grade header starts a re-arrangement only when pressed and released
+  // over it: a press on one header released over another asks nothing.
+  void aGradeHeaderAsksOnlyWhenPressedAndReleasedOverIt() {
+    usableWindow();
+    const grid::CellIndex cell(1, 0, 0, grid::GradeColumn(0));
+    m_program->grid.setLessonText(cell, u"بيركارى");
+    GridView& view = *m_program->window.gridView();
+    view.ensureCellVisible(cell);
+    const QPoint header = view.gradeHeaderRect(6, grid::GradeColumn(0)).center();
+    const QPoint other = view.gradeHeaderRect(6, grid::GradeColumn(1)).center();
+    QVERIFY(view.gradeHeaderAt(header) && view.gradeHeaderAt(other));
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, other);
+    QTest::mouseMove(view.viewport(), header);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, header);
+    QVERIFY(m_program->messagePort.shown.empty());
+
+    m_program->messagePort.answers.push_back(message_result::kNo);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, header);
+    QCOMPARE(m_program->messagePort.shown.size(), std::size_t{1});
+  }
+
  private:
   void usableWindow() {
     QVERIFY(m_program->load());
@@ -503,12 +630,19 @@ class School1Test : public QObject {
   // The program again, with two rows of the first class-section in its
   // register, usable.
   void usableWindowWithTwoRows() {
+    usableWindowWithRows({{u"ئازاد", u"بيركارى"}, {u"هيوا", u"كوردى"}});
+  }
+
+  // The program again, with rows of the first class-section, each a teacher
+  // and a subject, in its register, usable.
+  void usableWindowWithRows(const std::vector<std::pair<std::u16string, std::u16string>>& taught) {
     const std::u16string key =
         grid::cellClassKey(grid::GradeColumn(0), 0, grid::GradeNaming::NineGrade);
-    std::vector<reg::AssignmentRow> rows = {
-        {u"ئازاد", u"بيركارى", u"3", key, std::u16string(72, u'0')},
-        {u"هيوا", u"كوردى", u"2", key, std::u16string(72, u'0')}};
-    for (reg::AssignmentRow& row : rows) row.classMask[0] = u'1';
+    std::vector<reg::AssignmentRow> rows;
+    for (const auto& [teacher, subject] : taught) {
+      rows.push_back({teacher, subject, u"3", key, std::u16string(72, u'0')});
+      rows.back().classMask[0] = u'1';
+    }
     m_program.reset();
     m_program = std::make_unique<Program>(toPath(m_dir->path()), rows);
     usableWindow();
