@@ -93,6 +93,16 @@ std::vector<BoxButton> buttonsFor(std::uint32_t style) {
   }
 }
 
+// The box's body: the program's text with the real Kurdish letters, and after it, on a
+// line of its own, the file's path exactly as it stands and reading left to right,
+// whatever letters it holds (the letter conversion would turn a name's ث into پ).
+QString boxBody(const MessageBoxRequest& request) {
+  QString body = fontTextToQString(request.text);
+  if (!request.path.empty())
+    body += QStringLiteral("\r\n") + leftToRightIsolate(toQString(request.path));
+  return body;
+}
+
 QFont kurdishBoxFont() {
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(13);
@@ -109,7 +119,7 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxRequest& request, QWidget* 
   setLayoutDirection(Qt::RightToLeft);
   setTextFormat(Qt::PlainText);
   setWindowTitle(titleToQString(request.title));
-  setText(toQString(request.text));
+  setText(boxBody(request));
 
   const bool programIcon = (request.style & ms::kIconFromResources) || request.customIcon;
   if (programIcon && !QApplication::windowIcon().isNull()) {

@@ -181,9 +181,8 @@ TEST_F(MainWindowSetupTest, ADamagedDocumentIsReportedAndNeverWrittenOver) {
 
   ASSERT_TRUE(load());
   ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
-  EXPECT_EQ(m_state.messagePort.shown.front().text,
-            std::u16string(options::kDamagedDocumentMessage) + u"\r\n" +
-                options::pathText(namedDocument()));
+  EXPECT_EQ(m_state.messagePort.shown.front().text, options::kDamagedDocumentMessage);
+  EXPECT_EQ(m_state.messagePort.shown.front().path, options::pathText(namedDocument()));
   EXPECT_EQ(m_state.place.currentDocumentPath(), scratchDocument());
   EXPECT_EQ(m_state.place.caption(), kScratchDocumentCaption);
   // Nothing of it applied: the options are the defaults with the stored hours.
@@ -212,9 +211,8 @@ TEST_F(MainWindowSetupTest, ADamagedDocumentGoesOnWithTheScratchDocumentsEarlier
 
   ASSERT_TRUE(load());
   ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
-  EXPECT_EQ(m_state.messagePort.shown.front().text,
-            std::u16string(options::kDamagedDocumentMessage) + u"\r\n" +
-                options::pathText(namedDocument()));
+  EXPECT_EQ(m_state.messagePort.shown.front().text, options::kDamagedDocumentMessage);
+  EXPECT_EQ(m_state.messagePort.shown.front().path, options::pathText(namedDocument()));
   EXPECT_EQ(m_state.place.currentDocumentPath(), scratchDocument());
   EXPECT_EQ(m_state.place.caption(), kScratchDocumentCaption);
   // The scratch document was read, as when no document is handed over.

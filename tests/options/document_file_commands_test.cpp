@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "common/font_text.h"
 #include "common/text_input.h"
 #include "common/utf8.h"
 #include "options/document_place.h"
@@ -119,8 +118,8 @@ TEST_F(DocumentFileCommandsTest, AnUnreadableChoiceChangesNothingAndNamesTheFile
 
     expectNothingChanged(before);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes().front().text,
-              std::u16string(kDamagedDocumentMessage) + u"\r\n" + pathText(path));
+    EXPECT_EQ(boxes().front().text, kDamagedDocumentMessage);
+    EXPECT_EQ(boxes().front().path, pathText(path));
     EXPECT_EQ(boxes().front().style, message_style::kOk);
   }
 }
@@ -140,8 +139,8 @@ TEST_F(DocumentFileCommandsTest, OpeningAFifoReturnsAtOnceWithTheMessage) {
 
   expectNothingChanged(before);
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes().front().text,
-            std::u16string(kDamagedDocumentMessage) + u"\r\n" + pathText(path));
+  EXPECT_EQ(boxes().front().text, kDamagedDocumentMessage);
+  EXPECT_EQ(boxes().front().path, pathText(path));
 }
 
 TEST_F(DocumentFileCommandsTest, ACancelledDialogChangesNothing) {
@@ -203,8 +202,8 @@ TEST_F(DocumentFileCommandsTest, AFailedWriteIsReportedAndChangesOrDeletesNothin
     expectNothingChanged(before);
     EXPECT_FALSE(std::filesystem::exists(target));
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes().front().text,
-              FontTextToUnicode(kSaveFailedMessage) + u"\r\n" + pathText(target));
+    EXPECT_EQ(boxes().front().text, kSaveFailedMessage);
+    EXPECT_EQ(boxes().front().path, pathText(target));
     EXPECT_EQ(boxes().front().style, MessageStyleBase);
   }
 }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/cp1256.h"
-#include "common/font_text.h"
 #include "common/text_files.h"
 #include "document_fixture.h"
 
@@ -65,8 +64,8 @@ class DocumentSaverTest : public ::testing::Test {
     ASSERT_EQ(m_state.messagePort.shown.size(), count);
     for (const MessageBoxRequest& box : m_state.messagePort.shown) {
       EXPECT_EQ(box.kind, MessageBoxKind::Unicode);
-      EXPECT_EQ(box.text, FontTextToUnicode(u"مةلةفةكة خةزن ناكريت " + std::u16string(reason)) +
-                              u"\r\n" + pathText(path));
+      EXPECT_EQ(box.text, u"مةلةفةكة خةزن ناكريت " + std::u16string(reason));
+      EXPECT_EQ(box.path, pathText(path));
       EXPECT_EQ(box.style, MessageStyleBase);
       EXPECT_EQ(box.title, u"Kelvane");
     }
@@ -263,9 +262,8 @@ TEST_F(DocumentSaverTest, TheSaveMessageSaysWhyTheSystemRefused) {
     state.place.setCurrentDocumentPath(documentPath());
     EXPECT_FALSE(saver.writeDocument());
     ASSERT_EQ(state.messagePort.shown.size(), 1u);
-    EXPECT_EQ(state.messagePort.shown[0].text,
-              FontTextToUnicode(u"مةلةفةكة خةزن ناكريت " + std::u16string(c.reason)) + u"\r\n" +
-                  pathText(documentPath()));
+    EXPECT_EQ(state.messagePort.shown[0].text, u"مةلةفةكة خةزن ناكريت " + std::u16string(c.reason));
+    EXPECT_EQ(state.messagePort.shown[0].path, pathText(documentPath()));
   }
 }
 
