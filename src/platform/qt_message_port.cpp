@@ -93,13 +93,11 @@ std::vector<BoxButton> buttonsFor(std::uint32_t style) {
   }
 }
 
-// The box's body: the program's text with the real Kurdish letters, and after it, on a
-// line of its own, the file's path exactly as it stands and reading left to right,
-// whatever letters it holds (the letter conversion would turn a name's ث into پ).
+// The box's body: the program's text with the real Kurdish letters, then the file's path
+// on a line of its own.
 QString boxBody(const MessageBoxRequest& request) {
   QString body = fontTextToQString(request.text);
-  if (!request.path.empty())
-    body += QStringLiteral("\r\n") + leftToRightIsolate(toQString(request.path));
+  if (!request.path.empty()) body += QStringLiteral("\r\n") + isolatedPath(request.path);
   return body;
 }
 

@@ -29,6 +29,12 @@ inline QString leftToRightIsolate(const QString& text) {
   return QChar(0x2066) + text + QChar(0x2069);
 }
 
+// A file's path inside a right-to-left text: exactly as it stands, whatever letters it holds
+// (the letter conversion would turn a name's ث into پ), and reading left to right.
+inline QString isolatedPath(std::u16string_view path) {
+  return leftToRightIsolate(toQString(path));
+}
+
 // Text that reads in the direction of its first strong letter, a date or a file's name, set
 // apart inside a line of the other direction.
 inline QString firstStrongIsolate(const QString& text) {

@@ -139,20 +139,20 @@ TEST_F(DocumentSaverTest, AnEmptyPathSavesToTheScratchDocumentInAPrivateFolder) 
   struct stat folder {};
   ASSERT_EQ(::stat(scratch.parent_path().c_str(), &folder), 0);
   EXPECT_EQ(folder.st_mode & 07777, 0700u);
-  EXPECT_EQ(m_state.place.caption(), pathText(scratch) + u" Error");
+  EXPECT_EQ(m_state.place.caption().text(), pathText(scratch) + u" Error");
 }
 
 // A path where nothing exists yet is marked in the caption, and written all the same.
 TEST_F(DocumentSaverTest, CaptionMarksAPathWithoutAFile) {
-  m_state.place.setCaption(u" caption");
+  m_state.place.setCaption({u" caption", {}, {}});
   m_state.place.setCurrentDocumentPath(documentPath());
   ASSERT_TRUE(m_saver.writeDocument());
-  EXPECT_EQ(m_state.place.caption(), pathText(documentPath()) + u" Error");
+  EXPECT_EQ(m_state.place.caption(), (DocumentCaption{{}, pathText(documentPath()), u" Error"}));
   EXPECT_EQ(fileBytes(documentPath()), expectedBytes());
 
-  m_state.place.setCaption(u" caption");
+  m_state.place.setCaption({u" caption", {}, {}});
   ASSERT_TRUE(m_saver.writeDocument());
-  EXPECT_EQ(m_state.place.caption(), u" caption");
+  EXPECT_EQ(m_state.place.caption().text(), u" caption");
 }
 
 TEST_F(DocumentSaverTest, ATargetThatCannotBeWrittenShowsTheMessageOnEveryRequest) {

@@ -396,7 +396,7 @@ TEST_F(OptionsWindowTest, TheResultAppliesStoresAndSaves) {
   rig.window.Command1_Click();
 
   EXPECT_FALSE(rig.window.shown());
-  EXPECT_EQ(rig.state.place.caption(), u" " + pathText(path));
+  EXPECT_EQ(rig.state.place.caption().text(), u" " + pathText(path));
   const std::vector<std::string> expected = {"mirror1 4=پوَلى 4,5,6,7,8,9",
                                              "mirror3 5-هـوَبه",
                                              "mirror2 5",

@@ -467,11 +467,10 @@ void School1::showGeometry() {
 }
 
 void School1::showDocumentCaption() {
-  const QString caption = toQString(m_parts.place.caption());
-  // The path from its first slash on reads left to right.
-  const qsizetype path = caption.indexOf(u'/');
-  m_label2->setText(path < 0 ? caption
-                             : caption.left(path) + leftToRightIsolate(caption.mid(path)));
+  const options::DocumentCaption& caption = m_parts.place.caption();
+  QString shown = fontTextToQString(caption.before);
+  if (!caption.path.empty()) shown += isolatedPath(caption.path);
+  m_label2->setText(shown + fontTextToQString(caption.after));
 }
 
 void School1::reportPlace() {
