@@ -23,7 +23,7 @@ inline constexpr std::u16string_view kTooLargeSaveFailedMessage =
 
 // What the user is told when the file at path could not be written: the save message, saying
 // why when the system's error names a cause the user can act on (no space left, a file too
-// large), about the file.
+// large), with the file's path apart from it.
 FileMessage saveFailedMessage(const std::filesystem::path& path, const Error& cause);
 
 }  // namespace kelvane::options
