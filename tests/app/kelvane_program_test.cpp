@@ -71,7 +71,7 @@ bool holdsStoredSpelling(const QString& title) {
 // A text in the letter-shape fonts' spelling: one the letter conversion would still change.
 // A path set apart to read left to right is shown exactly, and the Arabic words that are
 // Arabic, not that spelling, as they stand: both are left out.
-bool holdsLetterShapeSpelling(QString text) {
+bool unconverted(QString text) {
   static const QRegularExpression isolatedPath(QStringLiteral("\u2066[^\u2069]*\u2069"));
   text.remove(isolatedPath);
   for (const QString& arabic : {QStringLiteral("الطابعة"), QStringLiteral("عطله")}) {
@@ -115,10 +115,10 @@ QStringList textsOf(const QWidget& window) {
 }
 
 // The texts among them that show a letter-shape spelling.
-QStringList storedSpellingsIn(const QWidget& window) {
+QStringList unconvertedTextsIn(const QWidget& window) {
   QStringList found;
   for (const QString& text : textsOf(window)) {
-    if (holdsLetterShapeSpelling(text)) found << text;
+    if (unconverted(text)) found << text;
   }
   return found;
 }
@@ -536,7 +536,7 @@ class KelvaneProgramTest : public QObject {
     program.start();
     fixture.clock.advance(7s);
     QVERIFY(program.mainWindow()->isEnabled());
-    QStringList found = storedSpellingsIn(*program.mainWindow());
+    QStringList found = unconvertedTextsIn(*program.mainWindow());
     // The document's path shows exactly, its ث a ث.
     QVERIFY(program.mainWindow()
                 ->findChild<QLabel*>(QStringLiteral("Label2"))
@@ -545,7 +545,7 @@ class KelvaneProgramTest : public QObject {
 
     // The print dialog opens with its warning of the first teacher with lessons left.
     QTimer::singleShot(0, program.mainWindow(), [&] {
-      found << storedSpellingsIn(*program.printDialog());
+      found << unconvertedTextsIn(*program.printDialog());
       // Arabic as it stands.
       QCOMPARE(program.printDialog()->windowTitle(), QStringLiteral("الطابعة"));
       QTest::mouseClick(program.printDialog()->Command1(), Qt::LeftButton);
@@ -554,11 +554,11 @@ class KelvaneProgramTest : public QObject {
                       Qt::LeftButton);
     fixture.clock.advance(100ms);
     QVERIFY(program.errorListWindow()->isVisible());
-    found << storedSpellingsIn(*program.errorListWindow());
+    found << unconvertedTextsIn(*program.errorListWindow());
     program.errorListWindow()->hide();
 
     QTimer::singleShot(0, program.mainWindow(), [&] {
-      found << storedSpellingsIn(*program.optionsWindow());
+      found << unconvertedTextsIn(*program.optionsWindow());
       QTest::mouseClick(program.optionsWindow()->cancelButton(), Qt::LeftButton);
     });
     QTest::mouseClick(program.mainWindow()->findChild<QLabel*>(QStringLiteral("Label7")),
@@ -569,7 +569,7 @@ class KelvaneProgramTest : public QObject {
     QVERIFY(form2->openRegister());
     QTest::mouseClick(form2->summaryButton(), Qt::LeftButton);
     program.registerWindowModel().form().setPleaseWaitVisible(true);
-    found << storedSpellingsIn(*form2);
+    found << unconvertedTextsIn(*form2);
     QCOMPARE(form2->findChild<QLabel*>(QStringLiteral("P12"))->text(),
              QStringLiteral("تكايه چاوهڕێ بكه ..."));
     QCOMPARE(form2->findChild<QLabel*>(QStringLiteral("Label73"))->text(),
@@ -586,7 +586,7 @@ class KelvaneProgramTest : public QObject {
       // The passes show each row they handle.
       for (int tick = 0; tick < 20; ++tick) {
         fixture.clock.advance(500ms);
-        found << storedSpellingsIn(*window);
+        found << unconvertedTextsIn(*window);
       }
       QTest::mouseClick(window->closeButton(), Qt::LeftButton);
       fixture.clock.advance(2s);
@@ -598,7 +598,7 @@ class KelvaneProgramTest : public QObject {
                       Qt::LeftButton);
     // And every window the program holds, shown or not.
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-      found << storedSpellingsIn(*window);
+      found << unconvertedTextsIn(*window);
     }
     found.removeDuplicates();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
@@ -611,7 +611,7 @@ class KelvaneProgramTest : public QObject {
     QVERIFY(bodies.size() >= 4);
     QVERIFY(bodies.front().contains(QStringLiteral("ڕێبوار هه\u200Cڵۆ")));
     for (const QString& body : bodies) {
-      QVERIFY2(!holdsLetterShapeSpelling(body), qPrintable(body));
+      QVERIFY2(!unconverted(body), qPrintable(body));
     }
   }
 
