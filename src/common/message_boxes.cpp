@@ -2,18 +2,35 @@
 
 namespace kelvane {
 
-int MessageBoxes::UnicodeMessageBox(std::u16string_view text, std::uint32_t style,
-                                    std::u16string_view title,
-                                    std::optional<std::u16string_view> iconName) {
+namespace {
+
+MessageBoxRequest unicodeRequest(std::u16string_view text, std::uint32_t style,
+                                 std::u16string_view title, std::u16string_view applicationTitle) {
   MessageBoxRequest request;
   request.kind = MessageBoxKind::Unicode;
   request.text = text;
-  request.title = title.empty() ? m_applicationTitle : std::u16string(title);
+  request.title = title.empty() ? applicationTitle : title;
   request.style = style;
+  return request;
+}
+
+}  // namespace
+
+int MessageBoxes::UnicodeMessageBox(std::u16string_view text, std::uint32_t style,
+                                    std::u16string_view title,
+                                    std::optional<std::u16string_view> iconName) {
+  MessageBoxRequest request = unicodeRequest(text, style, title, m_applicationTitle);
   if (iconName) {
     request.style = (style & ~message_style::kIconMask) | message_style::kIconFromResources;
     request.iconName = *iconName;
   }
+  return m_port.show(request);
+}
+
+int MessageBoxes::UnicodeMessageBox(const FileMessage& message, std::uint32_t style,
+                                    std::u16string_view title) {
+  MessageBoxRequest request = unicodeRequest(message.text, style, title, m_applicationTitle);
+  request.path = message.path;
   return m_port.show(request);
 }
 

@@ -49,10 +49,15 @@ enum class MessageBoxKind {
 };
 
 // One box, fully resolved by the core: the title is never empty here and the
-// style already carries the icon rules of the kind.
+// style already carries the icon rules of the kind. The text is the program's own,
+// in the letter-shape fonts' spelling like every stored text; the box shows it with
+// the real Kurdish letters.
 struct MessageBoxRequest {
   MessageBoxKind kind = MessageBoxKind::Unicode;
   std::u16string text;
+  // A file's path, which the box shows exactly as it stands, reading left to right,
+  // on a line of its own after the text; empty = none.
+  std::u16string path;
   std::u16string title;
   std::uint32_t style = 0;
   std::u16string iconName;    // a program icon in place of the style's icon; empty = none

@@ -151,9 +151,9 @@ void MainWindowSetup::loadOptionsWindow() {
 void MainWindowSetup::updateDocumentCaption() {
   options::DocumentPlace& place = m_document.place;
   if (place.isScratchDocument()) {
-    place.setCaption(kScratchDocumentCaption);
+    place.setCaption({std::u16string(kScratchDocumentCaption), {}, {}});
   } else {
-    place.setCaption(u" " + options::pathText(place.currentDocumentPath()));
+    place.setCaption(options::namedDocumentCaption(place.currentDocumentPath()));
   }
 }
 

@@ -16,14 +16,18 @@ void DocumentPlace::setCurrentDocumentPath(std::filesystem::path path) {
   m_changed.notify(DocumentPlaceChange::Path);
 }
 
-void DocumentPlace::setCaption(std::u16string_view caption) {
+void DocumentPlace::setCaption(DocumentCaption caption) {
   if (caption == m_caption) return;
-  m_caption = caption;
+  m_caption = std::move(caption);
   m_changed.notify(DocumentPlaceChange::Caption);
 }
 
 std::u16string pathText(const std::filesystem::path& path) {
   return shownSystemBytes(path.native());
+}
+
+DocumentCaption namedDocumentCaption(const std::filesystem::path& path) {
+  return {u" ", pathText(path), {}};
 }
 
 }  // namespace kelvane::options

@@ -53,7 +53,7 @@ namespace {
 
 void showDocumentMessage(MessageBoxes& messageBoxes, std::u16string_view message,
                          const std::filesystem::path& path) {
-  messageBoxes.UnicodeMessageBox(std::u16string(message) + u"\r\n" + pathText(path),
+  messageBoxes.UnicodeMessageBox(FileMessage{std::u16string(message), pathText(path)},
                                  message_style::kOk);
 }
 

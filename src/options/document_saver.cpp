@@ -82,7 +82,7 @@ Status DocumentSaver::writeDocument() {
   if (m_place.currentDocumentPath().empty()) m_place.useScratchDocument();
   const std::filesystem::path path = m_place.currentDocumentPath();
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) m_place.setCaption(pathText(path) + u" Error");
+  if (!std::filesystem::exists(path, error)) m_place.setCaption({{}, pathText(path), u" Error"});
   m_scheduler.setInterval(TimerId::School1Timer24, 0);
 
   Status written = writeTo(path);

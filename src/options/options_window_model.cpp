@@ -160,7 +160,7 @@ void OptionsWindowModel::Command1_Click() {
   DocumentPlace& place = m_document.place;
   std::error_code ignored;
   std::filesystem::remove(place.scratchDocument(), ignored);
-  place.setCaption(u" " + pathText(place.currentDocumentPath()));
+  place.setCaption(namedDocumentCaption(place.currentDocumentPath()));
 
   storeSchoolHoursSettings(m_ports.settings, m_document.options.values().schoolHours);
   storeChoices();
@@ -212,7 +212,7 @@ void OptionsWindowModel::Label68_Click() {
   if (!target) return;
   DocumentPlace& place = m_document.place;
   place.setCurrentDocumentPath(*target);
-  place.setCaption(u" " + pathText(*target));
+  place.setCaption(namedDocumentCaption(*target));
   storeChoices();
   copyToMirrors(true);
 }

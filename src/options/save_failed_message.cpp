@@ -2,12 +2,11 @@
 
 #include <cerrno>
 
-#include "common/font_text.h"
 #include "options/document_place.h"
 
 namespace kelvane::options {
 
-std::u16string saveFailedMessage(const std::filesystem::path& path, const Error& cause) {
+FileMessage saveFailedMessage(const std::filesystem::path& path, const Error& cause) {
   std::u16string_view message = kSaveFailedMessage;
   switch (cause.systemError) {
     case ENOSPC:
@@ -20,7 +19,7 @@ std::u16string saveFailedMessage(const std::filesystem::path& path, const Error&
     default:
       break;
   }
-  return FontTextToUnicode(message) + u"\r\n" + pathText(path);
+  return {std::u16string(message), pathText(path)};
 }
 
 }  // namespace kelvane::options

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/message_boxes.h"
 #include "common/result.h"
 
 namespace kelvane::options {
 
-// The messages that tell a file could not be written. Stored in the shipped fonts' letter
-// shapes; shown through FontTextToUnicode.
+// The messages that tell a file could not be written, in the shipped fonts' letter shapes.
 inline constexpr std::u16string_view kSaveFailedMessage =
     u"مةلةفةكة خةزن ناكريت لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\n"
     u"ياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت";
@@ -23,7 +23,7 @@ inline constexpr std::u16string_view kTooLargeSaveFailedMessage =
 
 // What the user is told when the file at path could not be written: the save message, saying
 // why when the system's error names a cause the user can act on (no space left, a file too
-// large), then the file's name.
-std::u16string saveFailedMessage(const std::filesystem::path& path, const Error& cause);
+// large), with the file's path apart from it.
+FileMessage saveFailedMessage(const std::filesystem::path& path, const Error& cause);
 
 }  // namespace kelvane::options

@@ -93,6 +93,14 @@ std::vector<BoxButton> buttonsFor(std::uint32_t style) {
   }
 }
 
+// The box's body: the program's text with the real Kurdish letters, then the file's path
+// on a line of its own.
+QString boxBody(const MessageBoxRequest& request) {
+  QString body = fontTextToQString(request.text);
+  if (!request.path.empty()) body += QStringLiteral("\r\n") + isolatedPath(request.path);
+  return body;
+}
+
 QFont kurdishBoxFont() {
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(13);
@@ -109,7 +117,7 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxRequest& request, QWidget* 
   setLayoutDirection(Qt::RightToLeft);
   setTextFormat(Qt::PlainText);
   setWindowTitle(titleToQString(request.title));
-  setText(toQString(request.text));
+  setText(boxBody(request));
 
   const bool programIcon = (request.style & ms::kIconFromResources) || request.customIcon;
   if (programIcon && !QApplication::windowIcon().isNull()) {

@@ -11,6 +11,12 @@ QString fontTextToQString(std::u16string_view stored) {
   return toQString(FontTextToUnicode(stored));
 }
 
+QString fontTextWithArabicLastWord(std::u16string_view stored) {
+  // Past the last blank; the whole text when there is none.
+  const std::size_t lastWord = stored.find_last_of(u' ') + 1;
+  return fontTextToQString(stored.substr(0, lastWord)) + toQString(stored.substr(lastWord));
+}
+
 QString titleToQString(std::u16string_view stored) { return toQString(typedKurdishText(stored)); }
 
 QString pathToQString(const std::filesystem::path& path) {

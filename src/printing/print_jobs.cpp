@@ -28,11 +28,10 @@ TimerId timerOf(PrintJobKind job) {
 // A file the system would not let be written (a PDF on a full disk, without permission) is told
 // as a file save is, naming the file and why; anything else as a printer failure, naming the
 // file when there is one.
-std::u16string printFailedMessage(const std::filesystem::path& file, const Error& cause) {
+FileMessage printFailedMessage(const std::filesystem::path& file, const Error& cause) {
   if (!file.empty() && cause.systemError != 0) return options::saveFailedMessage(file, cause);
-  std::u16string message(kPrintFailedMessage);
-  if (!file.empty()) message += u"\r\n" + options::pathText(file);
-  return message;
+  return {std::u16string(kPrintFailedMessage),
+          file.empty() ? std::u16string() : options::pathText(file)};
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "app/kelvane_program.h"
+#include "common/font_text.h"
 #include "fakes/program_fixture.h"
 #include "generation/ui/form0_window.h"
 #include "mainwindow/ui/school1.h"
@@ -27,6 +33,7 @@
 #include "printing/err1.h"
 #include "printing/ui/err1.h"
 #include "printing/ui/form3.h"
+#include "register/register_form.h"
 #include "register/register_window_model.h"
 #include "register/ui/form2.h"
 #include "register/workload_summary.h"
@@ -59,6 +66,61 @@ bool holdsStoredMarks(const QString& text) {
 // A title also holds no joiner: the window manager's font may draw it as a box.
 bool holdsStoredSpelling(const QString& title) {
   return holdsStoredMarks(title) || title.contains(QChar(0x200C));
+}
+
+// A text in the letter-shape fonts' spelling: one the letter conversion would still change.
+// A path set apart to read left to right is shown exactly, and the Arabic words that are
+// Arabic, not that spelling, as they stand: both are left out.
+bool unconverted(QString text) {
+  static const QRegularExpression isolatedPath(QStringLiteral("\u2066[^\u2069]*\u2069"));
+  text.remove(isolatedPath);
+  for (const QString& arabic : {QStringLiteral("الطابعة"), QStringLiteral("عطله")}) {
+    text.remove(arabic);
+  }
+  return toQString(FontTextToUnicode(toU16(text))) != text;
+}
+
+// Every text a window and the widgets in it show or hold to show: titles, captions, tooltips,
+// list entries and table cells, each after the name of the widget that holds it.
+QStringList textsOf(const QWidget& window) {
+  QStringList texts;
+  const auto add = [&texts](const QWidget& widget, const QString& text) {
+    if (!text.isEmpty()) texts << widget.objectName() + QStringLiteral(": ") + text;
+  };
+  QList<const QWidget*> widgets{&window};
+  for (const QWidget* child : window.findChildren<QWidget*>()) widgets << child;
+  for (const QWidget* widget : widgets) {
+    add(*widget, widget->windowTitle());
+    add(*widget, widget->toolTip());
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) add(*widget, label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      add(*widget, button->text());
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) add(*widget, group->title());
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) add(*widget, field->text());
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < combo->count(); ++i) add(*widget, combo->itemText(i));
+    }
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
+      const QAbstractItemModel& model = *view->model();
+      for (int column = 0; column < model.columnCount(); ++column) {
+        add(*widget, model.headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < model.rowCount(); ++row) {
+          add(*widget, model.data(model.index(row, column)).toString());
+        }
+      }
+    }
+  }
+  return texts;
+}
+
+// The texts among them that show a letter-shape spelling.
+QStringList unconvertedTextsIn(const QWidget& window) {
+  QStringList found;
+  for (const QString& text : textsOf(window)) {
+    if (unconverted(text)) found << text;
+  }
+  return found;
 }
 
 // The UTF-16 bytes of a PDF's text string, as they stand between its parentheses.
@@ -450,6 +512,107 @@ class KelvaneProgramTest : public QObject {
     QVERIFY(toolTips > 5);
     auto* daysOff = program.registerWindow()->findChild<QLabel*>(QStringLiteral("Label117"));
     QVERIFY(daysOff && daysOff->toolTip().contains(QStringLiteral("سێ")));
+  }
+
+  // Names holding ڵ ڕ ۆ ێ ە, stored in the letter-shape fonts' spelling, and the program's
+  // own texts in that spelling show their real letters in every window and box the program
+  // opens over a school: the main window before and after an arrangement with its swap
+  // panel open, the print dialog and the error list, the options window, the register
+  // window with its summary and its please-wait box, the progress window while it works;
+  // the bodies of the boxes (the print dialog's warning names a teacher).
+  void everyWindowAndBoxShowsTheRealLetters() {
+    ProgramFixture fixture(m_root);
+    options::TimetableDocument document = options::emptyTimetableDocument();
+    document.options.headingFields[0] = u"قوتابخانهى رِوَژهه\u200Cلَات";
+    std::u16string mask(72, u'0');
+    mask[0] = u'1';
+    const std::u16string teacher = u"رِيَبوار هه\u200Cلَوَ";
+    document.declaredTotal = u"6";
+    document.rows = {{1, {teacher, u"كوَمهلَايه\u200Cتى", u"2", u"  [1]أ", mask}},
+                     {2, {u"شيَلَان", u"رِاهيَنان", u"2", u"  [1]أ", mask}},
+                     {3, {teacher, u"بيركارى", u"2", u"  [1]أ", mask}}};
+    fixture.handOver(document, m_root / "ثابت" / "school.KUQ");
+    KelvaneProgram program(fixture.ports());
+    program.start();
+    fixture.clock.advance(7s);
+    QVERIFY(program.mainWindow()->isEnabled());
+    QStringList found = unconvertedTextsIn(*program.mainWindow());
+    // The document's path shows exactly, its ث a ث.
+    QVERIFY(program.mainWindow()
+                ->findChild<QLabel*>(QStringLiteral("Label2"))
+                ->text()
+                .contains(pathToQString(m_root / "ثابت" / "school.KUQ")));
+
+    // The print dialog opens with its warning of the first teacher with lessons left.
+    QTimer::singleShot(0, program.mainWindow(), [&] {
+      found << unconvertedTextsIn(*program.printDialog());
+      // Arabic as it stands.
+      QCOMPARE(program.printDialog()->windowTitle(), QStringLiteral("الطابعة"));
+      QTest::mouseClick(program.printDialog()->Command1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(program.mainWindow()->findChild<QLabel*>(QStringLiteral("Command1")),
+                      Qt::LeftButton);
+    fixture.clock.advance(100ms);
+    QVERIFY(program.errorListWindow()->isVisible());
+    found << unconvertedTextsIn(*program.errorListWindow());
+    program.errorListWindow()->hide();
+
+    QTimer::singleShot(0, program.mainWindow(), [&] {
+      found << unconvertedTextsIn(*program.optionsWindow());
+      QTest::mouseClick(program.optionsWindow()->cancelButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(program.mainWindow()->findChild<QLabel*>(QStringLiteral("Label7")),
+                      Qt::LeftButton);
+    fixture.clock.advance(3s);
+
+    reg::ui::Form2* form2 = program.registerWindow();
+    QVERIFY(form2->openRegister());
+    QTest::mouseClick(form2->summaryButton(), Qt::LeftButton);
+    program.registerWindowModel().form().setPleaseWaitVisible(true);
+    found << unconvertedTextsIn(*form2);
+    QCOMPARE(form2->findChild<QLabel*>(QStringLiteral("P12"))->text(),
+             QStringLiteral("تكايه چاوهڕێ بكه ..."));
+    QCOMPARE(form2->findChild<QLabel*>(QStringLiteral("Label73"))->text(),
+             QStringLiteral("ڕۆژى عطله"));
+    program.registerWindowModel().form().setPleaseWaitVisible(false);
+
+    fixture.messages.answers = {message_result::kYes};
+    std::function<void()> watch = [&] {
+      generation::ui::Form0Window* window = program.progressWindow();
+      if (!window->isVisible()) {
+        QTimer::singleShot(0, window, watch);
+        return;
+      }
+      // The passes show each row they handle.
+      for (int tick = 0; tick < 20; ++tick) {
+        fixture.clock.advance(500ms);
+        found << unconvertedTextsIn(*window);
+      }
+      QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+      fixture.clock.advance(2s);
+    };
+    QTimer::singleShot(0, program.mainWindow(), watch);
+    QTest::mouseClick(form2->arrangeButton(), Qt::LeftButton);
+    fixture.clock.advance(3s);
+    QTest::mouseClick(program.mainWindow()->findChild<QLabel*>(QStringLiteral("Label10")),
+                      Qt::LeftButton);
+    // And every window the program holds, shown or not.
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      found << unconvertedTextsIn(*window);
+    }
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+
+    QStringList bodies;
+    for (const MessageBoxRequest& request : fixture.messages.shown) {
+      const ClassicMessageBox box(request);
+      bodies << box.text() << box.windowTitle();
+    }
+    QVERIFY(bodies.size() >= 4);
+    QVERIFY(bodies.front().contains(QStringLiteral("ڕێبوار هه\u200Cڵۆ")));
+    for (const QString& body : bodies) {
+      QVERIFY2(!unconverted(body), qPrintable(body));
+    }
   }
 
   void aMissingTableEndsWithTheChickErrorBox() {

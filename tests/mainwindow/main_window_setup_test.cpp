@@ -105,7 +105,7 @@ TEST_F(MainWindowSetupTest, TheLoadReadsTheDocumentAndSetsTheWindowUp) {
   EXPECT_EQ(m_mainWindow.shape().periodsPerDay(), 6);
 
   // Captions, heading and dates (today is 5 March 2024).
-  EXPECT_EQ(m_state.place.caption(), u" " + options::pathText(namedDocument()));
+  EXPECT_EQ(m_state.place.caption().text(), u" " + options::pathText(namedDocument()));
   EXPECT_EQ(mirrors.headingDate(), u"5\\ 3\\ 2024 م");
   EXPECT_EQ(mirrors.L1(),
             u"قوتابخانهى: نموونه       ناونيشان: --------       "
@@ -181,11 +181,10 @@ TEST_F(MainWindowSetupTest, ADamagedDocumentIsReportedAndNeverWrittenOver) {
 
   ASSERT_TRUE(load());
   ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
-  EXPECT_EQ(m_state.messagePort.shown.front().text,
-            std::u16string(options::kDamagedDocumentMessage) + u"\r\n" +
-                options::pathText(namedDocument()));
+  EXPECT_EQ(m_state.messagePort.shown.front().text, options::kDamagedDocumentMessage);
+  EXPECT_EQ(m_state.messagePort.shown.front().path, options::pathText(namedDocument()));
   EXPECT_EQ(m_state.place.currentDocumentPath(), scratchDocument());
-  EXPECT_EQ(m_state.place.caption(), kScratchDocumentCaption);
+  EXPECT_EQ(m_state.place.caption().text(), kScratchDocumentCaption);
   // Nothing of it applied: the options are the defaults with the stored hours.
   options::SchoolOptionValues expected;
   expected.schoolHours[3][2] = u"09";
@@ -212,11 +211,10 @@ TEST_F(MainWindowSetupTest, ADamagedDocumentGoesOnWithTheScratchDocumentsEarlier
 
   ASSERT_TRUE(load());
   ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
-  EXPECT_EQ(m_state.messagePort.shown.front().text,
-            std::u16string(options::kDamagedDocumentMessage) + u"\r\n" +
-                options::pathText(namedDocument()));
+  EXPECT_EQ(m_state.messagePort.shown.front().text, options::kDamagedDocumentMessage);
+  EXPECT_EQ(m_state.messagePort.shown.front().path, options::pathText(namedDocument()));
   EXPECT_EQ(m_state.place.currentDocumentPath(), scratchDocument());
-  EXPECT_EQ(m_state.place.caption(), kScratchDocumentCaption);
+  EXPECT_EQ(m_state.place.caption().text(), kScratchDocumentCaption);
   // The scratch document was read, as when no document is handed over.
   EXPECT_EQ(m_state.grid.lessonText(grid::CellIndex(7)), u"بيركارى");
   ASSERT_EQ(m_state.teacherRegister.rowCount(), 1);
@@ -243,8 +241,8 @@ TEST_F(MainWindowSetupTest, TheDocumentCaptionNamesTheDocumentOrANewOne) {
       writeEmptyScratchDocument();
     }
     ASSERT_TRUE(load());
-    EXPECT_EQ(m_state.place.caption(), named ? u" " + options::pathText(namedDocument())
-                                             : std::u16string(kScratchDocumentCaption));
+    EXPECT_EQ(m_state.place.caption().text(), named ? u" " + options::pathText(namedDocument())
+                                                    : std::u16string(kScratchDocumentCaption));
   }
 }
 

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "common/font_text.h"
 #include "common/text_input.h"
 #include "common/utf8.h"
 #include "options/document_place.h"
@@ -65,7 +64,7 @@ class DocumentFileCommandsTest : public OptionsWindowTest {
 TEST_F(DocumentFileCommandsTest, OpeningAGoodDocumentReplacesGridRegisterAndOptions) {
   loadNamedDocument();
   const std::filesystem::path other = writeOtherDocument();
-  const std::u16string caption = rig.state.place.caption();
+  const std::u16string caption = rig.state.place.caption().text();
   rig.dialogs.answers.push_back(other);
 
   rig.window.Label66_Click();
@@ -87,7 +86,7 @@ TEST_F(DocumentFileCommandsTest, OpeningAGoodDocumentReplacesGridRegisterAndOpti
   // Opening does not save the document it leaves, and the lists' mirrors and
   // the caption wait for the result.
   EXPECT_EQ(fileBytes(m_named), m_namedBytes);
-  EXPECT_EQ(rig.state.place.caption(), caption);
+  EXPECT_EQ(rig.state.place.caption().text(), caption);
   EXPECT_EQ(toUtf8(rig.link.mirrorText(OptionCombo::ClassGroup)), "2=پوَلى 1,2,3,4,5,6");
 }
 
@@ -119,8 +118,8 @@ TEST_F(DocumentFileCommandsTest, AnUnreadableChoiceChangesNothingAndNamesTheFile
 
     expectNothingChanged(before);
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes().front().text,
-              std::u16string(kDamagedDocumentMessage) + u"\r\n" + pathText(path));
+    EXPECT_EQ(boxes().front().text, kDamagedDocumentMessage);
+    EXPECT_EQ(boxes().front().path, pathText(path));
     EXPECT_EQ(boxes().front().style, message_style::kOk);
   }
 }
@@ -140,8 +139,8 @@ TEST_F(DocumentFileCommandsTest, OpeningAFifoReturnsAtOnceWithTheMessage) {
 
   expectNothingChanged(before);
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes().front().text,
-            std::u16string(kDamagedDocumentMessage) + u"\r\n" + pathText(path));
+  EXPECT_EQ(boxes().front().text, kDamagedDocumentMessage);
+  EXPECT_EQ(boxes().front().path, pathText(path));
 }
 
 TEST_F(DocumentFileCommandsTest, ACancelledDialogChangesNothing) {
@@ -176,7 +175,7 @@ TEST_F(DocumentFileCommandsTest, SavingUnderAnotherNameWritesTheCurrentState) {
   EXPECT_EQ(written.value(), rig.current());
   EXPECT_EQ(fileBytes(m_named), m_namedBytes);
   EXPECT_EQ(rig.state.place.currentDocumentPath(), target);
-  EXPECT_EQ(rig.state.place.caption(), u" " + pathText(target));
+  EXPECT_EQ(rig.state.place.caption(), (DocumentCaption{u" ", pathText(target), {}}));
   EXPECT_EQ(rig.setting("ListIndex"), u"2");
   // The mirrors, with the day-off handling among them.
   EXPECT_EQ(toUtf8(rig.link.mirrorText(OptionCombo::ClassGroup)), "2=پوَلى 1,2,3,4,5,6");
@@ -203,8 +202,8 @@ TEST_F(DocumentFileCommandsTest, AFailedWriteIsReportedAndChangesOrDeletesNothin
     expectNothingChanged(before);
     EXPECT_FALSE(std::filesystem::exists(target));
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes().front().text,
-              FontTextToUnicode(kSaveFailedMessage) + u"\r\n" + pathText(target));
+    EXPECT_EQ(boxes().front().text, kSaveFailedMessage);
+    EXPECT_EQ(boxes().front().path, pathText(target));
     EXPECT_EQ(boxes().front().style, MessageStyleBase);
   }
 }
@@ -290,7 +289,7 @@ TEST_F(DocumentFileCommandsTest, TheFirstResultOfANewDocumentNamesItsFile) {
   EXPECT_FALSE(std::filesystem::exists(rig.scratch()));
   EXPECT_EQ(readDocumentFile(target).value(), rig.current());
   EXPECT_EQ(rig.state.place.currentDocumentPath(), target);
-  EXPECT_EQ(rig.state.place.caption(), u" " + pathText(target));
+  EXPECT_EQ(rig.state.place.caption().text(), u" " + pathText(target));
   EXPECT_FALSE(rig.window.shown());
 
   rig.advance(10ms);

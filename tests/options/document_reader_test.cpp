@@ -338,7 +338,8 @@ TEST_F(DocumentReaderTest, TheReadFailureMessageNamesTheFileAndTellsARefusalAsSu
     ASSERT_EQ(m_state.messagePort.shown.size(), 1u);
     const MessageBoxRequest& box = m_state.messagePort.shown[0];
     EXPECT_EQ(box.kind, MessageBoxKind::Unicode);
-    EXPECT_EQ(box.text, std::u16string(c.words) + u"\r\n/srv/قوتابخانه.KUQ") << c.cause.message;
+    EXPECT_EQ(box.text, c.words) << c.cause.message;
+    EXPECT_EQ(box.path, u"/srv/قوتابخانه.KUQ");
     EXPECT_EQ(box.style, 0u);
     EXPECT_EQ(box.title, u"Kelvane");
   }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/cp1256.h"
-#include "common/font_text.h"
 #include "common/text_files.h"
 #include "document_fixture.h"
 
@@ -65,8 +64,8 @@ class DocumentSaverTest : public ::testing::Test {
     ASSERT_EQ(m_state.messagePort.shown.size(), count);
     for (const MessageBoxRequest& box : m_state.messagePort.shown) {
       EXPECT_EQ(box.kind, MessageBoxKind::Unicode);
-      EXPECT_EQ(box.text, FontTextToUnicode(u"مةلةفةكة خةزن ناكريت " + std::u16string(reason)) +
-                              u"\r\n" + pathText(path));
+      EXPECT_EQ(box.text, u"مةلةفةكة خةزن ناكريت " + std::u16string(reason));
+      EXPECT_EQ(box.path, pathText(path));
       EXPECT_EQ(box.style, MessageStyleBase);
       EXPECT_EQ(box.title, u"Kelvane");
     }
@@ -140,20 +139,20 @@ TEST_F(DocumentSaverTest, AnEmptyPathSavesToTheScratchDocumentInAPrivateFolder) 
   struct stat folder {};
   ASSERT_EQ(::stat(scratch.parent_path().c_str(), &folder), 0);
   EXPECT_EQ(folder.st_mode & 07777, 0700u);
-  EXPECT_EQ(m_state.place.caption(), pathText(scratch) + u" Error");
+  EXPECT_EQ(m_state.place.caption().text(), pathText(scratch) + u" Error");
 }
 
 // A path where nothing exists yet is marked in the caption, and written all the same.
 TEST_F(DocumentSaverTest, CaptionMarksAPathWithoutAFile) {
-  m_state.place.setCaption(u" caption");
+  m_state.place.setCaption({u" caption", {}, {}});
   m_state.place.setCurrentDocumentPath(documentPath());
   ASSERT_TRUE(m_saver.writeDocument());
-  EXPECT_EQ(m_state.place.caption(), pathText(documentPath()) + u" Error");
+  EXPECT_EQ(m_state.place.caption(), (DocumentCaption{{}, pathText(documentPath()), u" Error"}));
   EXPECT_EQ(fileBytes(documentPath()), expectedBytes());
 
-  m_state.place.setCaption(u" caption");
+  m_state.place.setCaption({u" caption", {}, {}});
   ASSERT_TRUE(m_saver.writeDocument());
-  EXPECT_EQ(m_state.place.caption(), u" caption");
+  EXPECT_EQ(m_state.place.caption().text(), u" caption");
 }
 
 TEST_F(DocumentSaverTest, ATargetThatCannotBeWrittenShowsTheMessageOnEveryRequest) {
@@ -263,9 +262,8 @@ TEST_F(DocumentSaverTest, TheSaveMessageSaysWhyTheSystemRefused) {
     state.place.setCurrentDocumentPath(documentPath());
     EXPECT_FALSE(saver.writeDocument());
     ASSERT_EQ(state.messagePort.shown.size(), 1u);
-    EXPECT_EQ(state.messagePort.shown[0].text,
-              FontTextToUnicode(u"مةلةفةكة خةزن ناكريت " + std::u16string(c.reason)) + u"\r\n" +
-                  pathText(documentPath()));
+    EXPECT_EQ(state.messagePort.shown[0].text, u"مةلةفةكة خةزن ناكريت " + std::u16string(c.reason));
+    EXPECT_EQ(state.messagePort.shown[0].path, pathText(documentPath()));
   }
 }
 

@@ -142,8 +142,8 @@ TEST_F(OptionsWindowTest, ADamagedDocumentAtLoadIsReportedAndTheScratchDocumentU
   rig.window.Form_Load();
 
   ASSERT_EQ(rig.state.messagePort.shown.size(), 1u);
-  EXPECT_EQ(rig.state.messagePort.shown.front().text,
-            std::u16string(kDamagedDocumentMessage) + u"\r\n" + pathText(path));
+  EXPECT_EQ(rig.state.messagePort.shown.front().text, kDamagedDocumentMessage);
+  EXPECT_EQ(rig.state.messagePort.shown.front().path, pathText(path));
   EXPECT_EQ(rig.state.place.currentDocumentPath(), rig.scratch());
   // The defaults and the day-off handling; no mirror of the lists is written.
   EXPECT_EQ(rig.options().values().holidayDays, (HolidayDays{1, 0, 0, 0, 0, 0, 0}));
@@ -396,7 +396,7 @@ TEST_F(OptionsWindowTest, TheResultAppliesStoresAndSaves) {
   rig.window.Command1_Click();
 
   EXPECT_FALSE(rig.window.shown());
-  EXPECT_EQ(rig.state.place.caption(), u" " + pathText(path));
+  EXPECT_EQ(rig.state.place.caption().text(), u" " + pathText(path));
   const std::vector<std::string> expected = {"mirror1 4=پوَلى 4,5,6,7,8,9",
                                              "mirror3 5-هـوَبه",
                                              "mirror2 5",

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
@@ -21,27 +20,15 @@
 
 #include "platform/qt_file_dialog_port.h"
 #include "platform/qt_text.h"
+#include "platform/visual_order.h"
 
 using namespace kelvane;
+using kelvane::testing::standsLeftOf;
 
 namespace {
 
 FileDialogRequest request(FileDialogKind kind, std::u16string fileName = u"") {
   return {kind, u"*.KUQ فايل|*.KUQ", std::move(fileName), u"كردنهوه"};
-}
-
-// Where two pieces of a text stand when it is laid out as one line of a right-to-left view:
-// true when the first stands left of the second. Each piece is found by the cursor place
-// after its first character, inside the piece.
-bool standsLeftOf(const QString& text, qsizetype first, qsizetype second, const QFont& font) {
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setTextDirection(Qt::RightToLeft);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  return line.cursorToX(static_cast<int>(first + 1)) < line.cursorToX(static_cast<int>(second + 1));
 }
 
 // The picture of a widget as the program draws it (right to left) and as a left-to-right

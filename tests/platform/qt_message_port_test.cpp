@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "platform/qt_message_port.h"
+#include "platform/visual_order.h"
 
 using namespace kelvane;
+using kelvane::testing::standsLeftOf;
 
 namespace {
 
@@ -206,6 +208,51 @@ class QtMessagePortTest : public QObject {
     QCOMPARE(title, u"ههڵه"_qs);
     QVERIFY(rightAligned & Qt::AlignRight);
     QVERIFY(leftAligned & Qt::AlignLeft);
+  }
+
+  // The program's texts and the names in them are stored in the letter-shape fonts'
+  // spelling; the box shows their real letters. Latin letters, alone or beside the
+  // Kurdish, and characters no spelling uses come through as they stand.
+  void theBodyShowsTheRealLetters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a name") << u"ئايه دهتهويَت وانهى ( رِوَژهه\u200Cلَات ) رِهشكهيهوه"_qs
+                            << u"ئايه دهتهوێت وانهى ( ڕۆژهه\u200Cڵات ) ڕهشكهيهوه"_qs;
+    QTest::newRow("latin") << u"Run-time Error '52':\r\n\r\nFile not Found"_qs
+                           << u"Run-time Error '52':\r\n\r\nFile not Found"_qs;
+    QTest::newRow("latin beside kurdish")
+        << u"Display قهبارهى فوَنتى\r\n - Control Panel <= Start - بـرِوَ بوَ سهر"_qs
+        << u"Display قهبارهى فۆنتى\r\n - Control Panel <= Start - بـڕۆ بۆ سهر"_qs;
+    QTest::newRow("refused characters")
+        << u"ئهم پيتانه ناتوانريَن بنووسريَن: € ĉ ک"_qs << u"ئهم پيتانه ناتوانرێن بنووسرێن: € ĉ ک"_qs;
+  }
+
+  void theBodyShowsTheRealLetters() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    for (const MessageBoxKind kind : {MessageBoxKind::Unicode, MessageBoxKind::Kurdish}) {
+      MessageBoxRequest r = request(MessageStyleBase, kind);
+      r.text = text.toStdU16String();
+      QCOMPARE(ClassicMessageBox(r).text(), shown);
+    }
+  }
+
+  // A file's path shows exactly as it stands, its ث a ث, on a line of its own after the
+  // text, and reads left to right: laid out right to left, its leading "/" stood at the
+  // far right.
+  void aFilesPathShowsExactlyAndReadsLeftToRight() {
+    MessageBoxRequest r = request(MessageStyleBase);
+    r.text = u"ببووره ئهم مهلهفه تيَكچووه";
+    r.path = u"/srv/ثابت/school.KUQ";
+    const ClassicMessageBox box(r);
+    const QStringList lines = box.text().split(u"\r\n"_qs);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.front(), u"ببووره ئهم مهلهفه تێكچووه"_qs);
+    const QString& path = lines.back();
+    QVERIFY(path.contains(u"/srv/ثابت/school.KUQ"_qs));
+    const QFont font = box.findChild<QLabel*>(u"qt_msgbox_label"_qs)->font();
+    QVERIFY(standsLeftOf(path, path.indexOf(u'/'), path.indexOf(u"ثابت"_qs), font));
+    QVERIFY(standsLeftOf(path, path.indexOf(u"ثابت"_qs), path.indexOf(u"KUQ"_qs), font));
   }
 
   void boxesKeepReadableColoursOverADarkWindow_data() {

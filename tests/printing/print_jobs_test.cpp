@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/font_text.h"
 #include "printing/error_check.h"
 #include "printing_rig.h"
 
@@ -127,20 +126,20 @@ TEST(PrintJobsTest, AFailureIsToldAfterTheJobHasEnded) {
     const char* what;
     std::filesystem::path file;
     int systemError;
-    std::u16string message;  // before FontTextToUnicode where it is a file's
+    std::u16string message;
+    std::u16string path;  // shown apart from the message, exactly
   };
+  const std::u16string pdfPath = u"/srv/خشته/ئازادى.pdf";
   const std::vector<Case> cases = {
-      {"a printer", {}, 0, printerFailed},
-      {"the PDF printer", pdf, 0, printerFailed + u"\r\n/srv/خشته/ئازادى.pdf"},
-      {"a PDF on a full disk", pdf, ENOSPC,
-       FontTextToUnicode(fileFailed + u"شويَني بةتالَ لةسةر ديسكةكة نةماوة") +
-           u"\r\n/srv/خشته/ئازادى.pdf"},
-      {"a PDF over the file size limit", pdf, EFBIG,
-       FontTextToUnicode(fileFailed + u"ضونكة زوَر طةورةية") + u"\r\n/srv/خشته/ئازادى.pdf"},
+      {"a printer", {}, 0, printerFailed, u""},
+      {"the PDF printer", pdf, 0, printerFailed, pdfPath},
+      {"a PDF on a full disk", pdf, ENOSPC, fileFailed + u"شويَني بةتالَ لةسةر ديسكةكة نةماوة",
+       pdfPath},
+      {"a PDF over the file size limit", pdf, EFBIG, fileFailed + u"ضونكة زوَر طةورةية", pdfPath},
       {"a PDF without permission", pdf, EACCES,
-       FontTextToUnicode(fileFailed + u"لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\n"
-                                      u"ياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت") +
-           u"\r\n/srv/خشته/ئازادى.pdf"},
+       fileFailed + u"لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\n"
+                    u"ياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت",
+       pdfPath},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -155,6 +154,7 @@ TEST(PrintJobsTest, AFailureIsToldAfterTheJobHasEnded) {
     EXPECT_EQ(rig.host.calls, kPaperSteps);
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_EQ(rig.messages.shown[0].text, c.message);
+    EXPECT_EQ(rig.messages.shown[0].path, c.path);
     EXPECT_EQ(rig.messages.shown[0].title, u"چاپكردن");
     EXPECT_EQ(rig.scheduler.interval(TimerId::School1Timer14), 0);
   }

@@ -214,8 +214,9 @@ TEST_P(StartUpHandOverTest, ADocumentThatIsNoFileIsToldByNameBeforeTheMainWindow
   ASSERT_EQ(m_messagePort.shown.size(), 1u);
   EXPECT_EQ(m_messagesAtLoad, 1u);
   const MessageBoxRequest& box = m_messagePort.shown.front();
-  EXPECT_EQ(box.text, u"ببووره , كردنهوه سهرى نهگرت\r\n" + fromUtf8(m_folder.path().string()) +
-                          u"/\uFFFD\uFFFD\uFFFD\uFFFD/" + fromUtf8(name));
+  EXPECT_EQ(box.text, u"ببووره , كردنهوه سهرى نهگرت");
+  EXPECT_EQ(box.path,
+            fromUtf8(m_folder.path().string()) + u"/\uFFFD\uFFFD\uFFFD\uFFFD/" + fromUtf8(name));
   EXPECT_EQ(box.style, 0u);
   EXPECT_TRUE(m_place.isScratchDocument());
   EXPECT_EQ(m_settings.read("Movra", "Settings", "Movra Path"), std::u16string());

@@ -102,9 +102,10 @@ QFont boldFont(const char* family, double points) {
   return font;
 }
 
-// Captions keep their CR LF line breaks as the passes write them.
+// Captions show the real Kurdish letters and keep their CR LF line breaks as the passes
+// write them.
 QString caption(std::u16string_view text) {
-  QString shown = toQString(text);
+  QString shown = fontTextToQString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return shown;
 }
@@ -175,7 +176,7 @@ void Form0Window::build() {
     QLabel* heading = addLabel(this, headingNames[k],
                                twipsRect(kHeadingLeft, kRowTops[k], kHeadingWidth, kRowHeight),
                                kWhite, kHeadingBack, boldFont(kFontMovra, 8.25));
-    heading->setText(toQString(headings[k]));
+    heading->setText(caption(headings[k]));
   }
 
   m_label15 = addLabel(this, "Label15", twipsRect(750, 720, 2025, 675), kWhite, kFrameColor, movra);
@@ -203,7 +204,7 @@ void Form0Window::build() {
   m_fillGauge = addGauge(kFillGaugeLeft, {"Picture4", "Image2", "Label1"});
 
   m_kat1 = addLabel(this, "Kat1", twipsRect(5220, 3300, 1095, 255), kWhite, std::nullopt, movra);
-  m_kat1->setText(toQString(kTimeCaption));
+  m_kat1->setText(caption(kTimeCaption));
   m_label4 = addLabel(this, "Label4", twipsRect(5220, 3555, 1095, 255), kElapsedText, kElapsedBack,
                       boldFont("System", 9.75));
 
@@ -213,7 +214,7 @@ void Form0Window::build() {
     panel->raise();
   }
 
-  m_command1 = new QPushButton(toQString(kCloseButtonCaption), this);
+  m_command1 = new QPushButton(caption(kCloseButtonCaption), this);
   m_command1->setObjectName(QStringLiteral("Command1"));
   m_command1->setGeometry(twipsRect(240, 4020, 1155, 345));
   m_command1->setFont(fontWithFallbacks(QString::fromLatin1(kFontTahoma), 8.25));
@@ -225,10 +226,10 @@ void Form0Window::build() {
 }
 
 void Form0Window::showModel() {
-  m_label3->setText(toQString(m_model.Label3()));
+  m_label3->setText(caption(m_model.Label3()));
   const RowLabel rows[4] = {RowLabel::Teacher, RowLabel::Subject, RowLabel::Share,
                             RowLabel::ClassText};
-  for (int k = 0; k < 4; ++k) m_rowLabels[k]->setText(toQString(m_model.rowLabel(rows[k])));
+  for (int k = 0; k < 4; ++k) m_rowLabels[k]->setText(caption(m_model.rowLabel(rows[k])));
 
   const StatusLayout& layout = m_model.statusLayout();
   // A style sheet or a font set anew restyles and lays out the label even
@@ -249,17 +250,17 @@ void Form0Window::showModel() {
   m_label13->setVisible(m_model.Label13Visible());
 
   m_l8->setText(caption(m_model.L8()));
-  setFittedText(*m_l1, boldFont(kFontTahoma, kL1Points), toQString(m_model.L1()));
+  setFittedText(*m_l1, boldFont(kFontTahoma, kL1Points), caption(m_model.L1()));
   m_picture1->setGeometry(twipsRect(kBarLeft, 0, m_model.barWidth(), kBarHeight));
   m_picture1->setVisible(m_model.barVisible());
-  m_l6->setText(toQString(m_model.L6()));
+  m_l6->setText(caption(m_model.L6()));
   m_l6->setVisible(m_model.L6Visible());
 
   showGauge(m_orderGauge, m_model.orderGaugeVisible(), m_model.Image1Top(), m_model.Label2());
   showGauge(m_fillGauge, m_model.fillGaugeVisible(), m_model.Image2Top(), m_model.Label1());
 
   m_kat1->setVisible(m_model.elapsedVisible());
-  m_label4->setText(toQString(m_model.Label4()));
+  m_label4->setText(caption(m_model.Label4()));
   m_label4->setVisible(m_model.elapsedVisible());
 }
 
@@ -281,7 +282,7 @@ void Form0Window::showGauge(const Gauge& gauge, bool visible, int imageTop,
                             std::u16string_view percent) {
   gauge.image->setGeometry(twipsRect(0, imageTop, kGaugeImageWidth, kGaugeImageHeight));
   gauge.box->setVisible(visible);
-  gauge.label->setText(toQString(percent));
+  gauge.label->setText(caption(percent));
   gauge.label->setVisible(visible);
 }
 

@@ -147,7 +147,7 @@ Form1::Form1(const Form1Texts& texts, QWidget* parent)
   label(this, "Label4", {2370, 2190, 975, 255}, kTeacherLead, kPanelColor, 0xFFFFFF);
   label(this, "Label5", {390, 2190, 1965, 255}, texts.Label5, 0xFFFFFF, 0);
   label(this, "Label10", {360, 2520, 3015, 495}, texts.Label10, kCountColor, 0xFFFFFF);
-  auto* close = new QPushButton(toQString(kClose), this);
+  auto* close = new QPushButton(fontTextToQString(kClose), this);
   close->setObjectName(QStringLiteral("Command1"));
   close->setGeometry(pixels(1200), pixels(3120), pixels(1215), pixels(375));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);

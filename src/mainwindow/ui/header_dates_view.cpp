@@ -74,7 +74,7 @@ HeaderDatesView::HeaderDatesView(const HeaderDates& dates, const QString& captio
 
 void HeaderDatesView::showTexts() {
   for (int n = 1; n <= 6; ++n) {
-    La(n)->setText(toQString(m_dates.La()[static_cast<std::size_t>(n - 1)]));
+    La(n)->setText(fontTextToQString(m_dates.La()[static_cast<std::size_t>(n - 1)]));
   }
 }
 

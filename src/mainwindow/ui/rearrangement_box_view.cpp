@@ -68,7 +68,7 @@ RearrangementBoxView::RearrangementBoxView(RearrangementState& state, ChromeLook
 }
 
 void RearrangementBoxView::showPercent() {
-  m_label27->setText(toQString(m_state.Label27()));
+  m_label27->setText(fontTextToQString(m_state.Label27()));
   m_label29->resize(pixels(m_state.Label29Width()), m_label29->height());
   m_label29->setVisible(m_state.Label29Width() > 0);
   if (isVisible()) repaint();

@@ -220,7 +220,8 @@ void School1::buildFrame() {
   exit->onClick = [this] { m_parts.mainWindow.exitCommand().Label14Click(); };
   m_label14 = exit;
 
-  auto* about = new ChromeLabelView(looks, ChromeLabel::Lab_1, toQString(kLab1Caption), this);
+  auto* about =
+      new ChromeLabelView(looks, ChromeLabel::Lab_1, fontTextToQString(kLab1Caption), this);
   about->setObjectName(QStringLiteral("Lab_1"));
   about->setGeometry(toPixels(kLab1));
   about->setToolTip(fontTextToQString(kLab1ToolTip));
@@ -251,8 +252,8 @@ void School1::buildToolPanel() {
   m_picture7->setObjectName(QStringLiteral("Picture7"));
   m_picture7->setGeometry(panel.width() - commandsWidth, 0, commandsWidth, panel.height());
   ChromeLooks& looks = m_parts.mainWindow.chrome();
-  auto* registerCommand =
-      new ChromeLabelView(looks, ChromeLabel::Command2, toQString(kCommand2Caption), m_picture7);
+  auto* registerCommand = new ChromeLabelView(looks, ChromeLabel::Command2,
+                                              fontTextToQString(kCommand2Caption), m_picture7);
   registerCommand->setObjectName(QStringLiteral("Command2"));
   registerCommand->setGeometry(toPixels(kCommand2));
   registerCommand->onClick = [this] { m_parts.commands.openRegister(); };
@@ -387,8 +388,8 @@ void School1::showStatus() {
   const StatusTotals& status = m_parts.mainWindow.recount().status();
   m_label32->setText(fontTextToQString(status.Label32()));
   setColors(*m_label32, status.Label32BackColor(), status.Label32ForeColor());
-  m_label21->setText(toQString(status.Label21()));
-  m_label48->setText(toQString(status.Label48()));
+  m_label21->setText(fontTextToQString(status.Label21()));
+  m_label48->setText(fontTextToQString(status.Label48()));
   m_p12->setVisible(status.P12Visible());
   m_rowList->setBackColor(status.rowListColor());
 }
@@ -467,11 +468,10 @@ void School1::showGeometry() {
 }
 
 void School1::showDocumentCaption() {
-  const QString caption = toQString(m_parts.place.caption());
-  // The path from its first slash on reads left to right.
-  const qsizetype path = caption.indexOf(u'/');
-  m_label2->setText(path < 0 ? caption
-                             : caption.left(path) + leftToRightIsolate(caption.mid(path)));
+  const options::DocumentCaption& caption = m_parts.place.caption();
+  QString shown = fontTextToQString(caption.before);
+  if (!caption.path.empty()) shown += isolatedPath(caption.path);
+  m_label2->setText(shown + fontTextToQString(caption.after));
 }
 
 void School1::reportPlace() {

@@ -38,8 +38,8 @@ void School1::buildAboutMenu() {
   m_picture9->setPalette(palette);
   const int entry = twipsToPixels(kMenuEntryHeight);
   const int margin = (m_picture9->height() - 2 * entry) / 3;
-  auto* aboutEntry =
-      new ChromeLabelView(looks, ChromeLabel::Label25, toQString(kLabel25Caption), m_picture9);
+  auto* aboutEntry = new ChromeLabelView(looks, ChromeLabel::Label25,
+                                         fontTextToQString(kLabel25Caption), m_picture9);
   aboutEntry->setObjectName(QStringLiteral("Label25"));
   aboutEntry->setGeometry(margin, margin, m_picture9->width() - 2 * margin, entry);
   aboutEntry->onClick = [this] { m_parts.mainWindow.chrome().Label25Click(); };

@@ -165,8 +165,8 @@ void Form7::buildLists() {
 
 void Form7::buildDaysOff() {
   constexpr int kLeft = 300, kWidth = 2700, kFirstTop = 960, kPitch = 375;
-  // Written in real Arabic letters, not in the letter-shape fonts' spelling: its ط is a ط.
-  QLabel* label61 = caption(toQString(kDaysOffCaption), QStringLiteral("Label61"), this);
+  QLabel* label61 =
+      caption(fontTextWithArabicLastWord(kDaysOffCaption), QStringLiteral("Label61"), this);
   label61->setGeometry(pixels(kLeft, 600, kWidth, kRowHeight));
   for (int day = 0; day < kWeekDayCount; ++day) {
     auto* box =

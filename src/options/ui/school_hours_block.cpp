@@ -158,10 +158,10 @@ void SchoolHoursBlock::build() {
         plainLabel(fontTextToQString(kSchoolHoursDayCaptions[static_cast<std::size_t>(row)]), this);
     day->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     day->setGeometry(pixels(kDayCaptionLeft, top, blockWidth - kDayCaptionLeft, kRowHeight));
-    QLabel* from = plainLabel(toQString(kFromWord), this);
+    QLabel* from = plainLabel(fontTextToQString(kFromWord), this);
     from->setAlignment(Qt::AlignCenter);
     from->setGeometry(pixels(kFromWordLeft, top, kWordWidth, kRowHeight));
-    QLabel* to = plainLabel(toQString(kToWord), this);
+    QLabel* to = plainLabel(fontTextToQString(kToWord), this);
     to->setAlignment(Qt::AlignCenter);
     to->setGeometry(pixels(kToWordLeft, top, kWordWidth, kRowHeight));
 

@@ -98,7 +98,7 @@ Form3::Form3(printing::Form3& model, QWidget* parent)
         showPicks();
         break;
       case Form3Change::Count:
-        m_label1->setText(toQString(m_model.Label1()));
+        m_label1->setText(fontTextToQString(m_model.Label1()));
         break;
       case Form3Change::Captions:
         showCaptions();
@@ -113,7 +113,7 @@ Form3::Form3(printing::Form3& model, QWidget* parent)
   showChoices();
   showPicks();
   showCaptions();
-  m_label1->setText(toQString(m_model.Label1()));
+  m_label1->setText(fontTextToQString(m_model.Label1()));
 }
 
 Form3::~Form3() = default;

@@ -22,7 +22,7 @@ AnnouncementArea::AnnouncementArea(AnnouncementPanel& panel, const RegisterSetti
     : QWidget(parent), m_panel(panel), m_settings(settings), m_summary(summary) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_check0 = new QCheckBox(QStringLiteral("رِاگهياندن"), this);
+  m_check0 = new QCheckBox(fontTextToQString(u"رِاگهياندن"), this);
   m_check0->setObjectName(QStringLiteral("Check0"));
   connect(m_check0, &QCheckBox::clicked, this,
           [this](bool ticked) { m_panel.switchClicked(ticked); });
@@ -54,7 +54,7 @@ void AnnouncementArea::showSwitch() {
 void AnnouncementArea::showAnnouncement() {
   m_picture1->setVisible(m_panel.panelVisible());
   const std::u16string& text = m_settings.announcementText();
-  m_text7->setText(toQString(text));
+  m_text7->setText(fontTextToQString(text));
   m_text7->setVisible(!text.empty() && !m_summary.switchTicked());
   if (m_panel.navigations() != m_shownNavigations) {
     m_shownNavigations = m_panel.navigations();

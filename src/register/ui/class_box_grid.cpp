@@ -90,7 +90,7 @@ void ClassBoxGrid::showGradeCaptions() {
       anyShown = anyShown || m_form.classBox(grid::ClassSlot(grid::GradeColumn(row), s)).visible;
     }
     QLabel* caption = m_gradeCaptions[static_cast<std::size_t>(row)];
-    caption->setText(toQString(m_entry.gradeCaption(row)).trimmed());
+    caption->setText(fontTextToQString(m_entry.gradeCaption(row)).trimmed());
     caption->setVisible(anyShown);
   }
 }

@@ -53,13 +53,13 @@ EntryArea::EntryArea(RegisterWindowModel& model, QWidget* parent)
     : QWidget(parent), m_model(model) {
   MessageBoxes& boxes = m_model.messageBoxes();
 
-  m_label23 = plainLabel(QStringLiteral("ناوى ماموستا"), this);
+  m_label23 = plainLabel(fontTextToQString(u"ناوى ماموستا"), this);
   m_text2 = new QLineEdit(this);
   m_text2->setObjectName(QStringLiteral("Text2"));
   m_nameInput = new KurdishTextInput(m_text2, KeyField::TeacherName, boxes, kNameMaxLength);
   m_nameInput->onEnter = [this] { m_model.entry().AddAssignment(); };
 
-  m_label26 = plainLabel(QStringLiteral("بابه ت"), this);
+  m_label26 = plainLabel(fontTextToQString(u"بابه ت"), this);
   m_text3 = new QComboBox(this);
   m_text3->setObjectName(QStringLiteral("Text3"));
   m_text3->setEditable(true);
@@ -71,9 +71,9 @@ EntryArea::EntryArea(RegisterWindowModel& model, QWidget* parent)
       new KurdishTextInput(m_text3->lineEdit(), KeyField::Subject, boxes, kSubjectMaxLength);
   m_subjectInput->onEnter = [this] { m_model.entry().AddAssignment(); };
 
-  m_label28 = plainLabel(QStringLiteral("پشــك"), this);
+  m_label28 = plainLabel(fontTextToQString(u"پشــك"), this);
   m_text4 = digitField(this, QStringLiteral("Text4"));
-  m_label12 = plainLabel(QStringLiteral("ژمارهى پشكى ماموستاكان"), this);
+  m_label12 = plainLabel(fontTextToQString(u"ژمارهى پشكى ماموستاكان"), this);
   m_text5 = digitField(this, QStringLiteral("Text5"));
   // Installed after the key pipelines, so that they see each key first.
   for (QObject* field : {static_cast<QObject*>(m_text2), static_cast<QObject*>(m_text3->lineEdit()),
@@ -85,7 +85,8 @@ EntryArea::EntryArea(RegisterWindowModel& model, QWidget* parent)
   m_text1 = plainLabel(QString(), this, QStringLiteral("Text1"));
   m_label17 = plainLabel(QString(), this, QStringLiteral("Label17"));
   m_label13 = plainLabel(QString(), this, QStringLiteral("Label13"));
-  m_label73 = plainLabel(toQString(kDaysOffCaption), this, QStringLiteral("Label73"));
+  m_label73 =
+      plainLabel(fontTextWithArabicLastWord(kDaysOffCaption), this, QStringLiteral("Label73"));
   m_label117 = plainLabel(QString(), this, QStringLiteral("Label117"));
 
   // Each caption at the right, its field or value beside it.
@@ -95,8 +96,8 @@ EntryArea::EntryArea(RegisterWindowModel& model, QWidget* parent)
       {m_label26, m_text3},
       {m_label28, m_text4},
       {m_label12, m_text5},
-      {plainLabel(QStringLiteral("داخلكراو"), this), m_text6},
-      {plainLabel(QStringLiteral("ماوه"), this), m_text1},
+      {plainLabel(fontTextToQString(u"داخلكراو"), this), m_text6},
+      {plainLabel(fontTextToQString(u"ماوه"), this), m_text1},
       {m_label17, m_label13},
       {m_label73, m_label117},
   };
@@ -262,8 +263,8 @@ void EntryArea::showTotals() {
     m_text5->setText(declared);
     m_text5->setCursorPosition(std::min(caret, static_cast<int>(declared.size())));
   }
-  m_text6->setText(toQString(reg.enteredTotalText()));
-  m_text1->setText(toQString(reg.remainingTotalText()));
+  m_text6->setText(fontTextToQString(reg.enteredTotalText()));
+  m_text1->setText(fontTextToQString(reg.remainingTotalText()));
 }
 
 void EntryArea::showEnteredTotalColor() {
@@ -272,9 +273,9 @@ void EntryArea::showEnteredTotalColor() {
 
 void EntryArea::showCaptions() {
   const RegisterWindowCaptions& captions = m_model.captions();
-  m_label13->setText(toQString(captions.Label13));
-  m_label17->setText(toQString(captions.Label17));
-  m_label117->setText(toQString(captions.Label117));
+  m_label13->setText(fontTextToQString(captions.Label13));
+  m_label17->setText(fontTextToQString(captions.Label17));
+  m_label117->setText(fontTextToQString(captions.Label117));
   m_label117->setToolTip(fontTextToQString(captions.Label117ToolTip));
   m_label73->setToolTip(fontTextToQString(captions.Label73ToolTip));
 }

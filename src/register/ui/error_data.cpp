@@ -59,7 +59,7 @@ ErrorData::ErrorData(const DuplicateEntry& entry, QWidget* parent)
   }
   layout->addWidget(frame);
 
-  auto* close = new QPushButton(QStringLiteral("داخستن"), this);
+  auto* close = new QPushButton(fontTextToQString(u"داخستن"), this);
   close->setObjectName(QStringLiteral("closeButton"));
   close->setDefault(true);
   close->setAutoDefault(true);

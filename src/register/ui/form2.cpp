@@ -156,8 +156,9 @@ void Form2::build() {
   m_table->installEventFilter(this);
   tableLayout->addWidget(m_table);
   auto* options = new QHBoxLayout;
-  const QString optionCaptions[] = {QStringLiteral("ريزكردنى ناو"), QStringLiteral("ريزكردنى وانه"),
-                                    QStringLiteral("ريزكردنى پوّل"), QStringLiteral("ريزكردنى پشك")};
+  const QString optionCaptions[] = {
+      fontTextToQString(u"ريزكردنى ناو"), fontTextToQString(u"ريزكردنى وانه"),
+      fontTextToQString(u"ريزكردنى پوّل"), fontTextToQString(u"ريزكردنى پشك")};
   for (int i = 0; i < 4; ++i) {
     m_options[static_cast<std::size_t>(i)] = new QRadioButton(optionCaptions[i], tablePage);
     m_options[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
@@ -181,7 +182,7 @@ void Form2::build() {
   m_announcementArea->switchBox()->installEventFilter(this);
   layout->addWidget(m_announcementArea);
 
-  m_p12 = plainLabel(QStringLiteral("تكايه چاوهرِيَ بكه ..."), this);
+  m_p12 = plainLabel(fontTextToQString(u"تكايه چاوهرِيَ بكه ..."), this);
   m_p12->setObjectName(QStringLiteral("P12"));
   m_p12->setStyleSheet(QStringLiteral("background: #FFFFC0; color: black; padding: 8px;"));
   m_p12->hide();
@@ -206,12 +207,12 @@ QWidget* Form2::buildTitleBar() {
 QWidget* Form2::buildCommands() {
   auto* area = new QWidget(this);
   auto* layout = new QGridLayout(area);
-  m_command1 = commandButton(QStringLiteral("زيادكردن"), QStringLiteral("Command1"), area);
-  m_command2 = commandButton(QStringLiteral("سرِينهوه"), QStringLiteral("Command2"), area);
-  m_label7 = commandButton(QStringLiteral("رِاستكردن"), QStringLiteral("Label7"), area);
-  m_label8 = commandButton(QStringLiteral("سرينهوهىكليَشه"), QStringLiteral("Label8"), area);
-  m_label9 = commandButton(QStringLiteral("خاويَنكردن"), QStringLiteral("Label9"), area);
-  m_label10 = commandButton(QStringLiteral("نيشاندانى\nوانهكانى ماموستاو\nههر پوَليك"),
+  m_command1 = commandButton(fontTextToQString(u"زيادكردن"), QStringLiteral("Command1"), area);
+  m_command2 = commandButton(fontTextToQString(u"سرِينهوه"), QStringLiteral("Command2"), area);
+  m_label7 = commandButton(fontTextToQString(u"رِاستكردن"), QStringLiteral("Label7"), area);
+  m_label8 = commandButton(fontTextToQString(u"سرينهوهىكليَشه"), QStringLiteral("Label8"), area);
+  m_label9 = commandButton(fontTextToQString(u"خاويَنكردن"), QStringLiteral("Label9"), area);
+  m_label10 = commandButton(fontTextToQString(u"نيشاندانى\nوانهكانى ماموستاو\nههر پوَليك"),
                             QStringLiteral("Label10"), area);
   layout->addWidget(m_command1, 0, 0);
   layout->addWidget(m_command2, 0, 1);
@@ -219,7 +220,7 @@ QWidget* Form2::buildCommands() {
   layout->addWidget(m_label9, 1, 0);
   layout->addWidget(m_label8, 1, 1);
   layout->addWidget(m_label10, 1, 2);
-  m_cm2 = commandButton(QStringLiteral("دارِشتنى وانهكان"), QStringLiteral("CM2"), area);
+  m_cm2 = commandButton(fontTextToQString(u"دارِشتنى وانهكان"), QStringLiteral("CM2"), area);
   layout->addWidget(m_cm2, 2, 0, 1, 3);
   connect(m_command1, &QPushButton::clicked, this, [this] { m_model.entry().AddAssignment(); });
   connect(m_command2, &QPushButton::clicked, this,
@@ -238,10 +239,10 @@ QWidget* Form2::buildSettings() {
   m_combo1 = new QComboBox(area);
   m_combo1->setObjectName(QStringLiteral("Combo1"));
   m_combo1->installEventFilter(this);
-  for (std::u16string_view item : kArrangeQualityItems) m_combo1->addItem(toQString(item));
+  for (std::u16string_view item : kArrangeQualityItems) m_combo1->addItem(fontTextToQString(item));
   connect(m_combo1, &QComboBox::activated, this,
           [this](int index) { m_model.settings().selectArrangeQuality(index); });
-  m_check3 = new QCheckBox(toQString(kSameDayRepeatCaption), area);
+  m_check3 = new QCheckBox(fontTextToQString(kSameDayRepeatCaption), area);
   m_check3->setObjectName(QStringLiteral("Check3"));
   connect(m_check3, &QCheckBox::clicked, this,
           [this](bool ticked) { m_model.settings().setAllowSameDayRepeat(ticked); });

@@ -45,8 +45,8 @@ SummaryPanel::SummaryPanel(WorkloadSummary& summary, QWidget* parent)
   teacherPanel->setObjectName(QStringLiteral("Picture4"));
   auto* teachers = new QVBoxLayout(teacherPanel);
   auto* headings = new QHBoxLayout;
-  headings->addWidget(plainLabel(QStringLiteral(" پشـك "), teacherPanel));
-  headings->addWidget(plainLabel(QStringLiteral(" نــــاو "), teacherPanel), 1);
+  headings->addWidget(plainLabel(fontTextToQString(u" پشـك "), teacherPanel));
+  headings->addWidget(plainLabel(fontTextToQString(u" نــــاو "), teacherPanel), 1);
   auto* closeMark = commandButton(QStringLiteral("X"), QStringLiteral("Label16"), teacherPanel);
   connect(closeMark, &QPushButton::pressed, this, [this] { m_summary.untick(); });
   headings->addWidget(closeMark);
@@ -59,16 +59,16 @@ SummaryPanel::SummaryPanel(WorkloadSummary& summary, QWidget* parent)
   connect(m_list8, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { m_summary.lineClicked(m_list8->row(item)); });
   teachers->addWidget(m_list8, 1);
-  auto* refresh = commandButton(QStringLiteral("نيشاندانى وانهكانى ماموستاو ههرپوَليَك"),
+  auto* refresh = commandButton(fontTextToQString(u"نيشاندانى وانهكانى ماموستاو ههرپوَليَك"),
                                 QStringLiteral("Command3"), teacherPanel);
   connect(refresh, &QPushButton::released, this, [this] { m_summary.refresh(); });
   teachers->addWidget(refresh);
-  m_check2 = new QCheckBox(QStringLiteral("دهست نيشان"), teacherPanel);
+  m_check2 = new QCheckBox(fontTextToQString(u"دهست نيشان"), teacherPanel);
   m_check2->setObjectName(QStringLiteral("Check2"));
   connect(m_check2, &QCheckBox::clicked, this,
           [this](bool ticked) { m_summary.setLocateTicked(ticked); });
   teachers->addWidget(m_check2);
-  teachers->addWidget(plainLabel(QStringLiteral("ژمارهى\nماموستايان"), teacherPanel));
+  teachers->addWidget(plainLabel(fontTextToQString(u"ژمارهى\nماموستايان"), teacherPanel));
   m_label30 = plainLabel(QString(), teacherPanel);
   m_label30->setObjectName(QStringLiteral("Label30"));
   m_label30->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -80,7 +80,7 @@ void SummaryPanel::showSummary() {
   for (int k = 1; k <= grid::kClassSlotCount; ++k) {
     const ClassTotalLabel& label = m_summary.classTotal(grid::ClassSlot(k));
     const auto index = static_cast<std::size_t>(k - 1);
-    m_totals[index]->setText(toQString(label.text));
+    m_totals[index]->setText(fontTextToQString(label.text));
     m_totals[index]->setVisible(label.visible);
     m_letters[index]->setStyleSheet(colorStyle(SectionLetterBackColor, label.letterForeColor));
   }
@@ -90,7 +90,7 @@ void SummaryPanel::showSummary() {
     m_list8->addItem(fontTextToQString(line));
   }
   if (m_summary.selectedLine() >= 0) m_list8->setCurrentRow(m_summary.selectedLine());
-  m_label30->setText(toQString(m_summary.teacherCount()));
+  m_label30->setText(fontTextToQString(m_summary.teacherCount()));
   const QSignalBlocker blocker(m_check2);
   m_check2->setChecked(m_summary.locateTicked());
 }

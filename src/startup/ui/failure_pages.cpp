@@ -61,7 +61,7 @@ Form9::Form9(RestartNotice& restart, QWidget* parent)
   paintBackground(*this, Qt::black);
   setFixedSize(400, 300);
 
-  auto* label1 = new QPushButton(toQString(kForm8Button), this);
+  auto* label1 = new QPushButton(fontTextToQString(kForm8Button), this);
   label1->setObjectName(QStringLiteral("Label1"));
   label1->setFlat(true);
   label1->setCursor(Qt::PointingHandCursor);
@@ -94,10 +94,10 @@ Form8::Form8(RestartNotice& restart, QWidget* parent)
   for (int row = 0; row < static_cast<int>(kDataFileUses.size()); ++row) {
     const DataFileUse& use = kDataFileUses[static_cast<std::size_t>(row)];
     table->setItem(row, 0, new QTableWidgetItem(toQString(use.file)));
-    table->setItem(row, 1, new QTableWidgetItem(toQString(use.use)));
+    table->setItem(row, 1, new QTableWidgetItem(fontTextToQString(use.use)));
   }
 
-  auto* button = new QPushButton(toQString(kForm8Button), this);
+  auto* button = new QPushButton(fontTextToQString(kForm8Button), this);
   button->setObjectName(QStringLiteral("Command1"));
   button->setDefault(true);
   connect(button, &QPushButton::clicked, this, [this] {

@@ -87,7 +87,7 @@ void Form6::paintEvent(QPaintEvent*) {
 
   painter.setPen(Qt::white);
   painter.drawText(kPleaseWaitRect, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                   toQString(kPleaseWaitText));
+                   fontTextToQString(kPleaseWaitText));
   painter.drawText(kVersionRect, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter,
                    toQString(kVersionText));
 

@@ -37,7 +37,7 @@ struct ShownRun {
 };
 
 QString shown(const std::u16string& caption) {
-  return toQString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return fontTextToQString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // The shown captions of the window that are not whole: the letters of the
@@ -96,16 +96,15 @@ class Form0WindowTest : public QObject {
   void compareWithModel(ShownRun& run) {
     Form0Window& window = *run.window;
     const generation::Form0& model = run.model();
-    QCOMPARE(window.label("Label3")->text(), toQString(model.Label3()));
+    QCOMPARE(window.label("Label3")->text(), shown(model.Label3()));
     QCOMPARE(window.label("L7")->text(), shown(model.L7()));
     QCOMPARE(window.label("L7")->isVisible(), model.L7Visible());
     QCOMPARE(window.label("L1")->text(), toQString(model.L1()));
     QCOMPARE(window.label("L6")->text(), toQString(model.L6()));
     QCOMPARE(window.label("L6")->isVisible(), model.L6Visible());
     QCOMPARE(window.label("L8")->text(), shown(model.L8()));
-    QCOMPARE(window.label("L2")->text(), toQString(model.rowLabel(generation::RowLabel::Teacher)));
-    QCOMPARE(window.label("L5")->text(),
-             toQString(model.rowLabel(generation::RowLabel::ClassText)));
+    QCOMPARE(window.label("L2")->text(), shown(model.rowLabel(generation::RowLabel::Teacher)));
+    QCOMPARE(window.label("L5")->text(), shown(model.rowLabel(generation::RowLabel::ClassText)));
     QCOMPARE(window.bar()->isVisible(), model.barVisible());
     QCOMPARE(window.bar()->width(), twipsToPixels(model.barWidth()));
     QCOMPARE(window.label("Label4")->isVisible(), model.elapsedVisible());
@@ -128,8 +127,8 @@ class Form0WindowTest : public QObject {
     QCOMPARE(run.window->size(), QSize(twipsToPixels(generation::kForm0Width),
                                        twipsToPixels(generation::kForm0Height)));
     QCOMPARE(run.window->closeButton()->text(), toQString(generation::kCloseButtonCaption));
-    // The preparation's countdown: the text layout, no bar.
-    QVERIFY(run.window->label("L7")->text() == toQString(generation::kPleaseWait));
+    // The preparation's countdown: the text layout, no bar; its ڕ a real letter.
+    QCOMPARE(run.window->label("L7")->text(), QStringLiteral("تكايه... چهند چركهيهك چاوهڕوانبه"));
     compareWithModel(run);
 
     // Into the day-by-day placement: the bar grows, the row shown changes.

@@ -37,6 +37,7 @@
 #include "main_window_program.h"
 #include "mainwindow/hand_placement.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_setup.h"
 #include "mainwindow/rearrangement_state.h"
 #include "mainwindow/ui/cell_editor.h"
 #include "mainwindow/ui/grid_view.h"
@@ -48,6 +49,7 @@
 #include "options/options_window_model.h"
 #include "options/school_options.h"
 #include "platform/qt_text.h"
+#include "platform/visual_order.h"
 #include "register/register_form.h"
 #include "register/register_sorter.h"
 #include "register/teacher_register.h"
@@ -58,6 +60,7 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using kelvane::mainwindow::ui::testing::Program;
 using kelvane::mainwindow::ui::testing::writeText;
+using kelvane::testing::standsLeftOf;
 
 namespace {
 
@@ -147,6 +150,27 @@ class School1Test : public QObject {
     m_program->clock.advance(3000ms);
     QVERIFY(window.isEnabled());
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+  }
+
+  // The document caption's path shows exactly, its ث a ث, and reads left to right inside
+  // the right-to-left caption, also with the mark of a file not yet written after it; a new
+  // document's caption shows as it stands.
+  void theDocumentCaptionsPathReadsLeftToRight() {
+    QVERIFY(m_program->load());
+    const auto* caption = m_program->window.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(caption);
+    const QString path = QStringLiteral("/srv/ثابت/school.KUQ");
+    for (const std::u16string after : {u"", u" Error"}) {
+      m_program->place.setCaption({u" ", path.toStdU16String(), after});
+      const QString shown = caption->text();
+      QVERIFY2(shown.contains(path), qPrintable(shown));
+      const qsizetype folder = shown.indexOf(QStringLiteral("ثابت"));
+      QVERIFY(standsLeftOf(shown, shown.indexOf(u'/'), folder, caption->font()));
+      QVERIFY(standsLeftOf(shown, folder, shown.indexOf(QStringLiteral("KUQ")), caption->font()));
+    }
+    m_program->place.setCaption(
+        {std::u16string(kelvane::mainwindow::kScratchDocumentCaption), {}, {}});
+    QCOMPARE(caption->text(), QStringLiteral(" مهلهفيكى نوى "));
   }
 
   void aClickedCellTakesTheLessonOfADoubleClickedRow() {

@@ -119,10 +119,10 @@ class Form7Test : public QObject {
     QVERIFY(!window.dayOffBox(1)->isChecked());
     QVERIFY(window.preview()->text().startsWith(QStringLiteral("قوتابخانهى: --------  ")));
     QCOMPARE(window.resultButton()->text(), QStringLiteral("ئهنجام"));
-    // An Arabic caption shows as it stands; the letter-shape conversion would
-    // turn its ط into گ.
+    // The days-off caption's Kurdish word shows its real letters, its Arabic word as it
+    // stands: the letter-shape conversion would turn its ط into گ.
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label61"))->text(),
-             QStringLiteral("رِوَژى عطله"));
+             QStringLiteral("ڕۆژى عطله"));
     QCOMPARE(window.hoursBlock()->cell(2, FromHour)->text(), QStringLiteral("08"));
     QCOMPARE(backOf(window.hoursBlock()->cell(2, FromHour)), kTargetColor);
     QCOMPARE(backOf(window.hoursBlock()->cell(2, FromMinute)), QColor(Qt::white));

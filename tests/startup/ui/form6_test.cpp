@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -149,6 +150,17 @@ class Form6Test : public QObject {
     // Past the box, the box clips the bar.
     f.sequence.addProgress(9000);
     QCOMPARE(filledPixels(f.form6), 8535 / 15);
+  }
+
+  // The data-file page names each file as it stands and tells its use with the real
+  // Kurdish letters.
+  void form8TellsTheFilesUsesWithTheRealLetters() {
+    RestartCounter restart;
+    Form8 form8(restart);
+    auto* table = form8.findChild<QTableWidget*>(QStringLiteral("DataFileTable"));
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->item(4, 0)->text(), QStringLiteral("ListData-5"));
+    QCOMPARE(table->item(4, 1)->text(), QStringLiteral("5- ليستى پێنجهم"));
   }
 
   // Form9 may be closed or its hot spot pressed: the restart runs once either way.
