@@ -76,6 +76,9 @@ KelvaneProgram::KelvaneProgram(const ProgramPorts& ports)
             m_mainWindow.rearrangement().Picture2Visible());
       });
 
+  // Boxes are titled with the product's name until the main window names the
+  // school, the start-up's boxes too.
+  m_messageBoxes.setApplicationTitle(std::u16string(options::kProductTitle));
   m_startUp = std::make_unique<startup::StartUpSequence>(
       startup::StartUpPorts{m_scheduler, ports.settings, ports.paths, m_messageBoxes, m_control,
                             ports.fonts, ports.display, ports.instanceLock},

@@ -23,6 +23,7 @@
 #include "fakes/program_fixture.h"
 #include "generation/ui/form0_window.h"
 #include "mainwindow/ui/school1.h"
+#include "options/heading_text.h"
 #include "options/timetable_document.h"
 #include "options/ui/form7.h"
 #include "options/ui/framed_button.h"
@@ -613,6 +614,22 @@ class KelvaneProgramTest : public QObject {
     for (const QString& body : bodies) {
       QVERIFY2(!unconverted(body), qPrintable(body));
     }
+  }
+
+  // The start-up's boxes bear the application title the later boxes bear
+  // while the school has no name: the product's name.
+  void aHandedOverNameThatNamesNoFileIsToldUnderTheProductTitle() {
+    ProgramFixture fixture(m_root);
+    const fs::path missing = m_root / "missing.KUQ";
+    fixture.settings.write("Movra", "Settings", "Movra Path", u"\"" + missing.u16string() + u"\"");
+
+    KelvaneProgram program(fixture.ports());
+    program.start();
+    fixture.clock.advance(3s);
+    QCOMPARE(fixture.messages.shown.size(), size_t(1));
+    QVERIFY(fixture.messages.shown.front().title == options::kProductTitle);
+    QVERIFY(fixture.messages.shown.front().path == missing.u16string());
+    QVERIFY(program.place().isScratchDocument());
   }
 
   void aMissingTableEndsWithTheChickErrorBox() {
