@@ -353,11 +353,11 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseMove:
         setCloseColor(kCloseHoverColor);
         break;
-      case QEvent::Leave:
       case QEvent::WindowBlocked:
-        // The pointer is off the "X", or a window opened over the dialog
-        // and takes the release.
+        // A window opened over the dialog takes the release of a press.
         m_closePressed = false;
+        [[fallthrough]];
+      case QEvent::Leave:
         setCloseColor(kCloseRestColor);
         break;
       case QEvent::MouseButtonPress:

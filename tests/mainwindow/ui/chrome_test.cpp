@@ -289,18 +289,8 @@ class ChromeTest : public QObject {
 
     window.showRegisterCommand();
     MainWindow& mainWindow = m_program->mainWindow;
-    if (name == QStringLiteral("Label11")) mainWindow.swapPanel().OpenSwapPanel();
-    if (name == QStringLiteral("Label24") || name == QStringLiteral("Label25")) {
-      chrome().Lab_1Click();
-    }
-    if (name == QStringLiteral("Label41")) {
-      const grid::CellIndex cell(1, 0, 0, grid::GradeColumn(0));
-      m_program->grid.setLessonText(cell, u"بيركارى");
-      m_program->messagePort.answers.push_back(message_result::kYes);
-      mainWindow.rearrangement().HeaderMouseUp(1, 6);
-    }
-    auto* pressed = label(name.toLatin1().constData());
-    QVERIFY(pressed->isVisible());
+    QLabel* pressed = m_program->shownChromeLabel(name);
+    QVERIFY(pressed);
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");

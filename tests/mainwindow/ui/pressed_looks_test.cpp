@@ -14,7 +14,6 @@
 
 #include "main_window_program.h"
 #include "mainwindow/chrome_looks.h"
-#include "mainwindow/rearrangement_state.h"
 #include "mainwindow/ui/chrome_label.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
@@ -150,22 +149,9 @@ class PressedLooksTest : public QObject {
     return chrome().look(static_cast<const ChromeLabelView*>(label)->label());
   }
 
-  // The label, shown as the program shows it: the swap panel open for its
-  // close label, the about menu for its entries, a class-day's
-  // re-arrangement for its cancel label.
   QLabel* shownLabel(const QString& name) {
-    MainWindow& mainWindow = m_program->mainWindow;
-    if (name == QStringLiteral("Label11")) mainWindow.swapPanel().OpenSwapPanel();
-    if (name == QStringLiteral("Label24") || name == QStringLiteral("Label25")) {
-      chrome().Lab_1Click();
-    }
-    if (name == QStringLiteral("Label41")) {
-      m_program->grid.setLessonText(grid::CellIndex(1, 0, 0, grid::GradeColumn(0)), u"بيركارى");
-      m_program->messagePort.answers.push_back(message_result::kYes);
-      mainWindow.rearrangement().HeaderMouseUp(1, 6);
-    }
-    auto* label = m_program->window.findChild<QLabel*>(name);
-    if (label == nullptr || !label->isVisible()) qFatal("no label %s shown", qPrintable(name));
+    QLabel* label = m_program->shownChromeLabel(name);
+    if (label == nullptr) qFatal("no label %s shown", qPrintable(name));
     return label;
   }
 
