@@ -146,9 +146,12 @@ Result<std::filesystem::path> followLinks(const std::filesystem::path& path) {
   std::filesystem::path current = path;
   for (int followed = 0; followed <= kMaxLinks; ++followed) {
     struct stat entry {};
-    if (::lstat(current.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) {
+    if (::lstat(current.c_str(), &entry) != 0) {
+      // Told now, not at the rename after the whole file has been written.
+      if (errno == ENAMETOOLONG) return systemError("the name is too long:", current, errno);
       return current;
     }
+    if (!S_ISLNK(entry.st_mode)) return current;
     std::error_code error;
     const std::filesystem::path pointsTo = std::filesystem::read_symlink(current, error);
     if (error) {
@@ -211,6 +214,11 @@ std::vector<std::u16string> LoadLanguageTable(const std::filesystem::path& path)
     rest.remove_prefix(end + kLineEnd.size());
   }
   return table;
+}
+
+bool nameTooLong(const std::filesystem::path& path) {
+  struct stat entry {};
+  return ::lstat(path.c_str(), &entry) != 0 && errno == ENAMETOOLONG;
 }
 
 Result<std::string> readFileBytes(const std::filesystem::path& path) {

@@ -30,12 +30,17 @@ std::size_t firstLineEnd(std::string_view bytes);
 // longer than maxLength bytes; then no more than maxLength + 1 bytes of it are kept in memory.
 Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLength);
 
+// True when the file system refuses path because a name in it is longer than it takes
+// (ENAMETOOLONG), known before anything is written.
+bool nameTooLong(const std::filesystem::path& path);
+
 // Replaces the file at path by bytes as a whole: the bytes go to a new file in the same folder
 // (a TemporaryFile), reach the disk, and that file is renamed over path. On any failure nothing
 // of the new file is left and the old file at path stays as it was. An existing file's
 // permissions are kept. A symbolic link is followed: its target is replaced, in the target's
 // folder, and the link stays. An existing file that is read-only (its owner may not write it, or
-// this user may not) is never replaced: that is a failure too.
+// this user may not) is never replaced: that is a failure too, as is a name too long for the
+// file system, which fails before anything is written.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // A new file that is to replace another as a whole, in that file's folder. Where the file system
@@ -68,7 +73,7 @@ class TemporaryFile {
 };
 
 // An empty TemporaryFile for the file at path, after the checks writeFileAtomically makes (links
-// followed, a read-only file refused).
+// followed, a read-only file and a name too long refused).
 Result<TemporaryFile> createTemporaryFor(const std::filesystem::path& path);
 
 // Brings the complete temporary file to the disk and renames it over the file it was made for,

@@ -208,6 +208,15 @@ void ChromeLooks::mouseUp(ChromeLabel label) {
   });
 }
 
+void ChromeLooks::mouseLeave(ChromeLabel label) {
+  update([&] {
+    const ChromeLook resting = restingLook(label);
+    ChromeLook& look = at(label);
+    look.fore = resting.fore;
+    look.back = resting.back;
+  });
+}
+
 void ChromeLooks::areaMouseMove(ChromeArea area) {
   update([&] {
     switch (area) {

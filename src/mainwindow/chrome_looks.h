@@ -164,6 +164,10 @@ class ChromeLooks {
   void mouseMove(ChromeLabel label);
   void mouseDown(ChromeLabel label);
   void mouseUp(ChromeLabel label);
+  // The pointer is no longer over the label: it moved off, or a window came
+  // over the main window (a question, the register window). Its hover colour
+  // gives way to its resting one; a press keeps its look until its release.
+  void mouseLeave(ChromeLabel label);
   void areaMouseMove(ChromeArea area);
   // An event of `Edit1`, the instruction box's text.
   void Edit1Event();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/file_dialog_port.h"
+#include "common/file_name.h"
 #include "common/message_boxes.h"
 #include "common/text_files.h"
 #include "common/text_input.h"
@@ -15,6 +16,8 @@ namespace kelvane::options {
 namespace {
 
 constexpr std::u16string_view kOpenDialogTitle = u"كردنهوه";
+// What the Save dialog adds to a name chosen without an extension.
+constexpr std::u16string_view kDocumentEnding = u".KUQ";
 
 }  // namespace
 
@@ -55,9 +58,10 @@ bool DocumentFileCommands::ChooseDocumentFile(std::u16string_view schoolName) {
   for (;;) {
     std::filesystem::path chosen = m_place.currentDocumentPath();
     if (isNew) {
-      // Proposed as the field shows it, with the Kurdish letters the user typed.
+      // Proposed as the field shows it, with the Kurdish letters the user typed, cut where a
+      // long name would leave the file system no room for the extension.
       const std::optional<std::filesystem::path> answer =
-          askForSaveName(typedKurdishText(schoolName));
+          askForSaveName(fileNameStem(typedKurdishText(schoolName), kDocumentEnding));
       if (!answer) return false;
       chosen = *answer;
     }
@@ -85,7 +89,7 @@ std::optional<std::filesystem::path> DocumentFileCommands::askForSaveName(
 }
 
 bool DocumentFileCommands::refusedName(const std::filesystem::path& chosen) {
-  if (pathText(chosen).find(u'?') == std::u16string::npos) return false;
+  if (pathText(chosen).find(u'?') == std::u16string::npos && !nameTooLong(chosen)) return false;
   m_messageBoxes.UnicodeMessageBox(kRefusedNameMessage, message_style::kOk);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "common/result.h"
 #include "options/document_saver.h"
 #include "options/fwd.h"
+#include "options/save_failed_message.h"
 #include "options/timetable_document.h"
 
 namespace kelvane::options {
@@ -18,8 +19,6 @@ inline constexpr std::u16string_view kDocumentFilter = u"*.KUQ فايل|*.KUQ";
 inline constexpr std::u16string_view kOverwriteQuestion =
     u"ئايه رازيت ههلبگرمه سهر ئهم فايلهى دهست نيشانت كردووه";
 inline constexpr std::u16string_view kOverwriteTitle = u"  ههلگرتن";
-inline constexpr std::u16string_view kRefusedNameMessage =
-    u"تكايه ناوى فايلهكهت بگوَره يان شوينس فايلهكت بگوازهوه ";
 
 // True when nothing stands at path, or the user agrees to replace it
 // (kOverwriteQuestion).
@@ -52,7 +51,7 @@ class DocumentFileCommands {
   std::optional<OpenedDocument> chooseDocumentToOpen();
 
   // 'save under another name': the Save dialog until the name is one the
-  // program takes (no "?"; another existing file only when the user agrees to
+  // program takes (no "?", not too long; another existing file only when the user agrees to
   // replace it), then the current state written to it. The new path, or
   // nothing when cancelled or the write failed (reported).
   std::optional<std::filesystem::path> saveUnderAnotherName();
@@ -68,7 +67,8 @@ class DocumentFileCommands {
  private:
   std::optional<std::filesystem::path> askForSaveName(std::u16string_view proposed);
   // A name with "?" is refused: a character the file system could not store
-  // used to come back from the dialog as "?".
+  // used to come back from the dialog as "?". So is a name longer than the
+  // file system takes.
   bool refusedName(const std::filesystem::path& chosen);
   // False when another existing file or folder has the name and the user
   // does not want it replaced.

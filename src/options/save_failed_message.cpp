@@ -16,6 +16,9 @@ FileMessage saveFailedMessage(const std::filesystem::path& path, const Error& ca
     case EFBIG:
       message = kTooLargeSaveFailedMessage;
       break;
+    case ENAMETOOLONG:
+      message = kRefusedNameMessage;
+      break;
     default:
       break;
   }

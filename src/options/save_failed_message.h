@@ -21,9 +21,14 @@ inline constexpr std::u16string_view kNoSpaceSaveFailedMessage =
 inline constexpr std::u16string_view kTooLargeSaveFailedMessage =
     u"مةلةفةكة خةزن ناكريت ضونكة زوَر طةورةية";
 
+// A name the program or the file system does not take (too long for it): the user is asked to
+// rename the file or move it.
+inline constexpr std::u16string_view kRefusedNameMessage =
+    u"تكايه ناوى فايلهكهت بگوَره يان شوينس فايلهكت بگوازهوه ";
+
 // What the user is told when the file at path could not be written: the save message, saying
 // why when the system's error names a cause the user can act on (no space left, a file too
-// large), with the file's path apart from it.
+// large), or the refused name message for a name too long; with the file's path apart from it.
 FileMessage saveFailedMessage(const std::filesystem::path& path, const Error& cause);
 
 }  // namespace kelvane::options

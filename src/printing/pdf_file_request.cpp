@@ -3,7 +3,9 @@
 #include <string>
 #include <system_error>
 
+#include "common/file_name.h"
 #include "common/message_boxes.h"
+#include "common/text_files.h"
 #include "common/text_input.h"
 #include "options/document_file_commands.h"
 #include "options/document_place.h"
@@ -34,8 +36,10 @@ FileDialogRequest pdfFileRequest(std::u16string_view jobName) {
   FileDialogRequest request;
   request.kind = FileDialogKind::Save;
   request.filter = kPdfFilter;
-  // Proposed as the school's name reads on screen, with its Kurdish letters.
-  request.fileName = typedKurdishText(name) + std::u16string(kFileEnding);
+  // Proposed as the school's name reads on screen, with its Kurdish letters, cut where a long
+  // name would not leave the file system room for it.
+  request.fileName =
+      fileNameStem(typedKurdishText(name), kFileEnding) + std::u16string(kFileEnding);
   return request;
 }
 
@@ -46,7 +50,8 @@ std::optional<std::filesystem::path> choosePdfFile(FileDialogPort& dialogs,
   for (;;) {
     const std::optional<std::filesystem::path> chosen = dialogs.show(pdfFileRequest(jobName));
     if (!chosen || chosen->empty()) return std::nullopt;
-    if (sameFile(*chosen, place.documentFile())) {
+    // A name too long for the file system is refused before the job is drawn for it.
+    if (nameTooLong(*chosen) || sameFile(*chosen, place.documentFile())) {
       messageBoxes.UnicodeMessageBox(options::kRefusedNameMessage, message_style::kOk);
       continue;
     }

@@ -11,11 +11,12 @@
 namespace kelvane::printing {
 
 // The save dialog the PDF printer asks for its file with: PDF files, the job
-// name proposed as the file's name.
+// name proposed as the file's name, cut to leave room for ".pdf".
 FileDialogRequest pdfFileRequest(std::u16string_view jobName);
 
 // Asks for the PDF file of the named job until the answer is one to write:
-// never the document in use (the user is told and asked again), another
+// never the document in use nor a name longer than the file system takes (the
+// user is told and asked again), another
 // existing file only when the user agrees to replace it, with the document
 // commands' question. Nothing when the user cancels.
 std::optional<std::filesystem::path> choosePdfFile(FileDialogPort& dialogs,

@@ -323,6 +323,24 @@ TEST_F(TextFilesTest, EveryNameTheFileSystemTakesIsWritten) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// A name the file system cannot hold is refused when the new file is made, before anything is
+// written into it (a PDF job is not drawn for nothing), and said to be too long.
+TEST_F(TextFilesTest, ANameTooLongForTheFileSystemFailsBeforeAnythingIsWritten) {
+  const fs::path longest = m_folder / std::string(255, 'L');
+  const fs::path tooLong = m_folder / std::string(256, 'L');
+  EXPECT_FALSE(nameTooLong(longest));
+  EXPECT_TRUE(nameTooLong(tooLong));
+  EXPECT_TRUE(nameTooLong(tooLong / "inside.KUQ"));
+
+  const Result<TemporaryFile> temporary = createTemporaryFor(tooLong);
+  ASSERT_FALSE(temporary.ok());
+  EXPECT_EQ(temporary.error().systemError, ENAMETOOLONG);
+  const Status written = writeFileAtomically(tooLong, "abc");
+  ASSERT_FALSE(written.ok());
+  EXPECT_EQ(written.error().systemError, ENAMETOOLONG);
+  EXPECT_TRUE(folderEntries().empty());
+}
+
 // Whatever a user's file is called, a write of another file never removes it.
 TEST_F(TextFilesTest, AUsersFileNamedLikeATemporaryFileIsKept) {
   const fs::path path = writeBytes("current.KUQ", "previous");

@@ -57,6 +57,18 @@ TEST_F(ChromeLooksTest, PressingAndReleasingAFramedCommandSinksAndRaisesItsFrame
             (FrameColors{kChromeDarkGrey, kChromeDarkGrey, kChromeLightGrey, kChromeLightGrey}));
 }
 
+// A press slid off its label keeps its look until its release.
+TEST_F(ChromeLooksTest, APressKeepsItsLookWhenThePointerLeavesUntilItsRelease) {
+  chrome.mouseDown(L::Command2);
+  chrome.mouseLeave(L::Command2);
+  EXPECT_TRUE(chrome.look(L::Command2).sunken);
+  chrome.mouseUp(L::Command2);
+  EXPECT_FALSE(chrome.look(L::Command2).sunken);
+  chrome.mouseDown(L::Label16);
+  chrome.mouseLeave(L::Label16);
+  EXPECT_TRUE(chrome.look(L::Label16).pressed);
+}
+
 TEST_F(ChromeLooksTest, TheCommandsMoveTheirCaptionButTheBlockingCommandsDoNot) {
   chrome.mouseDown(L::Command2);
   chrome.mouseDown(L::Label3);
@@ -140,6 +152,17 @@ TEST_P(ChromeHoverTest, MovingOverALabelShowsItsHoverColourUntilTheWindowTakesIt
   EXPECT_EQ(shown(c), c.hover);
   chrome.areaMouseMove(ChromeArea::Window);
   EXPECT_EQ(shown(c), c.afterWindow.value_or(c.hover));
+}
+
+// Once the pointer is off the label (moved off, or a window came over the
+// main window), the label shows its resting colours, whatever it was lit in.
+TEST_P(ChromeHoverTest, LeavingALabelPutsItsHoverColourToRest) {
+  const HoverCase& c = GetParam();
+  const ChromeLook rest = chrome.look(c.label);
+  chrome.mouseMove(c.label);
+  ASSERT_EQ(shown(c), c.hover);
+  chrome.mouseLeave(c.label);
+  EXPECT_EQ(chrome.look(c.label), rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(

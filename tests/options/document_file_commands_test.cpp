@@ -225,6 +225,24 @@ TEST_F(DocumentFileCommandsTest, ANameWithAQuestionMarkIsRefusedAndAskedAgain) {
   EXPECT_EQ(rig.state.place.currentDocumentPath(), target);
 }
 
+// A name longer than the file system takes (256 bytes here) is refused before anything is
+// written, and the dialog asks again.
+TEST_F(DocumentFileCommandsTest, ANameTooLongForTheFileSystemIsRefusedAndAskedAgain) {
+  loadNamedDocument();
+  const std::filesystem::path tooLong = folder() / (std::u16string(126, u'ز') + u".KUQ");
+  ASSERT_EQ(tooLong.filename().native().size(), 256u);
+  const std::filesystem::path target = folder() / "good.KUQ";
+  rig.dialogs.answers = {tooLong, target};
+
+  rig.window.Label68_Click();
+
+  EXPECT_EQ(rig.dialogs.shown.size(), 2u);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes().front().text, kRefusedNameMessage);
+  EXPECT_EQ(rig.namedWrites, std::vector<std::filesystem::path>{target});
+  EXPECT_EQ(rig.state.place.currentDocumentPath(), target);
+}
+
 TEST_F(DocumentFileCommandsTest, AnotherExistingFileIsReplacedOnlyWhenTheUserAgrees) {
   loadNamedDocument();
   const std::filesystem::path other = writeOtherDocument();
@@ -267,6 +285,20 @@ TEST_F(DocumentFileCommandsTest, ANewDocumentIsProposedTheNameAsTheUserTypedIt) 
 
   ASSERT_EQ(rig.dialogs.shown.size(), 1u);
   EXPECT_EQ(toUtf8(rig.dialogs.shown.front().fileName), toUtf8(typed));
+}
+
+// A school's name too long for a file's name is proposed cut, with room for the ".KUQ" the
+// dialog adds: 125 Kurdish letters of two bytes each.
+TEST_F(DocumentFileCommandsTest, ALongSchoolNameIsProposedCutToAFileNameThatFits) {
+  rig.load();
+  const std::u16string typed(200, u'ڵ');
+  rig.window.TT_Change(HeadingField::SchoolName, toStoredText(typed).text);
+  rig.window.Show();
+
+  rig.window.Command1_Click();
+
+  ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+  EXPECT_EQ(toUtf8(rig.dialogs.shown.front().fileName), toUtf8(std::u16string(125, u'ڵ')));
 }
 
 TEST_F(DocumentFileCommandsTest, TheFirstResultOfANewDocumentNamesItsFile) {

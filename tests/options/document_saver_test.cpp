@@ -14,6 +14,7 @@
 #include "common/cp1256.h"
 #include "common/text_files.h"
 #include "document_fixture.h"
+#include "options/save_failed_message.h"
 
 namespace kelvane::options {
 namespace {
@@ -242,15 +243,22 @@ TEST_F(DocumentSaverTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
   expectSaveFailedMessages(1, documentPath(), kTooLargeReason);
 }
 
-// The message says why when the system said so, and names the file.
+// The message says why when the system said so, and names the file; a name too long for the
+// file system is told as a refused name.
 TEST_F(DocumentSaverTest, TheSaveMessageSaysWhyTheSystemRefused) {
   struct Case {
     int systemError;
-    std::u16string_view reason;
+    std::u16string message;
   };
+  const std::u16string failed = u"مةلةفةكة خةزن ناكريت ";
   const std::vector<Case> cases = {
-      {ENOSPC, kNoSpaceReason},     {EDQUOT, kNoSpaceReason},  {EFBIG, kTooLargeReason},
-      {EACCES, kSaveFailedReasons}, {EIO, kSaveFailedReasons}, {0, kSaveFailedReasons},
+      {ENOSPC, failed + std::u16string(kNoSpaceReason)},
+      {EDQUOT, failed + std::u16string(kNoSpaceReason)},
+      {EFBIG, failed + std::u16string(kTooLargeReason)},
+      {EACCES, failed + std::u16string(kSaveFailedReasons)},
+      {EIO, failed + std::u16string(kSaveFailedReasons)},
+      {0, failed + std::u16string(kSaveFailedReasons)},
+      {ENAMETOOLONG, std::u16string(kRefusedNameMessage)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.systemError);
@@ -262,7 +270,7 @@ TEST_F(DocumentSaverTest, TheSaveMessageSaysWhyTheSystemRefused) {
     state.place.setCurrentDocumentPath(documentPath());
     EXPECT_FALSE(saver.writeDocument());
     ASSERT_EQ(state.messagePort.shown.size(), 1u);
-    EXPECT_EQ(state.messagePort.shown[0].text, u"مةلةفةكة خةزن ناكريت " + std::u16string(c.reason));
+    EXPECT_EQ(state.messagePort.shown[0].text, c.message);
     EXPECT_EQ(state.messagePort.shown[0].path, pathText(documentPath()));
   }
 }

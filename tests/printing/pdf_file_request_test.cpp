@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/message_boxes.h"
+#include "common/utf8.h"
 #include "fakes/fake_file_dialog_port.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/test_folder.h"
@@ -40,6 +41,35 @@ INSTANTIATE_TEST_SUITE_P(
                       // The stored spellings of ڕ ۆ ە ڵ ێ.
                       PdfNameCase{u"رِوَژهه\u200Cلَات نيَو.PDF", u"ڕۆژهەڵات نێو.pdf"},
                       PdfNameCase{u".PDF", u"Kelvane.pdf"}, PdfNameCase{u"", u"Kelvane.pdf"}));
+
+std::u16string repeated(std::u16string_view part, int times) {
+  std::u16string text;
+  for (int i = 0; i < times; ++i) text += part;
+  return text;
+}
+
+// However long the school's name, the proposed file's name fits the 255 bytes a name may have
+// on disk (UTF-8), ".pdf" included: a Kurdish letter takes two bytes, so 125 of them stay.
+TEST(PdfFileRequest, ALongSchoolNameIsCutToAFileNameThatFits) {
+  struct Case {
+    std::u16string jobName;
+    std::u16string proposed;
+  };
+  const std::vector<Case> cases = {
+      {repeated(u"ز", 100) + u".PDF", repeated(u"ز", 100) + u".pdf"},
+      {repeated(u"ز", 127) + u".PDF", repeated(u"ز", 125) + u".pdf"},
+      {repeated(u"ز", 128) + u".PDF", repeated(u"ز", 125) + u".pdf"},
+      {repeated(u"ز", 200) + u".PDF", repeated(u"ز", 125) + u".pdf"},
+      // Counted in the real letters: ڵ is stored as two characters.
+      {repeated(u"لَ", 130) + u".PDF", repeated(u"ڵ", 125) + u".pdf"},
+      {std::u16string(300, u'S') + u".PDF", std::u16string(251, u'S') + u".pdf"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string proposed = pdfFileRequest(c.jobName).fileName;
+    EXPECT_EQ(toUtf8(proposed), toUtf8(c.proposed));
+    EXPECT_LE(toUtf8(proposed).size(), 255u);
+  }
+}
 
 // The PDF dialog over a folder with the open document and another file.
 class ChoosePdfFileTest : public ::testing::Test {
@@ -114,6 +144,20 @@ TEST_F(ChoosePdfFileTest, TheOpenDocumentIsNeverTaken) {
   EXPECT_EQ(dialogs.shown.size(), 4u);
   EXPECT_EQ(shownTexts(),
             std::vector<std::u16string>(3, std::u16string(options::kRefusedNameMessage)));
+}
+
+// A name longer than the file system takes is refused at once, before the job is drawn for it,
+// and the dialog asks again; a name of 255 bytes is taken.
+TEST_F(ChoosePdfFileTest, ANameTooLongForTheFileSystemIsRefusedAndAskedAgain) {
+  const std::filesystem::path tooLong = folder.path() / (repeated(u"ز", 126) + u".pdf");
+  const std::filesystem::path longest = folder.path() / (repeated(u"ز", 125) + u"x.pdf");
+  ASSERT_EQ(tooLong.filename().native().size(), 256u);
+  ASSERT_EQ(longest.filename().native().size(), 255u);
+  dialogs.answers = {tooLong, longest};
+  EXPECT_EQ(choose(), longest);
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(shownTexts(),
+            std::vector<std::u16string>{std::u16string(options::kRefusedNameMessage)});
 }
 
 TEST_F(ChoosePdfFileTest, TheScratchDocumentIsInUseWhenNoDocumentIsNamed) {

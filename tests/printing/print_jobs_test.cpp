@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "options/save_failed_message.h"
 #include "printing/error_check.h"
 #include "printing_rig.h"
 
@@ -136,6 +137,8 @@ TEST(PrintJobsTest, AFailureIsToldAfterTheJobHasEnded) {
       {"a PDF on a full disk", pdf, ENOSPC, fileFailed + u"شويَني بةتالَ لةسةر ديسكةكة نةماوة",
        pdfPath},
       {"a PDF over the file size limit", pdf, EFBIG, fileFailed + u"ضونكة زوَر طةورةية", pdfPath},
+      {"a PDF name too long", pdf, ENAMETOOLONG, std::u16string(options::kRefusedNameMessage),
+       pdfPath},
       {"a PDF without permission", pdf, EACCES,
        fileFailed + u"لةوانةية شويَني مةلةفةكة طوَرِابيَت\r\n"
                     u"ياخود لةوانةية مةلةفةكة تةنها بوَ خويَندنةوةبيَت",

@@ -104,6 +104,30 @@ void ChromeLabelView::paintOutlinedCaption(const QColor& outline) {
   painter.drawText(box, flags, text());
 }
 
+bool ChromeLabelView::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Leave:
+      m_looks.mouseLeave(m_label);
+      break;
+    case QEvent::WindowBlocked:
+    case QEvent::Hide:
+      // A window over the main window, or the label gone: the pointer is
+      // off it, and the release of a press goes elsewhere.
+      endPress();
+      m_looks.mouseLeave(m_label);
+      break;
+    default:
+      break;
+  }
+  return QLabel::event(event);
+}
+
+void ChromeLabelView::endPress() {
+  if (!m_pressedHere) return;
+  m_pressedHere = false;
+  m_looks.mouseUp(m_label);
+}
+
 void ChromeLabelView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
@@ -114,15 +138,19 @@ void ChromeLabelView::mousePressEvent(QMouseEvent* event) {
 void ChromeLabelView::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton || !m_pressedHere) return;
-  m_pressedHere = false;
-  m_looks.mouseUp(m_label);
+  endPress();
   if (onClick && rect().contains(event->position().toPoint())) onClick();
 }
 
 // Taken here: passed on, the area under the label would put it back at rest.
+// A press sends the label the moves beyond it too; they are not over it.
 void ChromeLabelView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  m_looks.mouseMove(m_label);
+  if (rect().contains(event->position().toPoint())) {
+    m_looks.mouseMove(m_label);
+  } else {
+    m_looks.mouseLeave(m_label);
+  }
 }
 
 }  // namespace kelvane::mainwindow::ui

@@ -23,10 +23,12 @@ class ChromeLabelView : public QLabel {
   ChromeLabel label() const { return m_label; }
   // The label's command. It runs on a click: the left button pressed and
   // released over the label. A press that slides off before its release
-  // only gives back the label's look.
+  // only gives back the label's look, and so does a press whose release
+  // never comes: a window opened over the main window meanwhile takes it.
   std::function<void()> onClick;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -34,6 +36,8 @@ class ChromeLabelView : public QLabel {
 
  private:
   void showLook();
+  // The press ends without a click: the look is released.
+  void endPress();
   // The caption in its colour over a one-pixel outline, where its colour
   // alone would not read against what lies behind it.
   void paintOutlinedCaption(const QColor& outline);

@@ -72,6 +72,8 @@ constexpr int kRowListTop = 1140;
 // Under the grid's viewport, whichever height `Check2` gives it.
 constexpr TwipsRect kOptionCaptions{kGridScrollBarLeft, 10485, kWindowWidth - kGridScrollBarLeft,
                                     kWindowHeight - 10485};
+// The document caption keeps this much room in its box, away from the about tab.
+constexpr int kCaptionMargin = 4;
 // The heading line keeps this much room in its frame, and is never drawn smaller.
 constexpr int kHeadingMargin = 8;
 constexpr double kSmallestHeadingPoints = 6.0;
@@ -461,6 +463,7 @@ void School1::showGeometry() {
   m_applyingGeometry = true;
   move(pixels(geometry.window.left), pixels(geometry.window.top));
   m_label2->setGeometry(toPixels(geometry.label2));
+  showDocumentCaption();
   m_label19->setGeometry(toPixels(geometry.label19));
   m_label14->setGeometry(toPixels(geometry.label14));
   m_picture3->setGeometry(toPixels(geometry.picture3));
@@ -469,9 +472,19 @@ void School1::showGeometry() {
 
 void School1::showDocumentCaption() {
   const options::DocumentCaption& caption = m_parts.place.caption();
-  QString shown = fontTextToQString(caption.before);
-  if (!caption.path.empty()) shown += isolatedPath(caption.path);
-  m_label2->setText(shown + fontTextToQString(caption.after));
+  const QString before = fontTextToQString(caption.before);
+  const QString after = fontTextToQString(caption.after);
+  QString path = toQString(caption.path);
+  // A path too long for the caption's box loses its beginning ("…" and the
+  // rest), so that its file's name stays whole as far as it fits; the
+  // tooltip then shows it whole.
+  const QFontMetrics metrics(m_label2->font());
+  const int room =
+      m_label2->contentsRect().width() - kCaptionMargin - metrics.horizontalAdvance(before + after);
+  const bool cut = metrics.horizontalAdvance(path) > room;
+  if (cut) path = metrics.elidedText(path, Qt::ElideLeft, std::max(room, 0));
+  m_label2->setText(before + (path.isEmpty() ? QString() : leftToRightIsolate(path)) + after);
+  m_label2->setToolTip(cut ? isolatedPath(caption.path) : QString());
 }
 
 void School1::reportPlace() {

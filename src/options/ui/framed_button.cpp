@@ -26,6 +26,21 @@ void FramedButton::setCaptionColor(const QColor& color) {
   setPalette(palette);
 }
 
+bool FramedButton::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::WindowBlocked || type == QEvent::Hide) {
+    // The release of a press goes to the window over this one, or nowhere.
+    if (m_pressed) {
+      m_pressed = false;
+      update();
+    }
+  }
+  if ((type == QEvent::Leave || type == QEvent::WindowBlocked || type == QEvent::Hide) && onLeave) {
+    onLeave();
+  }
+  return QLabel::event(event);
+}
+
 void FramedButton::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   QPainter painter(this);

@@ -219,6 +219,7 @@ void Form3::build() {
         new options::ui::FramedButton(fontTextToQString(caption), QString::fromLatin1(name), this);
     command->setMinimumSize(120, 28);
     command->onHover = [command] { command->setCaptionColor(kHoverColor); };
+    command->onLeave = [command] { command->setCaptionColor(kCommandRestColor); };
     commands->addWidget(command);
     return command;
   };
@@ -348,11 +349,30 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == m_label14) {
-    if (event->type() == QEvent::MouseMove) setCloseColor(kCloseHoverColor);
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-      m_model.Label14_Click();
-      return true;
+    switch (event->type()) {
+      case QEvent::MouseMove:
+        setCloseColor(kCloseHoverColor);
+        break;
+      case QEvent::WindowBlocked:
+        // A window opened over the dialog takes the release of a press.
+        m_closePressed = false;
+        [[fallthrough]];
+      case QEvent::Leave:
+        setCloseColor(kCloseRestColor);
+        break;
+      case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) m_closePressed = true;
+        break;
+      case QEvent::MouseButtonRelease: {
+        // A click: pressed and released over the "X".
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() != Qt::LeftButton || !m_closePressed) break;
+        m_closePressed = false;
+        if (m_label14->rect().contains(release->position().toPoint())) m_model.Label14_Click();
+        return true;
+      }
+      default:
+        break;
     }
   }
   if (watched == this && event->type() == QEvent::MouseMove) showCaptionsAtRest();

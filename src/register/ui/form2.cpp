@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -363,8 +364,16 @@ void Form2::closeEvent(QCloseEvent* event) {
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress) return filterKey(watched, static_cast<QKeyEvent*>(event));
-  if (type == QEvent::MouseButtonRelease && watched == m_label14) {
-    close();
+  if (watched == m_label14 &&
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+    // Closes on a click: the left button pressed and released over the "X".
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && type == QEvent::MouseButtonPress) {
+      m_closePressed = true;
+    } else if (mouse->button() == Qt::LeftButton && m_closePressed) {
+      m_closePressed = false;
+      if (m_label14->rect().contains(mouse->position().toPoint())) close();
+    }
     return true;
   }
   if (type == QEvent::MouseButtonPress && watched == m_label21 && windowHandle()) {

@@ -127,28 +127,25 @@ class ChromeTest : public QObject {
 
   // Every command and title bar control the window shows takes its own hover
   // colour under the mouse (print, register and options show only when the
-  // program gives them their commands), and the window's background puts the text back to
-  // black, except for the fix lessons command.
+  // program gives them their commands), and leaving it for the window's
+  // background puts the text back to black, the fix lessons command's too.
   void eachLabelShowsItsHoverColourOnScreen_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("hover");
-    QTest::addColumn<QColor>("afterWindow");
     const QColor darkRed(0x80, 0x00, 0x00);
     const QColor orange(0xFF, 0x80, 0x00);
     const QColor lightOrange(0xFF, 0xC0, 0x80);
-    const QColor black(0x00, 0x00, 0x00);
-    QTest::newRow("clear all") << QStringLiteral("Label3") << darkRed << black;
-    QTest::newRow("swap") << QStringLiteral("Label10") << orange << black;
-    QTest::newRow("insert") << QStringLiteral("Label16") << orange << black;
-    QTest::newRow("fix lessons") << QStringLiteral("Label45") << lightOrange << lightOrange;
-    QTest::newRow("exit") << QStringLiteral("Label14") << lightOrange << black;
-    QTest::newRow("minimise") << QStringLiteral("Label19") << lightOrange << black;
+    QTest::newRow("clear all") << QStringLiteral("Label3") << darkRed;
+    QTest::newRow("swap") << QStringLiteral("Label10") << orange;
+    QTest::newRow("insert") << QStringLiteral("Label16") << orange;
+    QTest::newRow("fix lessons") << QStringLiteral("Label45") << lightOrange;
+    QTest::newRow("exit") << QStringLiteral("Label14") << lightOrange;
+    QTest::newRow("minimise") << QStringLiteral("Label19") << lightOrange;
   }
 
   void eachLabelShowsItsHoverColourOnScreen() {
     QFETCH(QString, name);
     QFETCH(QColor, hover);
-    QFETCH(QColor, afterWindow);
     auto* shown = label(name.toLatin1().constData());
     QVERIFY(shown->isVisible());
     QTest::mouseMove(shown, shown->rect().center());
@@ -158,7 +155,7 @@ class ChromeTest : public QObject {
     const QPoint bare(30, 10);
     QVERIFY(window.childAt(bare) == nullptr);
     QTest::mouseMove(&window, bare);
-    QCOMPARE(shown->palette().color(QPalette::WindowText), afterWindow);
+    QCOMPARE(shown->palette().color(QPalette::WindowText), QColor(Qt::black));
   }
 
   void theAboutTabOpensAndClosesItsMenu() {
@@ -292,18 +289,8 @@ class ChromeTest : public QObject {
 
     window.showRegisterCommand();
     MainWindow& mainWindow = m_program->mainWindow;
-    if (name == QStringLiteral("Label11")) mainWindow.swapPanel().OpenSwapPanel();
-    if (name == QStringLiteral("Label24") || name == QStringLiteral("Label25")) {
-      chrome().Lab_1Click();
-    }
-    if (name == QStringLiteral("Label41")) {
-      const grid::CellIndex cell(1, 0, 0, grid::GradeColumn(0));
-      m_program->grid.setLessonText(cell, u"بيركارى");
-      m_program->messagePort.answers.push_back(message_result::kYes);
-      mainWindow.rearrangement().HeaderMouseUp(1, 6);
-    }
-    auto* pressed = label(name.toLatin1().constData());
-    QVERIFY(pressed->isVisible());
+    QLabel* pressed = m_program->shownChromeLabel(name);
+    QVERIFY(pressed);
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "grid/permutation_table.h"
 #include "grid/timetable_grid.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/rearrangement_state.h"
 #include "mainwindow/ui/school1.h"
 #include "options/document_place.h"
 #include "options/document_saver.h"
@@ -76,6 +79,23 @@ struct Program {
   bool load() {
     mainWindow.layoutTimers().startDesignIntervals();
     return mainWindow.setup().Form_Load(1920 * 15, 1080 * 15);
+  }
+
+  // A label of the window's chrome, shown as the program shows it: the swap
+  // panel open for its close label, the about menu for its entries, a
+  // class-day's re-arrangement for its cancel label; nullptr when not shown.
+  QLabel* shownChromeLabel(const QString& name) {
+    if (name == QStringLiteral("Label11")) mainWindow.swapPanel().OpenSwapPanel();
+    if (name == QStringLiteral("Label24") || name == QStringLiteral("Label25")) {
+      mainWindow.chrome().Lab_1Click();
+    }
+    if (name == QStringLiteral("Label41")) {
+      grid.setLessonText(grid::CellIndex(1, 0, 0, grid::GradeColumn(0)), u"بيركارى");
+      messagePort.answers.push_back(message_result::kYes);
+      mainWindow.rearrangement().HeaderMouseUp(1, 6);
+    }
+    auto* label = window.findChild<QLabel*>(name);
+    return label != nullptr && label->isVisible() ? label : nullptr;
   }
 
   VirtualClock clock;

@@ -173,6 +173,48 @@ class School1Test : public QObject {
     QCOMPARE(caption->text(), QStringLiteral(" مهلهفيكى نوى "));
   }
 
+  // A path too long for the caption's box loses its beginning, never its
+  // file's name while that fits: the caption, measured in its own font, fits
+  // the box, which no later box covers; the tooltip shows the whole path.
+  void aLongDocumentPathIsCutAtItsStartToFitTheCaption() {
+    QVERIFY(m_program->load());
+    School1& window = m_program->window;
+    const auto* caption = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(caption);
+    const QString folders = QStringLiteral("/srv/school-documents-of-the-year").repeated(8);
+    const QString name = QStringLiteral("قوتابخانەی ڕووناکی بۆ ساڵی خوێندنی نوێ.KUQ");
+    const QString longName =
+        QStringLiteral("ناوێکی زۆر درێژ").repeated(30) + QStringLiteral(".KUQ");
+    struct Case {
+      QString path;
+      QString end;  // what the caption keeps of the path
+    };
+    for (const Case& c : {Case{folders + u'/' + name, u'/' + name},
+                          Case{folders + u'/' + longName, QStringLiteral(".KUQ")}}) {
+      m_program->place.setCaption({u" ", c.path.toStdU16String(), u" Error"});
+      const QString shown = caption->text();
+      // The ellipsis, or three dots in a font without one, where the path begins.
+      const QString path = shown.mid(shown.indexOf(QChar(0x2066)) + 1);
+      QVERIFY2(path.startsWith(QChar(0x2026)) || path.startsWith(QStringLiteral("...")),
+               qPrintable(shown));
+      QVERIFY2(shown.contains(c.end + QChar(0x2069)), qPrintable(shown));
+      QVERIFY(shown.endsWith(QStringLiteral(" Error")));
+      QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(shown) <=
+              caption->contentsRect().width());
+      QCOMPARE(caption->toolTip(), leftToRightIsolate(c.path));
+    }
+    const QRect box = caption->geometry();
+    for (const auto* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == caption || !other->isVisible()) continue;
+      QVERIFY2(!other->geometry().intersects(box), qPrintable(other->objectName()));
+    }
+
+    // A path that fits stands whole, without a tooltip.
+    m_program->place.setCaption({u" ", u"/srv/school.KUQ", {}});
+    QCOMPARE(caption->text(), QStringLiteral(" ") + leftToRightIsolate(u"/srv/school.KUQ"_qs));
+    QVERIFY(caption->toolTip().isEmpty());
+  }
+
   void aClickedCellTakesTheLessonOfADoubleClickedRow() {
     // The list picks the first row at the start.
     usableWindowWithTwoRows();

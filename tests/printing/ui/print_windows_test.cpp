@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
@@ -222,6 +223,75 @@ class PrintWindowsTest : public QObject {
     // The closings did what they say.
     QCOMPARE(m_rig->printers.setupShown, 1);
     QVERIFY(m_rig->scheduler.interval(TimerId::School1Timer14) > 0);
+  }
+
+  // A command or the "X" pressed and slid off runs nothing, and its pressed
+  // look ends at the release; so does a press whose release a window opened
+  // over the dialog takes.
+  void aPressEndsAtItsReleaseAndRunsNothingOffItsControl_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("windowOver");
+    for (const char* name : {"Command0", "Command1", "Command2", "Label14"}) {
+      QTest::newRow(name) << QString::fromLatin1(name) << false;
+      QTest::newRow(qPrintable(QStringLiteral("%1 under a window").arg(QLatin1String(name))))
+          << QString::fromLatin1(name) << true;
+    }
+  }
+  void aPressEndsAtItsReleaseAndRunsNothingOffItsControl() {
+    QFETCH(QString, name);
+    QFETCH(bool, windowOver);
+    m_rig->open(1, 3);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* pressed = m_window->findChild<QLabel*>(name);
+    QVERIFY(pressed);
+    const QPoint off(-20, -20);
+
+    QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->rect().center());
+    if (windowOver) {
+      QDialog over(m_window.get());
+      over.setWindowModality(Qt::ApplicationModal);
+      over.show();
+      QTest::mouseRelease(&over, Qt::LeftButton);
+    } else {
+      QTest::mouseMove(pressed, off);
+      QTest::mouseRelease(pressed, Qt::LeftButton, {}, off);
+    }
+
+    if (auto* command = qobject_cast<options::ui::FramedButton*>(pressed)) {
+      QVERIFY(!command->pressed());
+    }
+    QVERIFY(m_rig->dialog.shown());
+    QCOMPARE(m_rig->printers.setupShown, 0);
+    QCOMPARE(m_rig->scheduler.interval(TimerId::School1Timer14), 0);
+    QCOMPARE(m_rig->scheduler.interval(TimerId::School1Timer4), 0);
+  }
+
+  // The caption under the pointer when a window opens over the dialog (the
+  // printer's set-up, a message) is at rest once that window has closed.
+  void aCaptionIsAtRestAfterAWindowOverTheDialogCloses_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("rest");
+    for (const char* name : {"Command0", "Command1", "Command2"}) {
+      QTest::newRow(name) << QString::fromLatin1(name) << QColor(Qt::black);
+    }
+    QTest::newRow("Label14") << QStringLiteral("Label14") << QColor(Qt::white);
+  }
+  void aCaptionIsAtRestAfterAWindowOverTheDialogCloses() {
+    QFETCH(QString, name);
+    QFETCH(QColor, rest);
+    m_rig->open(1, 3);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* hovered = m_window->findChild<QLabel*>(name);
+    QTest::mouseMove(hovered, hovered->rect().center());
+    QVERIFY(hovered->palette().color(QPalette::WindowText) != rest);
+    {
+      QDialog over(m_window.get());
+      over.setWindowModality(Qt::ApplicationModal);
+      over.show();
+    }
+    QCOMPARE(hovered->palette().color(QPalette::WindowText), rest);
   }
 
   void theErrorListDrawsItsNumberedText() {

@@ -63,6 +63,7 @@ class Form2Test : public QObject {
   void cleanup();
   void entersEditsAndDeletesByKeysAndClicks();
   void closingHidesTheWindowAndKeepsTheRegister();
+  void theCloseMarkClosesOnlyOnAClick();
   void theNumberFieldsTakeOnlyWhatTheEntryAllows();
   void theTotalsShowTheColoursTheyAreGiven();
   void showsTheKurdishLettersAndKeepsTheStoredSpellings();
@@ -359,6 +360,23 @@ void Form2Test::closingHidesTheWindowAndKeepsTheRegister() {
   QCOMPARE(m_register->declaredTotalText(), std::u16string(u"0"));
   QVERIFY(m_form2->openRegister());
   QVERIFY(m_form2->isVisible());
+}
+
+// Pressed and slid off before its release, the "X" leaves the window open;
+// pressed and released over it, it closes it.
+void Form2Test::theCloseMarkClosesOnlyOnAClick() {
+  auto* close = m_form2->findChild<QLabel*>(QStringLiteral("Label14"));
+  QVERIFY(close);
+  const QPoint off(-40, 40);
+  QTest::mousePress(close, Qt::LeftButton, {}, close->rect().center());
+  QTest::mouseMove(close, off);
+  QTest::mouseRelease(close, Qt::LeftButton, {}, off);
+  QVERIFY(m_form2->isVisible());
+  QVERIFY(m_model->commands().shown());
+
+  QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+  QVERIFY(!m_form2->isVisible());
+  QVERIFY(!m_model->commands().shown());
 }
 
 void Form2Test::opensCentredAboveTheMiddleWithinTheScreen() {
