@@ -1,5 +1,8 @@
 #include "common/file_name.h"
 
+#include <algorithm>
+
+#include "common/text_input.h"
 #include "common/utf8.h"
 
 namespace kelvane {
@@ -44,6 +47,12 @@ std::u16string fileNameStem(std::u16string_view name, std::u16string_view ending
     taken = end;
   }
   return std::u16string(name.substr(0, taken));
+}
+
+std::u16string proposedFileStem(std::u16string_view stored, std::u16string_view ending) {
+  std::u16string name = typedKurdishText(stored);
+  std::replace(name.begin(), name.end(), u'/', u'-');
+  return fileNameStem(name, ending);
 }
 
 }  // namespace kelvane

@@ -14,4 +14,9 @@ inline constexpr std::size_t kFileNameMaxBytes = 255;
 // nor between a letter and the marks and joiners that go with it.
 std::u16string fileNameStem(std::u16string_view name, std::u16string_view ending);
 
+// The name proposed for a file named after a stored text (the school's name): with the Kurdish
+// letters as the user typed them, a "/" (which would name a folder) as "-", and cut as
+// fileNameStem cuts it to leave room for ending.
+std::u16string proposedFileStem(std::u16string_view stored, std::u16string_view ending);
+
 }  // namespace kelvane

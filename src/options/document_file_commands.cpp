@@ -7,7 +7,6 @@
 #include "common/file_name.h"
 #include "common/message_boxes.h"
 #include "common/text_files.h"
-#include "common/text_input.h"
 #include "options/document_place.h"
 #include "options/document_reader.h"
 #include "options/save_failed_message.h"
@@ -61,7 +60,7 @@ bool DocumentFileCommands::ChooseDocumentFile(std::u16string_view schoolName) {
       // Proposed as the field shows it, with the Kurdish letters the user typed, cut where a
       // long name would leave the file system no room for the extension.
       const std::optional<std::filesystem::path> answer =
-          askForSaveName(fileNameStem(typedKurdishText(schoolName), kDocumentEnding));
+          askForSaveName(proposedFileStem(schoolName, kDocumentEnding));
       if (!answer) return false;
       chosen = *answer;
     }

@@ -6,7 +6,6 @@
 #include "common/file_name.h"
 #include "common/message_boxes.h"
 #include "common/text_files.h"
-#include "common/text_input.h"
 #include "options/document_file_commands.h"
 #include "options/document_place.h"
 
@@ -38,8 +37,7 @@ FileDialogRequest pdfFileRequest(std::u16string_view jobName) {
   request.filter = kPdfFilter;
   // Proposed as the school's name reads on screen, with its Kurdish letters, cut where a long
   // name would not leave the file system room for it.
-  request.fileName =
-      fileNameStem(typedKurdishText(name), kFileEnding) + std::u16string(kFileEnding);
+  request.fileName = proposedFileStem(name, kFileEnding) + std::u16string(kFileEnding);
   return request;
 }
 

@@ -44,5 +44,13 @@ TEST(FileNameStem, CutsBetweenWholeLettersToFitTheFileSystem) {
   }
 }
 
+// A school's name proposed as a file's: its typed letters, and no "/" that would send the file
+// into a folder.
+TEST(ProposedFileStem, ShowsTheTypedLettersAndNamesNoFolder) {
+  EXPECT_EQ(toUtf8(proposedFileStem(u"ئامادهيى رِوَژ/كوران", u".pdf")),
+            toUtf8(u"ئامادهیی ڕۆژ-كوران"));
+  EXPECT_EQ(toUtf8(proposedFileStem(u"../a/b", u".KUQ")), "..-a-b");
+}
+
 }  // namespace
 }  // namespace kelvane
