@@ -390,6 +390,8 @@ class QtPageDeviceTest : public QObject {
     QTest::newRow("ClassTables10To13Letters") << classTables << 2 + 7 + 1 << u"10to13"_qs << 1;
     QTest::newRow("DayTablesTallLetters") << dayTables << 2 + 6 + 1 << u"tall"_qs << 1;
     QTest::newRow("ClassTablesTallLetters") << classTables << 2 + 7 + 1 << u"tall"_qs << 1;
+    QTest::newRow("DayTablesSomeTallLetters") << dayTables << 2 + 6 + 1 << u"someTall"_qs << 1;
+    QTest::newRow("ClassTablesSomeTallLetters") << classTables << 2 + 7 + 1 << u"someTall"_qs << 1;
   }
 
   void fiftyFourClassSchool() {
