@@ -1,7 +1,11 @@
 #include "platform/qt_page_device.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainterPath>
 #include <QPrinter>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -69,6 +74,52 @@ int growthFailure(int fd) {
   const std::vector<char> zeros(static_cast<std::size_t>(block));
   const off_t end = (file.st_size + block - 1) / block * block;
   return ::pwrite(fd, zeros.data(), zeros.size(), end) < 0 ? errno : 0;
+}
+
+// The ink profile of letters given by their outlines, in twips. The letters
+// fill the outlines, so where they reach in a strip their outlines reach.
+printing::InkProfile inkProfileOf(const QList<QPolygonF>& outlines) {
+  constexpr double kStrip = printing::kInkStripWidth;
+  QRectF bounds;
+  for (const QPolygonF& outline : outlines) bounds |= outline.boundingRect();
+  if (bounds.isEmpty()) return {};
+  const int left = static_cast<int>(std::floor(bounds.left() / kStrip)) * printing::kInkStripWidth;
+  const auto count = static_cast<std::size_t>(std::ceil((bounds.right() - left) / kStrip));
+  std::vector<double> tops(count, std::numeric_limits<double>::infinity());
+  std::vector<double> bottoms(count, -std::numeric_limits<double>::infinity());
+  const auto reach = [&](std::size_t strip, double y) {
+    tops[strip] = std::min(tops[strip], y);
+    bottoms[strip] = std::max(bottoms[strip], y);
+  };
+  const auto stripOf = [&](double x) {
+    return std::min(static_cast<std::size_t>((x - left) / kStrip), count - 1);
+  };
+  for (const QPolygonF& outline : outlines) {
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+      QPointF a = outline[i];
+      QPointF b = outline[(i + 1) % outline.size()];
+      if (a.x() > b.x()) std::swap(a, b);
+      for (std::size_t strip = stripOf(a.x()); strip <= stripOf(b.x()); ++strip) {
+        if (a.x() == b.x()) {
+          reach(strip, a.y());
+          reach(strip, b.y());
+          continue;
+        }
+        // The edge's ends inside the strip.
+        for (const double x : {std::max(a.x(), left + kStrip * static_cast<double>(strip)),
+                               std::min(b.x(), left + kStrip * static_cast<double>(strip + 1))}) {
+          reach(strip, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+        }
+      }
+    }
+  }
+  printing::InkProfile profile{left, std::vector<printing::TextInk>(count)};
+  for (std::size_t strip = 0; strip < count; ++strip) {
+    if (tops[strip] > bottoms[strip]) continue;
+    const int top = static_cast<int>(std::floor(tops[strip]));
+    profile.strips[strip] = {top, std::max(top + 1, static_cast<int>(std::ceil(bottoms[strip])))};
+  }
+  return profile;
 }
 
 }  // namespace
@@ -147,6 +198,7 @@ void QtPageDevice::setFontName(std::u16string_view name) {
   const QString family = toQString(name);
   if (family == m_family) return;
   m_family = family;
+  m_inkProfiles.clear();
   fontChanged();
 }
 
@@ -200,12 +252,37 @@ int QtPageDevice::textWidth(std::u16string_view text) {
       std::lround(metrics().horizontalAdvance(fontTextToQString(text)) / m_pixelsPerTwip));
 }
 
-printing::TextInk QtPageDevice::textInk(std::u16string_view text) {
+printing::InkProfile QtPageDevice::inkProfile(std::u16string_view text) {
   if (text.empty()) return {};
-  const QRectF ink = metrics().tightBoundingRect(fontTextToQString(text));
-  const double baseline = baselineBelowTop();
-  return {static_cast<int>(std::floor((baseline + ink.top()) / m_pixelsPerTwip)),
-          static_cast<int>(std::ceil((baseline + ink.bottom()) / m_pixelsPerTwip))};
+  auto [known, added] = m_inkProfiles.try_emplace({m_points, m_bold, std::u16string(text)});
+  if (added) known->second = measuredInkProfile(text);
+  return known->second;
+}
+
+printing::InkProfile QtPageDevice::measuredInkProfile(std::u16string_view text) const {
+  // Laid out as text() draws it, in the printer's pixels.
+  QTextLayout layout(fontTextToQString(text), m_font, m_printer.get());
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  // The outlines of the letters in twips right of the text's x and below its top.
+  const QTransform toTwips = QTransform::fromTranslate(0, baselineBelowTop() - line.ascent()) *
+                             QTransform::fromScale(1 / m_pixelsPerTwip, 1 / m_pixelsPerTwip);
+  QList<QPolygonF> outlines;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+      QPainterPath outline = font.pathForGlyph(glyphs[i]);
+      outline.translate(positions[i]);
+      outlines += outline.toSubpathPolygons(toTwips);
+    }
+  }
+  return inkProfileOf(outlines);
 }
 
 void QtPageDevice::newPage() {

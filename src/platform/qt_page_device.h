@@ -5,9 +5,11 @@
 #include <QPainter>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "common/text_files.h"
 #include "printing/page_device.h"
@@ -46,7 +48,7 @@ class QtPageDevice final : public printing::PageDevice {
   void box(int x1, int y1, int x2, int y2, printing::Color color) override;
   void text(int x, int y, std::u16string_view text) override;
   int textWidth(std::u16string_view text) override;
-  printing::TextInk textInk(std::u16string_view text) override;
+  printing::InkProfile inkProfile(std::u16string_view text) override;
   void newPage() override;
   Status endDocument() override;
   std::filesystem::path outputFile() const override { return m_pdfFile; }
@@ -62,6 +64,7 @@ class QtPageDevice final : public printing::PageDevice {
   // refuses the file more bytes (no space left, a file size limit).
   Error printerFailure(const std::string& what) const;
   double baselineBelowTop() const;
+  printing::InkProfile measuredInkProfile(std::u16string_view text) const;
   void finishPdfFile();
 
   std::unique_ptr<QPrinter> m_printer;
@@ -72,6 +75,9 @@ class QtPageDevice final : public printing::PageDevice {
   bool m_bold = false;
   QFont m_font;
   std::unique_ptr<QFontMetricsF> m_metrics;
+  // The ink profiles measured in this family, by size, bold and text: the
+  // tables measure the same names at the same sizes over and over.
+  std::map<std::tuple<double, bool, std::u16string>, printing::InkProfile> m_inkProfiles;
   QColor m_textColor = Qt::black;
   bool m_opaque = false;
   bool m_begun = false;

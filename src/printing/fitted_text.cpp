@@ -54,45 +54,9 @@ std::optional<double> largestFittingSize(double ceiling, double floor, double es
   return size;
 }
 
-std::u16string oneLine(const CellLesson& lesson) {
-  return std::u16string(lesson.subject) + std::u16string(lesson.separator) +
-         std::u16string(lesson.teacher);
-}
-
-// The size the subject and the teacher stand at on two lines in a box of the
-// given room and height, or none when the box is not tall enough for two
-// lines even at the smallest size.
-std::optional<double> twoLineSize(PageDevice& device, const CellLesson& lesson, int room,
-                                  int height, double points) {
-  struct Extent {
-    int width;   // of the wider line
-    int height;  // of both lines' letters
-  };
-  const auto measures = [&](double size) {
-    device.setFontSize(size);
-    return Extent{
-        std::max(device.textWidth(lesson.subject), device.textWidth(lesson.teacher)),
-        device.textInk(lesson.subject).height() + device.textInk(lesson.teacher).height()};
-  };
-  const Extent atPoints = measures(points);
-  const double estimate =
-      points * std::min(static_cast<double>(room) / std::max(1, atPoints.width),
-                        static_cast<double>(height) / std::max(1, atPoints.height));
-  const auto fitsWhole = [&](double size) {
-    const Extent at = measures(size);
-    return at.width <= room && at.height <= height;
-  };
-  if (const auto size = largestFittingSize(points, kSmallestTwoLinePoints, estimate, fitsWhole)) {
-    return size;
-  }
-  // Tall enough at the smallest size: the line too wide there is cut.
-  if (measures(kSmallestTwoLinePoints).height <= height) return kSmallestTwoLinePoints;
-  return std::nullopt;
-}
-
-}  // namespace
-
-FittedText fitText(PageDevice& device, std::u16string_view text, int room, double points) {
+// fitText with `floor` for its smallest size.
+FittedText fitTextDownTo(PageDevice& device, std::u16string_view text, int room, double points,
+                         double floor) {
   int width = device.textWidth(text);
   if (width <= room) return {std::u16string(text), points, width};
   int fittedWidth = 0;
@@ -103,17 +67,16 @@ FittedText fitText(PageDevice& device, std::u16string_view text, int room, doubl
     fittedWidth = at;
     return true;
   };
-  const std::optional<double> size =
-      points <= kSmallestFittedPoints
-          ? std::nullopt
-          : largestFittingSize(std::max(kSmallestFittedPoints, points - kSizeStep),
-                               kSmallestFittedPoints, points * room / width, fits);
+  const std::optional<double> size = points <= floor
+                                         ? std::nullopt
+                                         : largestFittingSize(std::max(floor, points - kSizeStep),
+                                                              floor, points * room / width, fits);
   if (size) {
     device.setFontSize(*size);
     return {std::u16string(text), *size, fittedWidth};
   }
   // Too wide even at the smallest size: keep what fits before an ellipsis.
-  const double cutSize = std::min(points, kSmallestFittedPoints);
+  const double cutSize = std::min(points, floor);
   device.setFontSize(cutSize);
   std::u16string_view kept = text;
   while (!kept.empty()) {
@@ -124,6 +87,99 @@ FittedText fitText(PageDevice& device, std::u16string_view text, int room, doubl
     if (width <= room) return {std::move(cut), cutSize, width};
   }
   return {std::u16string(), cutSize, 0};
+}
+
+std::u16string oneLine(const CellLesson& lesson) {
+  return std::u16string(lesson.subject) + std::u16string(lesson.separator) +
+         std::u16string(lesson.teacher);
+}
+
+// How far below the first line's y the second line's y must stand so that no
+// letter of the second comes within kLineInkGap of a letter of the first,
+// across or down; `shift` is how far right of the first's x the second's x
+// stands. Where one line's tails and the other's tall letters fall at
+// different places, the lines stand closer than their whole reaches.
+int lineDrop(const InkProfile& first, const InkProfile& second, int shift) {
+  constexpr int kStrip = kInkStripWidth;
+  // Strips whose left edges lie less than this apart are less than the gap apart.
+  constexpr int kNear = kStrip + kLineInkGap;
+  const auto stripAt = [](int offset) {
+    return static_cast<int>(std::floor(static_cast<double>(offset) / kStrip));
+  };
+  std::optional<int> drop;
+  for (std::size_t j = 0; j < second.strips.size(); ++j) {
+    const TextInk& below = second.strips[j];
+    if (below.empty()) continue;
+    // Where this strip stands among the first line's strips.
+    const int offset = shift + second.left + static_cast<int>(j) * kStrip - first.left;
+    const int last = std::min(stripAt(offset + kNear), static_cast<int>(first.strips.size()) - 1);
+    for (int i = std::max(0, stripAt(offset - kNear)); i <= last; ++i) {
+      const TextInk& above = first.strips[static_cast<std::size_t>(i)];
+      if (above.empty() || std::abs(i * kStrip - offset) >= kNear) continue;
+      const int needed = above.bottom + kLineInkGap - below.top;
+      drop = drop ? std::max(*drop, needed) : needed;
+    }
+  }
+  if (drop) return *drop;
+  // No letters near each other: one line's letters wholly below the other's.
+  return first.extent().bottom + kLineInkGap - second.extent().top;
+}
+
+// The subject above the teacher at one size, each centred on the same x.
+struct TwoLines {
+  FittedText first;
+  FittedText second;
+  int drop = 0;        // of the second line's y below the first's
+  TextInk ink;         // of the pair, below the first line's y
+  bool whole = false;  // neither line cut
+};
+
+// The two lines at the given size, each cut when too wide for the room.
+TwoLines twoLines(PageDevice& device, const CellLesson& lesson, int room, double size) {
+  device.setFontSize(size);
+  TwoLines lines;
+  lines.first = fitTextDownTo(device, lesson.subject, room, size, size);
+  lines.second = fitTextDownTo(device, lesson.teacher, room, size, size);
+  const InkProfile first = device.inkProfile(lines.first.text);
+  const InkProfile second = device.inkProfile(lines.second.text);
+  lines.whole = lines.first.text == lesson.subject && lines.second.text == lesson.teacher;
+  lines.drop = lineDrop(first, second, lines.first.width / 2 - lines.second.width / 2);
+  const TextInk above = first.extent();
+  const TextInk below = second.extent();
+  lines.ink = {std::min(above.top, below.top + lines.drop),
+               std::max(above.bottom, below.bottom + lines.drop)};
+  return lines;
+}
+
+// The subject and the teacher on two lines in a box of the given room and
+// height: at the largest size from `points` down to kSmallestCellTextPoints at
+// which both lines fit the room and the pair the height, else at that
+// smallest size with a line too wide cut; none when the box is not tall
+// enough for two lines even at the smallest size.
+std::optional<TwoLines> twoLinesFitted(PageDevice& device, const CellLesson& lesson, int room,
+                                       int height, double points) {
+  const auto wider = [&](double size) {
+    device.setFontSize(size);
+    return std::max(device.textWidth(lesson.subject), device.textWidth(lesson.teacher));
+  };
+  const auto fitsWhole = [&](double size) {
+    return wider(size) <= room && twoLines(device, lesson, room, size).ink.height() <= height;
+  };
+  const double estimate =
+      points * std::min(static_cast<double>(room) / std::max(1, wider(points)),
+                        static_cast<double>(height) /
+                            std::max(1, twoLines(device, lesson, room, points).ink.height()));
+  const std::optional<double> size =
+      largestFittingSize(points, kSmallestCellTextPoints, estimate, fitsWhole);
+  TwoLines lines = twoLines(device, lesson, room, size.value_or(kSmallestCellTextPoints));
+  if (lines.ink.height() > height) return std::nullopt;
+  return lines;
+}
+
+}  // namespace
+
+FittedText fitText(PageDevice& device, std::u16string_view text, int room, double points) {
+  return fitTextDownTo(device, text, room, points, kSmallestFittedPoints);
 }
 
 void fittedTextLeft(PageDevice& device, int x, int y, std::u16string_view text, int room,
@@ -146,28 +202,40 @@ void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLess
   const std::u16string whole = oneLine(lesson);
   if (whole.empty()) return;
   const int room = roomAround(centre, box.left, box.right);
+  // The letters keep clear of the box's top and bottom edges: a line of its
+  // own moves off its y only as far as that needs, a smaller text stands in
+  // the middle of the box's height.
+  const int height = box.bottom - box.top - 2 * kCellInkMargin;
+  const auto middle = [&](const TextInk& ink) {
+    return box.top + (box.bottom - box.top - ink.height()) / 2 - ink.top;
+  };
+  const auto clear = [&](const TextInk& ink) {
+    if (ink.height() > height) return middle(ink);
+    return std::clamp(y, box.top + kCellInkMargin - ink.top,
+                      box.bottom - kCellInkMargin - ink.bottom);
+  };
   const FittedText line = fitText(device, whole, room, points);
-  const int height = box.bottom - box.top;
-  const std::optional<double> size =
-      line.text == whole || lesson.subject.empty() || lesson.teacher.empty()
-          ? std::nullopt
-          : twoLineSize(device, lesson, room, height, points);
-  if (!size) {
-    device.setFontSize(line.points);
-    drawAt(device, Anchor::Centre, centre, y, line);
+  if (line.text == whole) {
+    drawAt(device, Anchor::Centre, centre, clear(device.inkProfile(line.text).extent()), line);
     device.setFontSize(points);
     return;
   }
-  device.setFontSize(*size);
-  const FittedText first = fitText(device, lesson.subject, room, *size);
-  const TextInk firstInk = device.textInk(first.text);
-  const FittedText second = fitText(device, lesson.teacher, room, *size);
-  const TextInk secondInk = device.textInk(second.text);
-  // The second line's letters begin where the first line's tails end.
-  const int firstTop =
-      box.top + (height - firstInk.height() - secondInk.height()) / 2 - firstInk.top;
-  drawAt(device, Anchor::Centre, centre, firstTop, first);
-  drawAt(device, Anchor::Centre, centre, firstTop + firstInk.bottom - secondInk.top, second);
+  const std::optional<TwoLines> lines = lesson.subject.empty() || lesson.teacher.empty()
+                                            ? std::nullopt
+                                            : twoLinesFitted(device, lesson, room, height, points);
+  device.setFontSize(line.points);
+  const FittedText small = fitTextDownTo(device, whole, room, line.points, kSmallestCellTextPoints);
+  // The larger letters win, two lines when the sizes are equal; a cut is the
+  // last resort.
+  if (lines && (small.text != whole || (lines->whole && lines->first.points >= small.points))) {
+    const int firstTop = middle(lines->ink);
+    device.setFontSize(lines->first.points);
+    drawAt(device, Anchor::Centre, centre, firstTop, lines->first);
+    drawAt(device, Anchor::Centre, centre, firstTop + lines->drop, lines->second);
+  } else {
+    device.setFontSize(small.points);
+    drawAt(device, Anchor::Centre, centre, middle(device.inkProfile(small.text).extent()), small);
+  }
   device.setFontSize(points);
 }
 

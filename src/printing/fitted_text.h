@@ -11,11 +11,21 @@ namespace kelvane::printing {
 // size is cut.
 inline constexpr double kSmallestFittedPoints = 7;
 
-// The smallest size a cell's subject and teacher are drawn at on two lines,
-// below the smallest size of one line: two short lines of whole names read
-// better than one line that loses the teacher. At this size subjects and
-// teachers of up to 13 letters stand whole in the class tables' cells.
-inline constexpr double kSmallestTwoLinePoints = 5.75;
+// The smallest size a table cell's lesson is drawn at when one line of it
+// would be cut at kSmallestFittedPoints: on two lines, the subject above the
+// teacher, or on one line, whichever has the larger letters. Whole names a
+// little smaller read better than a line that loses the teacher.
+inline constexpr double kSmallestCellTextPoints = 5.5;
+
+// The gap the letters of a cell's two lines keep from each other, across and
+// down, in twips: the lines stand as close as their letters allow, which is
+// closer than their whole heights where one's tails and the other's tall
+// letters fall at different places.
+inline constexpr int kLineInkGap = 10;
+
+// The gap the letters of a cell's lesson keep from the top and bottom edges
+// of its box, in twips.
+inline constexpr int kCellInkMargin = 5;
 
 // The gap a fitted text keeps from the edges of its cell or column, in twips.
 inline constexpr int kCellPadding = 30;
@@ -68,13 +78,16 @@ struct CellLesson {
 };
 
 // Draws the lesson centred on `centre` inside the box: on one line with its
-// top at y, fitted as fittedTextCentred does, unless that line would be cut.
-// Then, with a subject and a teacher and a box tall enough, the subject
-// stands above the teacher, each centred, the pair in the middle of the
-// box's height, both at the largest size from `points` down to
-// kSmallestTwoLinePoints at which each fits the width and the two the
-// height; a line still too wide at that size is cut. The device is back at
-// `points` afterwards.
+// top at y, fitted as fittedTextCentred does, unless that line would be cut;
+// the line moves off y only as far as its letters need to keep
+// kCellInkMargin from the box's top and bottom. Then, at the largest size
+// from `points` down to kSmallestCellTextPoints at which it stands whole,
+// in the middle of the box's height and kCellInkMargin clear of its top and
+// bottom: the subject above the teacher, each centred, the teacher's
+// letters kLineInkGap from the subject's; or one line when that has the
+// larger letters. A lesson whole at no such size is cut at
+// kSmallestCellTextPoints: on two lines, the line too wide cut, where they
+// fit the height, else on one. The device is back at `points` afterwards.
 void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLesson& lesson,
                            const CellBox& box, double points);
 

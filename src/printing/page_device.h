@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "common/result.h"
 #include "grid/colors.h"
@@ -32,13 +34,40 @@ inline constexpr Color kPaleBlue = 0xF2E9DF;
 
 // How far the letters of a text reach, in twips below the y the text is
 // placed at: the tops of its tallest letters and marks, the ends of its
-// lowest tails.
+// lowest tails. No ink at all is {0, 0}.
 struct TextInk {
   int top = 0;
   int bottom = 0;
 
   int height() const { return bottom - top; }
+  bool empty() const { return bottom <= top; }
   friend bool operator==(const TextInk&, const TextInk&) = default;
+};
+
+// The width of the strips an ink profile is cut into, in twips.
+inline constexpr int kInkStripWidth = 5;
+
+// Where the letters of a text reach, strip by strip across the text: strip i
+// covers kInkStripWidth twips from `left` + i * kInkStripWidth right of the
+// x the text is placed at. A strip the letters leave blank is empty. Two
+// lines can stand closer than their whole reaches allow where one's tails
+// and the other's tall letters fall at different places.
+struct InkProfile {
+  int left = 0;
+  std::vector<TextInk> strips;
+
+  // The reach of the whole text.
+  TextInk extent() const {
+    TextInk whole;
+    for (const TextInk& strip : strips) {
+      if (strip.empty()) continue;
+      whole = whole.empty()
+                  ? strip
+                  : TextInk{std::min(whole.top, strip.top), std::max(whole.bottom, strip.bottom)};
+    }
+    return whole;
+  }
+  friend bool operator==(const InkProfile&, const InkProfile&) = default;
 };
 
 // The printer one print document is drawn on. The font, size, bold, colour and
@@ -64,7 +93,7 @@ class PageDevice {
   // Width of the text in the current font, in whole twips.
   virtual int textWidth(std::u16string_view text) = 0;
   // Where the text's letters reach in the current font.
-  virtual TextInk textInk(std::u16string_view text) = 0;
+  virtual InkProfile inkProfile(std::u16string_view text) = 0;
 
   virtual void newPage() = 0;
   // Finishes the document and hands it to the printer; reports any failure

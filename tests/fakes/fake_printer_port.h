@@ -54,7 +54,9 @@ class FakePrinterPort final : public printing::PrinterPort {
     }
     void text(int x, int y, std::u16string_view text) override { m_target.text(x, y, text); }
     int textWidth(std::u16string_view text) override { return m_target.textWidth(text); }
-    printing::TextInk textInk(std::u16string_view text) override { return m_target.textInk(text); }
+    printing::InkProfile inkProfile(std::u16string_view text) override {
+      return m_target.inkProfile(text);
+    }
     void newPage() override { m_target.newPage(); }
     Status endDocument() override { return m_target.endDocument(); }
     std::filesystem::path outputFile() const override { return m_target.outputFile(); }

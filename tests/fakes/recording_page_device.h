@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -36,17 +37,38 @@ inline int fixedTextWidth(std::u16string_view text, double points) {
   return static_cast<int>(text.size()) * static_cast<int>(std::lround(points * 7));
 }
 
-// The letters of every text reach from `points` x 2 to `points` x 20 twips
-// below its top, near what the fonts the pages are printed in reach.
-inline printing::TextInk fixedTextInk(std::u16string_view text, double points) {
-  if (text.empty()) return {};
-  return {static_cast<int>(std::lround(points * 2)), static_cast<int>(std::lround(points * 20))};
+// The letters of every character reach from `points` x 2 to `points` x 20
+// twips below the text's top, near what the fonts the pages are printed in
+// reach, across the character's fixedTextWidth; "l" stands for a letter that
+// reaches higher (from `points` x -4), "g" for one whose tail reaches lower
+// (to `points` x 26).
+inline printing::InkProfile fixedInkProfile(std::u16string_view text, double points) {
+  const int width = fixedTextWidth(u"x", points);
+  printing::InkProfile profile;
+  profile.strips.resize(static_cast<std::size_t>(
+      (fixedTextWidth(text, points) + printing::kInkStripWidth - 1) / printing::kInkStripWidth));
+  for (std::size_t strip = 0; strip < profile.strips.size(); ++strip) {
+    // The characters under the strip.
+    const int from = static_cast<int>(strip) * printing::kInkStripWidth;
+    for (int c = from / width; c <= (from + printing::kInkStripWidth - 1) / width; ++c) {
+      if (c >= static_cast<int>(text.size())) break;
+      const char16_t letter = text[static_cast<std::size_t>(c)];
+      const printing::TextInk ink{
+          static_cast<int>(std::lround(points * (letter == u'l' ? -4 : 2))),
+          static_cast<int>(std::lround(points * (letter == u'g' ? 26 : 20)))};
+      printing::TextInk& reach = profile.strips[strip];
+      reach = reach.empty() ? ink
+                            : printing::TextInk{std::min(reach.top, ink.top),
+                                                std::max(reach.bottom, ink.bottom)};
+    }
+  }
+  return profile;
 }
 
 // A PageDevice that keeps the primitives it is given. A setting that repeats
 // the one in force is not recorded, so the lines show what changed. Texts are
 // measured by fixedTextWidth, or by another device told of every font
-// setting (a real font's widths and letters' reach); fixedTextInk gives
+// setting (a real font's widths and letters' reach); fixedInkProfile gives
 // their reach otherwise.
 class RecordingPageDevice final : public printing::PageDevice {
  public:
@@ -98,8 +120,8 @@ class RecordingPageDevice final : public printing::PageDevice {
   int textWidth(std::u16string_view text) override {
     return m_measurer ? m_measurer->textWidth(text) : fixedTextWidth(text, m_fontSize);
   }
-  printing::TextInk textInk(std::u16string_view text) override {
-    return m_measurer ? m_measurer->textInk(text) : fixedTextInk(text, m_fontSize);
+  printing::InkProfile inkProfile(std::u16string_view text) override {
+    return m_measurer ? m_measurer->inkProfile(text) : fixedInkProfile(text, m_fontSize);
   }
   void newPage() override {
     push({.kind = Kind::NewPage});

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "fakes/child_process.h"
@@ -26,6 +27,7 @@
 #include "platform/qt_text.h"
 #include "printing/class_tables.h"
 #include "printing/day_tables.h"
+#include "printing/fitted_text.h"
 #include "printing/print_sections.h"
 #include "printing/sample_school.h"
 
@@ -205,6 +207,17 @@ QStringList textsOutOfPlace(const testing::RecordingPageDevice& device) {
   return found;
 }
 
+// The 54-class school with its own names, long names ("long"), 10- to
+// 13-letter names ("10to13"), such names with tall and deep letters ("tall")
+// or some of them ("someTall").
+printing::PrintSnapshot schoolNamed(const QString& names, int classGroup = 1) {
+  if (names == u"long"_qs) return testing::longNamesSchool(classGroup);
+  if (names == u"10to13"_qs) return testing::tenToThirteenLetterSchool();
+  if (names == u"tall"_qs) return testing::tallLetterSchool();
+  if (names == u"someTall"_qs) return testing::someTallLetterSchool();
+  return testing::fiftyFourClassSchool();
+}
+
 // A device that measures with the fonts the pages are printed in (it draws
 // nothing itself) and records what the layouts draw.
 struct MeasuredRecording {
@@ -250,6 +263,103 @@ int letterCount(std::u16string_view name) {
   }));
 }
 
+// Where the letters of a drawn text stand on the page, as the fonts the
+// pages are printed in draw them: their profile from the text's x and y.
+struct DrawnInk {
+  int x = 0;
+  int y = 0;
+  printing::InkProfile profile;
+
+  int left() const { return x + profile.left; }
+  int right() const {
+    return left() + static_cast<int>(profile.strips.size()) * printing::kInkStripWidth;
+  }
+  int top() const { return y + profile.extent().top; }
+  int bottom() const { return y + profile.extent().bottom; }
+};
+
+DrawnInk drawnInk(printing::PageDevice& measurer, const testing::PageOperation& text) {
+  measurer.setBold(text.bold);
+  measurer.setFontSize(text.fontSize);
+  return {text.x1, text.y1, measurer.inkProfile(text.text)};
+}
+
+// Strips of two texts less than `gap` apart across that stand less than
+// `gap` apart down, the first text's above the second's.
+int stripsTooClose(const DrawnInk& above, const DrawnInk& below, int gap) {
+  constexpr int kStrip = printing::kInkStripWidth;
+  int found = 0;
+  for (std::size_t i = 0; i < above.profile.strips.size(); ++i) {
+    const printing::TextInk& a = above.profile.strips[i];
+    if (a.empty()) continue;
+    const int ax = above.left() + static_cast<int>(i) * kStrip;
+    for (std::size_t j = 0; j < below.profile.strips.size(); ++j) {
+      const printing::TextInk& b = below.profile.strips[j];
+      const int bx = below.left() + static_cast<int>(j) * kStrip;
+      if (b.empty() || std::abs(ax - bx) >= kStrip + gap) continue;
+      if (below.y + b.top - (above.y + a.bottom) < gap) ++found;
+    }
+  }
+  return found;
+}
+
+// The lesson texts of the tables (those standing in a white cell or a light
+// red marker) whose letters leave that box or come within kCellInkMargin of
+// its top or bottom, and the two lines of a cell whose letters come within
+// kLineInkGap of each other.
+QStringList lessonLettersOutOfPlace(const testing::RecordingPageDevice& recorded,
+                                    printing::PageDevice& measurer) {
+  using Kind = testing::PageOperation::Kind;
+  const std::vector<testing::PageOperation>& ops = recorded.operations();
+  QStringList found;
+  std::optional<std::size_t> lastHome;
+  DrawnInk lastInk;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const testing::PageOperation& text = ops[i];
+    if (text.kind != Kind::Text || text.width == 0) continue;
+    const DrawnInk ink = drawnInk(measurer, text);
+    std::optional<std::size_t> home;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (ops[j].page == text.page && ops[j].kind == Kind::Box &&
+          holds(ops[j], text.x1 + text.width / 2, (ink.top() + ink.bottom()) / 2)) {
+        home = j;
+      }
+    }
+    if (!home ||
+        (ops[*home].color != printing::kWhite && ops[*home].color != printing::kLightRed)) {
+      continue;
+    }
+    const testing::PageOperation& box = ops[*home];
+    constexpr int margin = printing::kCellInkMargin;
+    const QString where =
+        u"page %1: \"%2\" at %3,%4 (%5 pt), letters %6..%7 x %8..%9 in %10..%11 x %12..%13"_qs
+            .arg(text.page + 1)
+            .arg(toQString(text.text))
+            .arg(text.x1)
+            .arg(text.y1)
+            .arg(text.fontSize)
+            .arg(ink.left())
+            .arg(ink.right())
+            .arg(ink.top())
+            .arg(ink.bottom())
+            .arg(std::min(box.x1, box.x2))
+            .arg(std::max(box.x1, box.x2))
+            .arg(std::min(box.y1, box.y2))
+            .arg(std::max(box.y1, box.y2));
+    if (ink.left() < std::min(box.x1, box.x2) || ink.right() > std::max(box.x1, box.x2) ||
+        ink.top() < std::min(box.y1, box.y2) + margin ||
+        ink.bottom() > std::max(box.y1, box.y2) - margin) {
+      found << where;
+    }
+    if (lastHome == home && stripsTooClose(lastInk, ink, printing::kLineInkGap) > 0) {
+      found << where + u" meets the line above"_qs;
+    }
+    lastHome = home;
+    lastInk = ink;
+  }
+  return found;
+}
+
 }  // namespace
 
 class QtPageDeviceTest : public QObject {
@@ -278,6 +388,10 @@ class QtPageDeviceTest : public QObject {
     QTest::newRow("DayTablesGroup9LongNames") << dayTables << 2 + 6 + 1 << u"long"_qs << 9;
     QTest::newRow("DayTables10To13Letters") << dayTables << 2 + 6 + 1 << u"10to13"_qs << 1;
     QTest::newRow("ClassTables10To13Letters") << classTables << 2 + 7 + 1 << u"10to13"_qs << 1;
+    QTest::newRow("DayTablesTallLetters") << dayTables << 2 + 6 + 1 << u"tall"_qs << 1;
+    QTest::newRow("ClassTablesTallLetters") << classTables << 2 + 7 + 1 << u"tall"_qs << 1;
+    QTest::newRow("DayTablesSomeTallLetters") << dayTables << 2 + 6 + 1 << u"someTall"_qs << 1;
+    QTest::newRow("ClassTablesSomeTallLetters") << classTables << 2 + 7 + 1 << u"someTall"_qs << 1;
   }
 
   void fiftyFourClassSchool() {
@@ -288,12 +402,8 @@ class QtPageDeviceTest : public QObject {
     const QString file =
         outputFolder() + u"/"_qs + QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_qs;
     QFile::remove(file);
-    const printing::PrintSnapshot school =
-        names == u"long"_qs     ? testing::longNamesSchool(classGroup)
-        : names == u"10to13"_qs ? testing::tenToThirteenLetterSchool()
-                                : testing::fiftyFourClassSchool();
-    const Result<int> printed =
-        printToPdf(school, static_cast<printing::PrintJobKind>(job), file);
+    const printing::PrintSnapshot school = schoolNamed(names, classGroup);
+    const Result<int> printed = printToPdf(school, static_cast<printing::PrintJobKind>(job), file);
     QVERIFY(printed);
     const int predicted = printed.value();
     QCOMPARE(predicted, pages);
@@ -342,21 +452,33 @@ class QtPageDeviceTest : public QObject {
   }
 
   void cellsWithLongNamesKeepTheirTeacher_data() {
+    QTest::addColumn<QString>("names");
     QTest::addColumn<int>("job");
     QTest::addColumn<int>("mostCut");
-    QTest::addRow("DayTables") << static_cast<int>(printing::PrintJobKind::DayTables) << 0;
-    // A clash's light red marker is lower than its cell: one of the four
-    // clashes stands on one line, cut.
-    QTest::addRow("ClassTables") << static_cast<int>(printing::PrintJobKind::ClassTables) << 1;
+    const int dayTables = static_cast<int>(printing::PrintJobKind::DayTables);
+    const int classTables = static_cast<int>(printing::PrintJobKind::ClassTables);
+    // A clash's light red marker is lower than its cell, and in the day
+    // tables narrower: in one of the four no lesson of tall letters stands
+    // whole; in the day tables' markers three.
+    QTest::addRow("DayTables") << u"10to13"_qs << dayTables << 0;
+    QTest::addRow("ClassTables") << u"10to13"_qs << classTables << 1;
+    QTest::addRow("DayTablesTallLetters") << u"tall"_qs << dayTables << 3;
+    QTest::addRow("ClassTablesTallLetters") << u"tall"_qs << classTables << 1;
+    QTest::addRow("DayTablesSomeTallLetters") << u"someTall"_qs << dayTables << 0;
+    // "وهرزشى جهستهيى / گولَالَه رهشيد", 13 and 12 letters, the tails of the
+    // subject above the marks of the teacher's ڵ, stands whole at no size
+    // down to the smallest in the class tables' cells (24 of them).
+    QTest::addRow("ClassTablesSomeTallLetters") << u"someTall"_qs << classTables << 25;
   }
 
   // The 1944 lessons of a 54-class school whose subjects and teachers have
   // 10 to 13 letters, measured with the fonts the pages are printed in: a
-  // lesson too wide for one line stands on two.
+  // lesson too wide for one line stands smaller, on two lines or one.
   void cellsWithLongNamesKeepTheirTeacher() {
+    QFETCH(QString, names);
     QFETCH(int, job);
     QFETCH(int, mostCut);
-    const printing::PrintSnapshot school = testing::tenToThirteenLetterSchool();
+    const printing::PrintSnapshot school = schoolNamed(names);
     for (const reg::AssignmentRow& row : school.rows) {
       QVERIFY(letterCount(row.subject) >= 10 && letterCount(row.subject) <= 13);
       QVERIFY(letterCount(row.teacher) >= 10 && letterCount(row.teacher) <= 13);
@@ -374,6 +496,37 @@ class QtPageDeviceTest : public QObject {
           cut.cut, cut.teacherLost);
     QCOMPARE(cut.teacherLost, 0);
     QVERIFY(cut.cut <= mostCut);
+  }
+
+  void lessonLettersKeepToTheirCells_data() {
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<int>("job");
+    for (const int job : {static_cast<int>(printing::PrintJobKind::DayTables),
+                          static_cast<int>(printing::PrintJobKind::ClassTables)}) {
+      const char* jobName = job == 0 ? "DayTables" : "ClassTables";
+      for (const char* names : {"10to13", "tall", "someTall"}) {
+        QTest::addRow("%s, %s", names, jobName) << QString::fromLatin1(names) << job;
+      }
+    }
+  }
+
+  // Measured with the fonts the pages are printed in: the letters of every
+  // lesson stay inside its cell or marker, and those of its two lines never
+  // meet.
+  void lessonLettersKeepToTheirCells() {
+    QFETCH(QString, names);
+    QFETCH(int, job);
+    const printing::PrintSnapshot school = schoolNamed(names);
+    MeasuredRecording measured;
+    measured.recorded.setFontName(school.mainWindow.fontName);
+    if (job == static_cast<int>(printing::PrintJobKind::DayTables)) {
+      printing::DayTables(measured.recorded, school);
+    } else {
+      printing::ClassTables(measured.recorded, school);
+    }
+    const QStringList found = lessonLettersOutOfPlace(measured.recorded, measured.measurer);
+    QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts, the first:\n"_qs.arg(found.size()) +
+                                         found.mid(0, 12).join(u"\n"_qs)));
   }
 
   void teacherListAndErrorPagesStayOnTheSheet_data() {
@@ -427,6 +580,86 @@ class QtPageDeviceTest : public QObject {
     QCOMPARE(entries, 6);   // four clashes, then the lesson without a teacher twice
   }
 
+  void theInkProfileIsWhereTheLettersArePrinted_data() {
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addRow("5.5 points") << 5.5 << false;
+    QTest::addRow("8.5 points, bold") << 8.5 << true;
+    QTest::addRow("20 points") << 20.0 << false;
+  }
+
+  // Printed and rendered at 288 dots an inch (5 twips a dot): every dark
+  // dot of the letters lies inside the profile measured for them, and the
+  // profile reaches no further than the letters do.
+  void theInkProfileIsWhereTheLettersArePrinted() {
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    const QString file = outputFolder() + u"/ink-profile.pdf"_qs;
+    QFile::remove(file);
+    QtPrinterPort port([file](std::u16string_view) { return std::optional(toPath(file)); });
+    port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
+    std::unique_ptr<printing::PageDevice> device = port.openDocument(u"ink.PDF");
+    QVERIFY(device != nullptr);
+    // Tall marks and letters, deep tails: ڵ ڕ گ ێ ۆ ی.
+    const std::u16string text = u"گولَالَه رِهسولَ / رِوَشنبيرى گشتى";
+    constexpr int kX = 1000;
+    constexpr int kY = 1000;
+    device->setFontName(grid::kHeadingFontName);
+    device->setBold(bold);
+    device->setFontSize(points);
+    device->text(kX, kY, text);
+    const printing::InkProfile profile = device->inkProfile(text);
+    QVERIFY(device->endDocument().ok());
+    QVERIFY(profile.strips.size() > 10);
+
+    run(u"pdftoppm"_qs,
+        {u"-r"_qs, u"288"_qs, u"-gray"_qs, u"-f"_qs, u"1"_qs, u"-l"_qs, u"1"_qs, file, file});
+    const QImage page(file + u"-1.pgm"_qs);
+    QVERIFY(!page.isNull());
+    constexpr int kTwipsPerDot = 5;
+    constexpr int kSlack = 2 * kTwipsPerDot;  // a dot's edges and the rounding of both
+    const printing::TextInk extent = profile.extent();
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
+    int leftmost = std::numeric_limits<int>::max();
+    int rightmost = std::numeric_limits<int>::min();
+    int outside = 0;
+    // Everything near the text, which stands alone on the page.
+    for (int row = (kY - 600) / kTwipsPerDot; row < (kY + 1200) / kTwipsPerDot; ++row) {
+      for (int column = (kX - 600) / kTwipsPerDot; column < page.width(); ++column) {
+        if (qGray(page.pixel(column, row)) >= 128) continue;
+        // The dot's middle, from the text's x and y.
+        const int x = column * kTwipsPerDot + kTwipsPerDot / 2 - kX;
+        const int y = row * kTwipsPerDot + kTwipsPerDot / 2 - kY;
+        leftmost = std::min(leftmost, x);
+        rightmost = std::max(rightmost, x);
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+        // The strips within the slack of the dot reach it.
+        bool reached = false;
+        for (int offset = -kSlack; offset <= kSlack && !reached; offset += 1) {
+          const int strip = (x + offset - profile.left) / printing::kInkStripWidth;
+          if (x + offset < profile.left || strip >= static_cast<int>(profile.strips.size())) {
+            continue;
+          }
+          const printing::TextInk& ink = profile.strips[static_cast<std::size_t>(strip)];
+          reached = !ink.empty() && ink.top - kSlack <= y && y <= ink.bottom + kSlack;
+        }
+        if (!reached) ++outside;
+      }
+    }
+    QCOMPARE(outside, 0);
+    QVERIFY2(qAbs(lowest - extent.top) <= kSlack,
+             qPrintable(u"%1 %2"_qs.arg(lowest).arg(extent.top)));
+    QVERIFY2(qAbs(highest - extent.bottom) <= kSlack,
+             qPrintable(u"%1 %2"_qs.arg(highest).arg(extent.bottom)));
+    QVERIFY2(qAbs(leftmost - profile.left) <= kSlack,
+             qPrintable(u"%1 %2"_qs.arg(leftmost).arg(profile.left)));
+    const int right =
+        profile.left + static_cast<int>(profile.strips.size()) * printing::kInkStripWidth;
+    QVERIFY2(qAbs(rightmost - right) <= kSlack, qPrintable(u"%1 %2"_qs.arg(rightmost).arg(right)));
+  }
+
   void measuresInTheCurrentFont() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -442,13 +675,13 @@ class QtPageDeviceTest : public QObject {
     QCOMPARE(device.textWidth(u""), 0);
     // The letters' reach grows with the size too; a tail reaches below the
     // line an alef stands on.
-    const printing::TextInk inkLarge = device.textInk(u"ژمارهى پـوَلهكان");
+    const printing::TextInk inkLarge = device.inkProfile(u"ژمارهى پـوَلهكان").extent();
     device.setFontSize(10);
-    const printing::TextInk inkSmall = device.textInk(u"ژمارهى پـوَلهكان");
+    const printing::TextInk inkSmall = device.inkProfile(u"ژمارهى پـوَلهكان").extent();
     QVERIFY(inkSmall.top >= 0 && inkSmall.height() > 100);
     QVERIFY(qAbs(inkLarge.height() - 2 * inkSmall.height()) <= inkSmall.height() / 10);
-    QVERIFY(device.textInk(u"ى").bottom > device.textInk(u"ا").bottom);
-    QCOMPARE(device.textInk(u""), printing::TextInk{});
+    QVERIFY(device.inkProfile(u"ى").extent().bottom > device.inkProfile(u"ا").extent().bottom);
+    QCOMPARE(device.inkProfile(u""), printing::InkProfile{});
     QVERIFY(device.endDocument().ok());
   }
 

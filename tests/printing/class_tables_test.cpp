@@ -149,33 +149,34 @@ TEST(ClassTablesTest, CellsShowSubjectAndTeacherMarkedLightRed) {
 TEST(ClassTablesTest, ALessonTooWideForOneLineStandsOnTwoWhereTheCellIsTallEnough) {
   PrintSnapshot snapshot = schoolWithPicks(1);
   const grid::GradeColumn first(0);
-  // Thirteen letters each: "subject / teacher" is cut even at 7 points.
-  const std::u16string subject = u"ابجدهوزحطىكلم";
-  const std::u16string teacher = u"نسعفصقرشتثخذض";
+  // Sixteen letters each: "subject / teacher" is cut on one line even at
+  // 5.5 points (35 x 39 of 1250 room).
+  const std::u16string subject = u"ابجدهوزحطىكلمنسع";
+  const std::u16string teacher = u"فصقرشتثخذضظغابجد";
   testing::setCell(snapshot, grid::CellIndex(0, 0, 0, first), subject, teacher);
   testing::setCell(snapshot, grid::CellIndex(0, 1, 0, first), subject, teacher, true);
   const RecordingPageDevice device = print(snapshot);
 
-  // The cell of 225 (830..1055) holds both lines at 6.25 points, their
-  // letters reaching from 13 to 125 below each top.
+  // The cell of 225 (830..1055) holds both lines at 5.5 points, their
+  // letters reaching from 11 to 110 below each top, 10 apart: 208 high.
   const std::vector<PageOperation> subjects = device.textsEqual(subject);
   const std::vector<PageOperation> teachers = device.textsEqual(teacher);
   ASSERT_EQ(subjects.size(), 1u);
   ASSERT_EQ(teachers.size(), 1u);
-  EXPECT_EQ(subjects[0].fontSize, 6.25);
-  EXPECT_EQ(subjects[0].x1, 10770 - 1475 - 13 * 44 / 2);
-  EXPECT_EQ(subjects[0].y1, 830 - 13);
-  EXPECT_EQ(teachers[0].y1, 830 - 13 + 125 - 13);
-  // The clash's light red marker of 200 is too low for two lines even at
-  // 5.75 points: one line, cut at 7.
+  EXPECT_EQ(subjects[0].fontSize, 5.5);
+  EXPECT_EQ(subjects[0].x1, 10770 - 1475 - 16 * 39 / 2);
+  EXPECT_EQ(subjects[0].y1, 830 + (225 - 208) / 2 - 11);
+  EXPECT_EQ(teachers[0].y1, subjects[0].y1 + 110 + 10 - 11);
+  // The clash's light red marker of 200 (840..1040) is too low for two lines
+  // 5 clear of its edges: one line, cut at 5.5 points, in its middle.
   std::vector<PageOperation> cut;
   for (const PageOperation& op : device.texts()) {
     if (op.text.ends_with(u"…")) cut.push_back(op);
   }
   ASSERT_EQ(cut.size(), 1u);
   EXPECT_TRUE(cut[0].text.starts_with(subject + u" / "));
-  EXPECT_EQ(cut[0].fontSize, 7);
-  EXPECT_EQ(cut[0].y1, 760 + 50 + 30);
+  EXPECT_EQ(cut[0].fontSize, 5.5);
+  EXPECT_EQ(cut[0].y1, 840 + (200 - 99) / 2 - 11);
 }
 
 TEST(ClassTablesTest, SecondarySchoolsTitleTheirUpperGrades) {

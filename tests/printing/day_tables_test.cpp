@@ -159,8 +159,10 @@ TEST(DayTablesTest, ClashesAndLessonsWithoutATeacherAreLightRed) {
 }
 
 // Thirteen letters each: "subject/teacher" is cut even at 7 points.
-constexpr std::u16string_view kLongSubject = u"ابجدهوزحطىكلم";
-constexpr std::u16string_view kLongTeacher = u"نسعفصقرشتثخذض";
+// Sixteen letters each: "subject/teacher" is cut on one line even at 5.5
+// points (33 x 39 of 1260 room).
+constexpr std::u16string_view kLongSubject = u"ابجدهوزحطىكلمنسع";
+constexpr std::u16string_view kLongTeacher = u"فصقرشتثخذضظغابجد";
 
 TEST(DayTablesTest, ALessonTooWideForOneLineStandsOnTwo) {
   PrintSnapshot snapshot = smallSchool();
@@ -173,21 +175,22 @@ TEST(DayTablesTest, ALessonTooWideForOneLineStandsOnTwo) {
   for (const PageOperation& op : device.texts()) EXPECT_FALSE(op.text.ends_with(u"…")) << op.y1;
 
   // Each line at the largest size at which the letters of both (2 x points
-  // to 20 x points below each top) stand in the cell: 6.5 points in the
-  // cell of 235 (830..1065), 6 in the light red marker of 220 (840..1060).
+  // to 20 x points below each top, 10 apart) stand 5 clear of the cell's top
+  // and bottom: 5.75 points in the cell of 235 (830..1065), the pair 216
+  // high; 5.5 in the light red marker of 220 (840..1060), 208 high.
   const std::vector<PageOperation> subjects = device.textsEqual(subject);
   const std::vector<PageOperation> teachers = device.textsEqual(teacher);
   ASSERT_EQ(subjects.size(), 2u);
   ASSERT_EQ(teachers.size(), 2u);
-  EXPECT_EQ(subjects[0].fontSize, 6.5);
-  EXPECT_EQ(subjects[0].x1, 10440 - 1365 - 13 * 46 / 2);
-  EXPECT_EQ(subjects[0].y1, 830 - 13);
+  EXPECT_EQ(subjects[0].fontSize, 5.75);
+  EXPECT_EQ(subjects[0].x1, 10440 - 1365 - 16 * 40 / 2);
+  EXPECT_EQ(subjects[0].y1, 830 + (235 - 216) / 2 - 12);
   EXPECT_EQ(teachers[0].x1, subjects[0].x1);
-  EXPECT_EQ(teachers[0].y1, 830 - 13 + 130 - 13);
-  EXPECT_EQ(teachers[1].fontSize, 6);
-  EXPECT_EQ(subjects[1].x1 + 13 * 42 / 2, 10570 - 1400 * 2);
-  EXPECT_EQ(subjects[1].y1, 840 + 2 - 12);
-  EXPECT_EQ(teachers[1].y1 + 120, 1060 - 2);
+  EXPECT_EQ(teachers[0].y1, subjects[0].y1 + 115 + 10 - 12);
+  EXPECT_EQ(teachers[1].fontSize, 5.5);
+  EXPECT_EQ(subjects[1].x1 + 16 * 39 / 2, 10570 - 1400 * 2);
+  EXPECT_EQ(subjects[1].y1, 840 + (220 - 208) / 2 - 11);
+  EXPECT_EQ(teachers[1].y1 + 110, 1060 - 6);
 }
 
 TEST(DayTablesTest, TitlesNameTheGradeAndTheSectionLetter) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,10 @@ TEST(FittedTextTest, ATextIsPlacedAtItsFittedWidthAndTheSizeComesBack) {
 }
 
 // A lesson in a cell 1000 wide (940 of room about its centre at 500) and
-// `height` high from y 1000. The recording device's letters reach from
-// 2 x points to 20 x points twips below a text's top.
+// `height` high from y 1000, drawn from 8.5 points with its top at y 1010. The recording device's
+// letters reach from 2 x points to 20 x points twips below a text's top, an
+// "l" from -4 x points, a "g" to 26 x points; a smaller text keeps 5 twips
+// from the cell's top and bottom, the two lines' letters 10 from each other.
 struct CellCase {
   std::u16string subject;
   std::u16string teacher;
@@ -83,7 +86,7 @@ TEST_P(CellTextTest, BreaksBetweenSubjectAndTeacherRatherThanCut) {
   const CellCase& c = GetParam();
   RecordingPageDevice device;
   device.setFontSize(8.5);
-  fittedCellTextCentred(device, 500, 1100, {c.subject, u"/", c.teacher},
+  fittedCellTextCentred(device, 500, 1010, {c.subject, u"/", c.teacher},
                         {0, 1000, 1000, 1000 + c.height}, 8.5);
   const std::vector<testing::PageOperation> texts = device.texts();
   ASSERT_EQ(texts.size(), c.drawn.size());
@@ -102,40 +105,137 @@ testing::PageOperation drawn(std::u16string text, int x, int y, double points) {
 
 constexpr std::u16string_view kSubject = u"ابجدهوزحطى";  // ten letters
 constexpr std::u16string_view kTeacher = u"كلمنسعفصقر";
+constexpr std::u16string_view kLongSubject = u"ابجدهوزحطىكلم";  // thirteen
+constexpr std::u16string_view kLongTeacher = u"نسعفصقرشتثخذض";
+
+std::u16string text(std::initializer_list<std::u16string_view> parts) {
+  std::u16string joined;
+  for (const std::u16string_view part : parts) joined += part;
+  return joined;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CellTextTest,
     ::testing::Values(
         // Short enough for one line at the size in force: 9 x 60 wide.
-        CellCase{u"ابجد", u"هوزح", 235, {drawn(u"ابجد/هوزح", 500 - 270, 1100, 8.5)}},
+        CellCase{u"ابجد", u"هوزح", 235, {drawn(u"ابجد/هوزح", 500 - 270, 1010, 8.5)}},
+        // A line whose tall letters (34 above its top) would reach above the
+        // cell moves down only as far as they need to stand 5 below its top.
+        CellCase{u"lابجد", u"هوزح", 235, {drawn(u"lابجد/هوزح", 500 - 300, 1000 + 5 + 34, 8.5)}},
         // One line that fits when shrunk (16 x 58 at 8.25) is not broken.
-        CellCase{u"ابجدهوز", u"حطىكلمنس", 235, {drawn(u"ابجدهوز/حطىكلمنس", 500 - 464, 1100, 8.25)}},
-        // 21 letters are cut at 7 points on one line; on two lines the letters
-        // of 6.5 points reach 2 x 117 high (13..130 below each top), which a
-        // cell of 235 holds: the pair stands in its middle, 46 wide a letter.
+        CellCase{u"ابجدهوز", u"حطىكلمنس", 235, {drawn(u"ابجدهوز/حطىكلمنس", 500 - 464, 1010, 8.25)}},
+        // 21 letters are cut at 7 points. One line of 6.25 points (44 a
+        // letter) has larger letters than two lines (5.75): it stands whole,
+        // its letters (13..125 below its top) in the middle of the cell.
         CellCase{std::u16string(kSubject),
                  std::u16string(kTeacher),
                  235,
-                 {drawn(std::u16string(kSubject), 500 - 230, 1000 - 13, 6.5),
-                  drawn(std::u16string(kTeacher), 500 - 230, 1000 - 13 + 130 - 13, 6.5)}},
-        // Not tall enough for two lines even at 5.75 points: the one line is cut.
-        CellCase{std::u16string(kSubject),
-                 std::u16string(kTeacher),
+                 {drawn(text({kSubject, u"/", kTeacher}), 500 - 462, 1000 + 61 - 13, 6.25)}},
+        // 27 letters stand whole on one line at no size down to 5.5 points;
+        // on two lines of 5.75 points (40 a letter) the teacher's letters
+        // (12..115 below its top) stand 10 below the subject's: 216 high,
+        // in the middle of the cell. At 6 points they would be 226 high.
+        CellCase{std::u16string(kLongSubject),
+                 std::u16string(kLongTeacher),
+                 235,
+                 {drawn(std::u16string(kLongSubject), 500 - 260, 1000 + 9 - 12, 5.75),
+                  drawn(std::u16string(kLongTeacher), 500 - 260, 1000 + 9 - 12 + 113, 5.75)}},
+        // The subject's tails at its left, the teacher's tall letters at its
+        // right: the teacher rises until its letters come 10 below the
+        // subject's tails (169 - 13) or its tall letters 10 below the
+        // subject's letters (130 + 26): 166 below the subject, where the
+        // whole reaches would need 169 + 10 + 26. At 6.5 points (46 a
+        // letter) the pair is 13..296 below the subject's top.
+        CellCase{u"ggggابجدهوزحط",
+                 u"كلمنسعفصقllll",
+                 300,
+                 {drawn(u"ggggابجدهوزحط", 500 - 299, 1000 + 8 - 13, 6.5),
+                  drawn(u"كلمنسعفصقllll", 500 - 299, 1000 + 8 - 13 + 166, 6.5)}},
+        // Tails above tall letters: the lines stand apart by both reaches
+        // (150 + 10 + 23 at 5.75 points), so they stand smaller.
+        CellCase{u"ggggابجدهوزحط",
+                 u"llllكلمنسعفصق",
+                 300,
+                 {drawn(u"ggggابجدهوزحط", 500 - 260, 1000 + 7 - 12, 5.75),
+                  drawn(u"llllكلمنسعفصق", 500 - 260, 1000 + 7 - 12 + 183, 5.75)}},
+        // Not tall enough for two lines even at 5.5 points (208 high, 190
+        // of room), too wide for one: one line cut there, 39 a letter, its
+        // letters (11..110) in the middle of the cell.
+        CellCase{std::u16string(kLongSubject),
+                 std::u16string(kLongTeacher),
                  200,
-                 {drawn(u"ابجدهوزحطى/كلمنسعف…", 500 - 931 / 2, 1100, 7)}},
-        // No teacher to break off: cut on one line.
-        CellCase{std::u16string(kSubject) + std::u16string(kTeacher) + u"ا",
+                 {drawn(text({kLongSubject, u"/", kLongTeacher.substr(0, 9), u"…"}), 500 - 468,
+                        1000 + 50 - 11, 5.5)}},
+        // No teacher to break off: one smaller line, 42 a letter at 6 points.
+        CellCase{text({kSubject, kTeacher, u"ا"}),
                  u"",
                  235,
-                 {drawn(u"ابجدهوزحطىكلمنسعفص…", 500 - 931 / 2, 1100, 7)}},
-        // A teacher too wide for the cell even on a line of its own at 5.75
-        // points (40 a letter) is cut there; the subject stands whole.
-        CellCase{std::u16string(kSubject),
-                 std::u16string(kTeacher) + std::u16string(kTeacher) + u"ابجده",
-                 235,
-                 {drawn(std::u16string(kSubject), 500 - 200, 1000 + 14 - 12, 5.75),
-                  drawn(std::u16string(kTeacher) + std::u16string(kTeacher) + u"اب…", 500 - 460,
-                        1000 + 14 - 12 + 115 - 12, 5.75)}}));
+                 {drawn(text({kSubject, kTeacher, u"ا/"}), 500 - 462, 1000 + 63 - 12, 6)}},
+        // A teacher too wide for the cell even on a line of its own at 5.5
+        // points (39 a letter) is cut there; the subject stands whole.
+        CellCase{
+            std::u16string(kSubject),
+            text({kTeacher, kTeacher, u"ابجده"}),
+            235,
+            {drawn(std::u16string(kSubject), 500 - 195, 1000 + 13 - 11, 5.5),
+             drawn(text({kTeacher, kTeacher, u"ابج…"}), 500 - 468, 1000 + 13 - 11 + 109, 5.5)}}));
+
+// Where the recording device's letters of a drawn text reach, one box per
+// letter.
+struct LetterInk {
+  int left, top, right, bottom;
+};
+
+std::vector<LetterInk> lettersOf(const testing::PageOperation& op) {
+  const int width = testing::fixedTextWidth(u"x", op.fontSize);
+  std::vector<LetterInk> letters;
+  for (std::size_t k = 0; k < op.text.size(); ++k) {
+    const printing::InkProfile ink = testing::fixedInkProfile(op.text.substr(k, 1), op.fontSize);
+    const int left = op.x1 + static_cast<int>(k) * width;
+    letters.push_back({left, op.y1 + ink.extent().top, left + width, op.y1 + ink.extent().bottom});
+  }
+  return letters;
+}
+
+// Subjects and teachers whose tails and tall letters stand in many places,
+// of different lengths, so that the lines' letters meet at different places.
+TEST(CellTextTest, TheLettersOfTwoLinesKeepClearOfEachOtherAndOfTheCellsEdges) {
+  const std::u16string_view subjects[] = {u"gابجدهوزحطىكgل", u"ابجgدهوزحطىكلمg", u"gggابجدهوزحطى"};
+  const std::u16string_view teachers[] = {u"lنسعفصقرشتثخl", u"نسlعفصقlرشت", u"كلمنسعفصlll"};
+  int pairs = 0;
+  for (const std::u16string_view subject : subjects) {
+    for (const std::u16string_view teacher : teachers) {
+      for (const int height : {290, 330, 400}) {
+        RecordingPageDevice device;
+        device.setFontSize(8.5);
+        fittedCellTextCentred(device, 500, 1010, {subject, u"/", teacher},
+                              {0, 1000, 1000, 1000 + height}, 8.5);
+        const std::vector<testing::PageOperation> texts = device.texts();
+        ASSERT_FALSE(texts.empty());
+        if (texts.size() < 2) continue;
+        ++pairs;
+        const std::vector<LetterInk> above = lettersOf(texts[0]);
+        const std::vector<LetterInk> below = lettersOf(texts[1]);
+        for (const std::vector<LetterInk>* line : {&above, &below}) {
+          for (const LetterInk& letter : *line) {
+            EXPECT_GE(letter.top, 1000 + 5);
+            EXPECT_LE(letter.bottom, 1000 + height - 5);
+            EXPECT_GE(letter.left, 30);
+            EXPECT_LE(letter.right, 1000 - 30);
+          }
+        }
+        for (const LetterInk& a : above) {
+          for (const LetterInk& b : below) {
+            // Letters less than 10 apart across stand at least 10 apart down.
+            if (b.left - a.right >= 10 || a.left - b.right >= 10) continue;
+            EXPECT_GE(b.top - a.bottom, 10) << height;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(pairs, 27);
+}
 
 }  // namespace
 }  // namespace kelvane::printing

@@ -154,11 +154,13 @@ inline printing::PrintSnapshot fiftyFourClassSchool() {
 }
 
 // The same school with other subject names and teachers' first names (eight
-// and twelve, in the order of kSubjects and kFirstNames), of the class group
+// and twelve, in the order of kSubjects and kFirstNames) and, when given,
+// fathers' names (six, in the order of kFatherNames), of the class group
 // given, every grade row of the group picked.
-inline printing::PrintSnapshot renamedSchool(int classGroup,
-                                             const std::u16string_view (&subjects)[8],
-                                             const std::u16string_view (&firstNames)[12]) {
+inline printing::PrintSnapshot renamedSchool(
+    int classGroup, const std::u16string_view (&subjects)[8],
+    const std::u16string_view (&firstNames)[12],
+    const std::u16string_view (&fatherNames)[6] = kFatherNames) {
   const auto rename = [&](std::u16string& text) {
     for (int j = 0; j < 8; ++j) {
       if (text == kSubjects[j]) {
@@ -166,12 +168,13 @@ inline printing::PrintSnapshot renamedSchool(int classGroup,
         return;
       }
     }
-    // A teacher: the other first name before the father's name.
+    // A teacher: the other first name, a blank and the other father's name.
     for (int k = 0; k < 12; ++k) {
-      const std::u16string first = std::u16string(kFirstNames[k]) + u" ";
-      if (text.starts_with(first)) {
-        text = std::u16string(firstNames[k]) + text.substr(first.size() - 1);
-        return;
+      for (int f = 0; f < 6; ++f) {
+        if (text == teacherName(0, 12 * f + k)) {
+          text = std::u16string(firstNames[k]) + u" " + std::u16string(fatherNames[f]);
+          return;
+        }
       }
     }
   };
@@ -216,6 +219,34 @@ inline printing::PrintSnapshot tenToThirteenLetterSchool() {
   printing::PrintSnapshot snapshot = renamedSchool(1, kSubjectNames, kFirstNameChoices);
   snapshot.mainWindow.heading = {longHeadingLine(), 16, true};
   return snapshot;
+}
+
+// The nine-grade school whose subjects and teachers have 10 to 13 letters
+// (as stored: ڵ as "لَ", ڕ as "رِ", ۆ as "وَ", ێ as "يَ", ک as "ك"), each with
+// letters that reach high or low: گ ك ڵ ڕ ۆ, the tails of ى ر ز و.
+inline printing::PrintSnapshot tallLetterSchool() {
+  static constexpr std::u16string_view kSubjectNames[] = {
+      u"زانستى گشتى",    u"كيمياى گشتى",   u"كوَمهلَايهتى",    u"ئهدهبى كوردى",
+      u"زمانى ئينگليزى", u"وهرزشى گرووپى", u"رِوَشنبيرى گشتى", u"جوگرافياى گشتى"};
+  // Six or seven letters; the fathers' names have four or five.
+  static constexpr std::u16string_view kFirstNameChoices[] = {
+      u"رِووناك",  u"گولَالَه", u"رِوَژگار",  u"گهلاويَژ", u"رِهنگين", u"كوَسرهت",
+      u"ههلَگورد", u"رِهزگار", u"گولَستان", u"كويَستان", u"رِيَبوار", u"گوَرانى"};
+  static constexpr std::u16string_view kFatherNameChoices[] = {u"كهريم", u"رِهسولَ", u"لهتيف",
+                                                               u"رِهحيم", u"كامل",  u"خالَيد"};
+  return renamedSchool(1, kSubjectNames, kFirstNameChoices, kFatherNameChoices);
+}
+
+// The school of 10- to 13-letter names with three subjects and two teachers'
+// first names of tallLetterSchool among them.
+inline printing::PrintSnapshot someTallLetterSchool() {
+  static constexpr std::u16string_view kSubjectNames[] = {
+      u"زمانى كوردى",  u"بيركارى گشتى", u"زانستى گشتى",    u"كيمياى گشتى",
+      u"زمانى عهرهبى", u"كوَمهلَايهتى",   u"وهرزشى جهستهيى", u"هونهرى موزيك"};
+  static constexpr std::u16string_view kFirstNameChoices[] = {
+      u"رِووناك", u"سهردار",  u"گولَالَه", u"نورهدين", u"عيزهدين", u"ئهفسانه",
+      u"شيرزاد", u"كامهران", u"ههلاله", u"نهريمان", u"سيروان",  u"ريبوار"};
+  return renamedSchool(1, kSubjectNames, kFirstNameChoices);
 }
 
 }  // namespace kelvane::testing
