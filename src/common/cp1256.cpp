@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/utf8.h"
+
 namespace kelvane::cp1256 {
 namespace {
 
@@ -41,9 +43,6 @@ constexpr std::array<ReverseEntry, 128> makeReverse() {
 }
 
 constexpr std::array<ReverseEntry, 128> kReverse = makeReverse();
-
-bool isHighSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
-bool isLowSurrogate(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
 
 // The code point starting at text[i] and the number of UTF-16 units it takes. A lone
 // surrogate stands for itself.

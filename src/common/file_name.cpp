@@ -8,9 +8,6 @@
 namespace kelvane {
 namespace {
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 // A character that belongs to the letter before it: a combining mark (the Arabic vowel signs
 // among them), a zero-width joiner or non-joiner, a variation selector.
 bool staysWithLetterBefore(char16_t unit) {

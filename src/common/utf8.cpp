@@ -7,6 +7,10 @@ constexpr char32_t kReplacement = 0xFFFD;
 // A byte b that is no part of valid UTF-8 stands as U+DC00 + b (always U+DC80..U+DCFF).
 constexpr char16_t kEscapedByte = 0xDC00;
 
+bool isEscapedByte(char16_t unit) {
+  return unit >= kEscapedByte + 0x80 && unit <= kEscapedByte + 0xFF;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -43,13 +47,12 @@ std::string encode(std::u16string_view text, bool keepBytes) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
       appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
-    } else if (keepBytes && unit >= kEscapedByte + 0x80 && unit <= kEscapedByte + 0xFF) {
+    } else if (keepBytes && isEscapedByte(unit)) {
       out.push_back(static_cast<char>(unit - kEscapedByte));
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+    } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
       appendUtf8(out, kReplacement);
     } else {
       appendUtf8(out, unit);
@@ -119,7 +122,7 @@ std::string toSystemBytes(std::u16string_view text) { return encode(text, true);
 std::u16string shownSystemBytes(std::string_view bytes) {
   std::u16string shown = fromSystemBytes(bytes);
   for (char16_t& unit : shown) {
-    if (unit >= kEscapedByte + 0x80 && unit <= kEscapedByte + 0xFF) {
+    if (isEscapedByte(unit)) {
       unit = static_cast<char16_t>(kReplacement);
     }
   }

@@ -10,6 +10,9 @@ namespace kelvane {
 std::string toUtf8(std::u16string_view text);
 std::u16string fromUtf8(std::string_view bytes);
 
+inline bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+inline bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 // The system's names (file names, command lines) are byte strings that need not be UTF-8. They
 // pass through text exactly: valid UTF-8 reads as its text, and each other byte b as the lone
 // low surrogate U+DC00 + b (U+DC80..U+DCFF), which no valid UTF-8 gives; toSystemBytes gives the

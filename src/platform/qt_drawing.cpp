@@ -1,6 +1,7 @@
 #include "platform/qt_drawing.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRectF>
@@ -33,6 +34,20 @@ QFont fontFittingBox(const QFont& font, const QString& text, const QSize& box, i
     fitted.setPointSizeF(fitted.pointSizeF() - kFittingStep);
   }
   return fitted;
+}
+
+void setFittedText(QLabel& label, const QFont& design, const QString& text) {
+  // Measuring and setting a font lays the label out again: only when the
+  // text, its design size or its room changed.
+  const QSize room = label.contentsRect().size();
+  const QString fittedFor = design.toString() + u'|' + QString::number(room.width()) + u'x' +
+                            QString::number(room.height());
+  if (label.text() == text && label.property("fittedFor").toString() == fittedFor) return;
+  const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+  const QFont fitted = fontFittingBox(design, text, room, flags);
+  if (label.font() != fitted) label.setFont(fitted);
+  label.setText(text);
+  label.setProperty("fittedFor", fittedFor);
 }
 
 std::optional<QImage::Format> pictureFormatFor(QPainter& painter) {

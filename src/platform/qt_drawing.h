@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+class QLabel;
 class QPainter;
 
 namespace kelvane {
@@ -32,6 +33,11 @@ QFont fontWithFallbacks(const QString& family, double points);
 // (Qt::AlignmentFlag and Qt::TextFlag) overflows the box, at the largest
 // size below it, in half points, at which it fits.
 QFont fontFittingBox(const QFont& font, const QString& text, const QSize& box, int flags);
+
+// The label shows the text in the design font or, where it would not fit
+// inside the label's frame so (on the lines it wraps to, when the label
+// wraps), in the largest smaller size that does.
+void setFittedText(QLabel& label, const QFont& design, const QString& text);
 
 // The pixel format of what the painter finally draws into, so that a picture
 // drawn ahead in it is copied pixel for pixel; nothing when the painter does

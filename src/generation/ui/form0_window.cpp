@@ -110,21 +110,6 @@ QString caption(std::u16string_view text) {
   return shown;
 }
 
-// The caption in the design font or, when it does not fit its label, in
-// the largest smaller size that does.
-void setFittedText(QLabel& label, const QFont& design, const QString& text) {
-  // Measuring and setting a font lays the label out again: only when the
-  // text, its design size or its box changed.
-  const QString fittedFor = design.toString() + u'|' + QString::number(label.width()) + u'x' +
-                            QString::number(label.height());
-  if (label.text() == text && label.property("fittedFor").toString() == fittedFor) return;
-  const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-  const QFont fitted = fontFittingBox(design, text, label.size(), flags);
-  if (label.font() != fitted) label.setFont(fitted);
-  label.setText(text);
-  label.setProperty("fittedFor", fittedFor);
-}
-
 void setPanelColor(QWidget& panel, grid::Color color) {
   QPalette palette = panel.palette();
   palette.setColor(QPalette::Window, toQColor(color));

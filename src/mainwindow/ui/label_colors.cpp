@@ -18,15 +18,6 @@ void setColors(QLabel& label, grid::Color back, grid::Color fore) {
   label.setPalette(palette);
 }
 
-void setFittedText(QLabel& label, const QString& text) {
-  const QFont design =
-      label.parentWidget() != nullptr ? label.parentWidget()->font() : label.font();
-  const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-  const QFont fitted = fontFittingBox(design, text, label.contentsRect().size(), flags);
-  if (label.font() != fitted) label.setFont(fitted);
-  if (label.text() != text) label.setText(text);
-}
-
 void setForeColor(QLabel& label, grid::Color fore) {
   QPalette palette = label.palette();
   palette.setColor(QPalette::WindowText, toQColor(fore));

@@ -16,9 +16,5 @@ namespace kelvane::mainwindow::ui {
 QLabel* plainLabel(const QString& objectName, QWidget* parent);
 void setColors(QLabel& label, grid::Color back, grid::Color fore);
 void setForeColor(QLabel& label, grid::Color fore);
-// The text in the font of the label's parent or, where it would not fit
-// inside the label's frame so (on the lines it wraps to, when the label
-// wraps), in the largest smaller size that does.
-void setFittedText(QLabel& label, const QString& text);
 
 }  // namespace kelvane::mainwindow::ui

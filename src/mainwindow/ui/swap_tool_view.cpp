@@ -8,6 +8,7 @@
 #include "mainwindow/swap_tool.h"
 #include "mainwindow/ui/chrome_label.h"
 #include "mainwindow/ui/label_colors.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -113,12 +114,12 @@ SwapPanelView::SwapPanelView(SwapTool& tool, ChromeLooks& looks, QWidget* parent
 
 void SwapPanelView::showPicks() {
   setVisible(m_tool.panelOpen());
-  setFittedText(*m_label6, fontTextToQString(m_tool.Label6()));
+  setFittedText(*m_label6, font(), fontTextToQString(m_tool.Label6()));
   const SwapPickCaptions& picks = m_tool.pickCaptions();
-  setFittedText(*m_li0[0], fontTextToQString(picks.firstName));
-  setFittedText(*m_li0[1], fontTextToQString(picks.secondPeriod));
-  setFittedText(*m_li0[2], fontTextToQString(picks.secondName));
-  setFittedText(*m_li0[3], fontTextToQString(picks.firstPeriod));
+  setFittedText(*m_li0[0], font(), fontTextToQString(picks.firstName));
+  setFittedText(*m_li0[1], font(), fontTextToQString(picks.secondPeriod));
+  setFittedText(*m_li0[2], font(), fontTextToQString(picks.secondName));
+  setFittedText(*m_li0[3], font(), fontTextToQString(picks.firstPeriod));
   setColors(*m_li0[2], m_tool.secondNameColor(), 0);
   m_command7->setEnabled(m_tool.Command7Enabled());
 }
@@ -129,10 +130,10 @@ void SwapPanelView::showStrip() {
   for (int k = 0; k < grid::kPeriodCount; ++k) {
     const SwapStripPeriod& period = m_tool.strip()[static_cast<std::size_t>(k)];
     QLabel& t2 = *m_t2[static_cast<std::size_t>(k)];
-    setFittedText(t2, fontTextToQString(period.lesson));
+    setFittedText(t2, font(), fontTextToQString(period.lesson));
     setColors(t2, period.lessonColor, 0);
     QLabel& t3 = *m_t3[static_cast<std::size_t>(k)];
-    setFittedText(t3, fontTextToQString(period.teacher));
+    setFittedText(t3, font(), fontTextToQString(period.teacher));
     setColors(t3, period.teacherColor, period.teacherColor == grid::ClashColor ? 0xFFFFFF : 0);
   }
 }
