@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "common/ui/click_filter.h"
 #include "options/ui/framed_button.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
@@ -154,6 +155,7 @@ void Form3::build() {
   m_label14->setCursor(Qt::PointingHandCursor);
   m_label14->setMouseTracking(true);
   m_label14->installEventFilter(this);
+  runOnClick(*m_label14, [this] { m_model.Label14_Click(); });
   stripLayout->addWidget(m_la0, 1, Qt::AlignCenter);
   stripLayout->addWidget(m_label14, 0);
   outer->addWidget(strip);
@@ -354,23 +356,9 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
         setCloseColor(kCloseHoverColor);
         break;
       case QEvent::WindowBlocked:
-        // A window opened over the dialog takes the release of a press.
-        m_closePressed = false;
-        [[fallthrough]];
       case QEvent::Leave:
         setCloseColor(kCloseRestColor);
         break;
-      case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) m_closePressed = true;
-        break;
-      case QEvent::MouseButtonRelease: {
-        // A click: pressed and released over the "X".
-        const auto* release = static_cast<QMouseEvent*>(event);
-        if (release->button() != Qt::LeftButton || !m_closePressed) break;
-        m_closePressed = false;
-        if (m_label14->rect().contains(release->position().toPoint())) m_model.Label14_Click();
-        return true;
-      }
       default:
         break;
     }

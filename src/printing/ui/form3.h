@@ -70,7 +70,6 @@ class Form3 : public QDialog {
   printing::Form3& m_model;
   QLabel* m_la0 = nullptr;
   QLabel* m_label14 = nullptr;
-  bool m_closePressed = false;  // the left button went down on the "X"
   QComboBox* m_combo1 = nullptr;
   QCheckBox* m_check1 = nullptr;
   QCheckBox* m_check2 = nullptr;

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,6 +25,7 @@
 
 #include "common/message_boxes.h"
 #include "common/twips.h"
+#include "common/ui/click_filter.h"
 #include "platform/qt_text.h"
 #include "register/register_form.h"
 #include "register/register_sorter.h"
@@ -200,7 +200,7 @@ QWidget* Form2::buildTitleBar() {
   layout->addWidget(m_label21, 1);
   m_label14 = plainLabel(QStringLiteral("X"), bar);
   m_label14->setObjectName(QStringLiteral("Label14"));
-  m_label14->installEventFilter(this);
+  runOnClick(*m_label14, [this] { close(); });
   layout->addWidget(m_label14);
   return bar;
 }
@@ -364,18 +364,6 @@ void Form2::closeEvent(QCloseEvent* event) {
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress) return filterKey(watched, static_cast<QKeyEvent*>(event));
-  if (watched == m_label14 &&
-      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
-    // Closes on a click: the left button pressed and released over the "X".
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && type == QEvent::MouseButtonPress) {
-      m_closePressed = true;
-    } else if (mouse->button() == Qt::LeftButton && m_closePressed) {
-      m_closePressed = false;
-      if (m_label14->rect().contains(mouse->position().toPoint())) close();
-    }
-    return true;
-  }
   if (type == QEvent::MouseButtonPress && watched == m_label21 && windowHandle()) {
     windowHandle()->startSystemMove();
     return true;

@@ -99,7 +99,6 @@ class Form2 : public QWidget {
 
   QLabel* m_label21 = nullptr;   // title, drags the window
   QLabel* m_label14 = nullptr;   // "X"
-  bool m_closePressed = false;   // the left button went down on the "X"
   QLabel* m_label112 = nullptr;  // stream tag of the selected row
   QLabel* m_p12 = nullptr;       // please wait
   std::array<QRadioButton*, 4> m_options{};
