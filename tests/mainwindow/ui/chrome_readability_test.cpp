@@ -86,9 +86,7 @@ class ChromeReadabilityTest : public QObject {
   void theSwapPanelsCloseLabelReadsAndOpensAtRest() {
     QTemporaryDir dir;
     Program program(toPath(dir.path()));
-    QVERIFY(program.load());
-    program.clock.advance(3001ms);
-    QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+    QVERIFY(program.loadShown());
     const ChromeLooks& looks = program.mainWindow.chrome();
     auto* opener = program.window.findChild<ChromeLabelView*>(QStringLiteral("Label10"));
     auto* close = program.window.findChild<ChromeLabelView*>(QStringLiteral("Label11"));
@@ -121,9 +119,7 @@ class ChromeReadabilityTest : public QObject {
   void everyCaptionReadsInEachOfItsColours() {
     QTemporaryDir dir;
     Program program(toPath(dir.path()));
-    QVERIFY(program.load());
-    program.clock.advance(3001ms);
-    QVERIFY(QTest::qWaitForWindowExposed(&program.window));
+    QVERIFY(program.loadShown());
     ChromeLooks& looks = program.mainWindow.chrome();
 
     std::vector<std::function<void()>> moves;

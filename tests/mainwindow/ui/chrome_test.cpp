@@ -71,9 +71,7 @@ class ChromeTest : public QObject {
   void init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<Program>(toPath(m_dir->path()));
-    QVERIFY(m_program->load());
-    m_program->clock.advance(3001ms);
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+    QVERIFY(m_program->loadShown());
   }
   void cleanup() {
     m_program.reset();

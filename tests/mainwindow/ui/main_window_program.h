@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QTest>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -79,6 +82,15 @@ struct Program {
   bool load() {
     mainWindow.layoutTimers().startDesignIntervals();
     return mainWindow.setup().Form_Load(1920 * 15, 1080 * 15);
+  }
+
+  // Loads, lets the start-up's three seconds pass and waits for the window
+  // to be shown, as a user first meets it.
+  bool loadShown() {
+    using namespace std::chrono_literals;
+    if (!load()) return false;
+    clock.advance(3001ms);
+    return QTest::qWaitForWindowExposed(&window);
   }
 
   // A label of the window's chrome, shown as the program shows it: the swap

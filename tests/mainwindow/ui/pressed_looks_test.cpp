@@ -21,7 +21,6 @@
 using namespace kelvane;
 using namespace kelvane::mainwindow;
 using namespace kelvane::mainwindow::ui;
-using namespace std::chrono_literals;
 using kelvane::mainwindow::ui::testing::Program;
 
 namespace {
@@ -49,9 +48,7 @@ class PressedLooksTest : public QObject {
   void init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<Program>(toPath(m_dir->path()));
-    QVERIFY(m_program->load());
-    m_program->clock.advance(3001ms);
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+    QVERIFY(m_program->loadShown());
     m_program->window.showRegisterCommand();
   }
   void cleanup() {

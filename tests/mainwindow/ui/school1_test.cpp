@@ -687,9 +687,7 @@ class School1Test : public QObject {
 
  private:
   void usableWindow() {
-    QVERIFY(m_program->load());
-    m_program->clock.advance(3001ms);
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+    QVERIFY(m_program->loadShown());
     QVERIFY(m_program->window.isEnabled());
   }
 
