@@ -6,6 +6,7 @@
 
 #include "app/kelvane_program.h"
 #include "common/clock.h"
+#include "common/file_size_limit.h"
 #include "platform/qt_display_probe.h"
 #include "platform/qt_file_dialog_port.h"
 #include "platform/qt_font_loader.h"
@@ -18,6 +19,7 @@
 #include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
+  kelvane::ignoreFileSizeLimitSignal();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelvane"));
   QApplication::setLayoutDirection(Qt::RightToLeft);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_size_limit.h"
 #include "common/scheduler.h"
 #include "common/utf8.h"
 #include "launcher/desktop_folder.h"
@@ -18,6 +19,7 @@
 #include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
+  kelvane::ignoreFileSizeLimitSignal();
   // Taken before QApplication removes the options it knows: the command line
   // is handed on as it was given, byte for byte, also a name that is no UTF-8.
   std::vector<std::u16string> arguments;

@@ -14,11 +14,12 @@ struct Error {
   int systemError = 0;
 };
 
-template <typename T>
+// The value, or the failure: an Error, or a type of the operation's own that says more of it.
+template <typename T, typename E = Error>
 class [[nodiscard]] Result {
  public:
   Result(T value) : m_state(std::move(value)) {}
-  Result(Error error) : m_state(std::move(error)) {}
+  Result(E error) : m_state(std::move(error)) {}
 
   explicit operator bool() const { return std::holds_alternative<T>(m_state); }
   bool ok() const { return std::holds_alternative<T>(m_state); }
@@ -26,10 +27,10 @@ class [[nodiscard]] Result {
   T& value() & { return std::get<T>(m_state); }
   const T& value() const& { return std::get<T>(m_state); }
   T&& value() && { return std::get<T>(std::move(m_state)); }
-  const Error& error() const { return std::get<Error>(m_state); }
+  const E& error() const { return std::get<E>(m_state); }
 
  private:
-  std::variant<T, Error> m_state;
+  std::variant<T, E> m_state;
 };
 
 // For operations that produce nothing but may fail.

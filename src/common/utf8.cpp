@@ -1,5 +1,7 @@
 #include "common/utf8.h"
 
+#include <algorithm>
+
 namespace kelvane {
 namespace {
 
@@ -118,6 +120,11 @@ std::u16string fromUtf8(std::string_view bytes) { return decode(bytes, false); }
 std::u16string fromSystemBytes(std::string_view bytes) { return decode(bytes, true); }
 
 std::string toSystemBytes(std::u16string_view text) { return encode(text, true); }
+
+bool isUtf8(std::string_view bytes) {
+  const std::u16string text = fromSystemBytes(bytes);
+  return std::none_of(text.begin(), text.end(), isEscapedByte);
+}
 
 std::u16string shownSystemBytes(std::string_view bytes) {
   std::u16string shown = fromSystemBytes(bytes);

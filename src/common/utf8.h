@@ -20,6 +20,10 @@ inline bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xD
 std::u16string fromSystemBytes(std::string_view bytes);
 std::string toSystemBytes(std::u16string_view text);
 
+// True when every byte is part of valid UTF-8 (the empty string too): the bytes read as text with
+// no byte kept as it is.
+bool isUtf8(std::string_view bytes);
+
 // A name as the user is shown it: valid UTF-8 as its letters, every other byte as one U+FFFD, so
 // that no byte is silently dropped.
 std::u16string shownSystemBytes(std::string_view bytes);

@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "common/utf8.h"
 
 namespace kelvane::launcher {
 
@@ -77,18 +80,18 @@ bool isElfProgram(const std::filesystem::path& program) {
   return type == kExecutable || type == kSharedObject;
 }
 
-// C0 controls (NUL, line ends, escape...), DEL, and the C1 controls as UTF-8 writes them
-// (C2 80..C2 9F). A byte of another code page's letter is none of these.
+bool isControlCharacter(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+
+// C0 controls (NUL, line ends, escape...) and DEL anywhere; C1 controls (U+0080..U+009F) in a
+// line that is UTF-8 as a whole. A line that is not (a folder named in an older code page) is
+// taken byte by byte: there a byte pair that looks like a C1 control written in UTF-8 is two
+// letters, such as code page 1256's "آگ" (C2 90).
 bool holdsControlCharacter(std::string_view line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(line[i]);
-    if (byte < 0x20 || byte == 0x7F) return true;
-    if (byte == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
-        static_cast<unsigned char>(line[i + 1]) <= 0x9F) {
-      return true;
-    }
-  }
-  return false;
+  if (isUtf8(line)) return std::ranges::any_of(fromUtf8(line), isControlCharacter);
+  return std::ranges::any_of(line, [](char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value < 0x20 || value == 0x7F;
+  });
 }
 
 // The pointer file's first line without its line end, when the file is a regular file and the

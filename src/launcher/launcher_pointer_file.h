@@ -32,8 +32,10 @@ std::optional<std::filesystem::path> startableProgram(const std::filesystem::pat
 
 // The program the pointer file names, checked as above. Nothing for a missing
 // or empty file, for anything but a regular file (a FIFO, a device, a link to
-// one), for a first line with a control character (a NUL among them) and for
-// any other first line.
+// one), for a first line with a control character (a NUL among them; a line
+// that is not UTF-8 as a whole, as a folder named in an older code page makes
+// it, is read byte by byte, where only C0 controls and DEL are control
+// characters) and for any other first line.
 std::optional<std::filesystem::path> readLauncherPointerFile(
     const std::filesystem::path& pointerFile);
 

@@ -6,21 +6,16 @@
 
 namespace kelvane::options {
 
+bool meansNoSpaceLeft(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
+
 FileMessage saveFailedMessage(const std::filesystem::path& path, const Error& cause) {
   std::u16string_view message = kSaveFailedMessage;
-  switch (cause.systemError) {
-    case ENOSPC:
-    case EDQUOT:
-      message = kNoSpaceSaveFailedMessage;
-      break;
-    case EFBIG:
-      message = kTooLargeSaveFailedMessage;
-      break;
-    case ENAMETOOLONG:
-      message = kRefusedNameMessage;
-      break;
-    default:
-      break;
+  if (meansNoSpaceLeft(cause.systemError)) {
+    message = kNoSpaceSaveFailedMessage;
+  } else if (cause.systemError == EFBIG) {
+    message = kTooLargeSaveFailedMessage;
+  } else if (cause.systemError == ENAMETOOLONG) {
+    message = kRefusedNameMessage;
   }
   return {std::u16string(message), pathText(path)};
 }

@@ -26,6 +26,10 @@ inline constexpr std::u16string_view kTooLargeSaveFailedMessage =
 inline constexpr std::u16string_view kRefusedNameMessage =
     u"تكايه ناوى فايلهكهت بگوَره يان شوينس فايلهكت بگوازهوه ";
 
+// True for the system's errors that say no space is left for a file: on the disk, or in the
+// user's share of it (ENOSPC, EDQUOT).
+bool meansNoSpaceLeft(int systemError);
+
 // What the user is told when the file at path could not be written: the save message, saying
 // why when the system's error names a cause the user can act on (no space left, a file too
 // large), or the refused name message for a name too long; with the file's path apart from it.

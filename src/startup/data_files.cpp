@@ -36,7 +36,8 @@ std::string emptyRegisterFileBytes() {
 Result<bool> fileExists(const std::filesystem::path& path) {
   std::error_code error;
   const bool exists = std::filesystem::exists(path, error);
-  if (error) return Error{"cannot look for " + path.string() + ": " + error.message()};
+  if (error)
+    return Error{"cannot look for " + path.string() + ": " + error.message(), error.value()};
   return exists;
 }
 
@@ -54,7 +55,7 @@ Status createPrivateFolders(const std::filesystem::path& folder) {
   for (const std::filesystem::path& part : folder) {
     partial /= part;
     if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
-    return Error{"cannot create " + partial.string() + ": " + std::strerror(errno)};
+    return Error{"cannot create " + partial.string() + ": " + std::strerror(errno), errno};
   }
   // A file where the folder should be also ends in EEXIST above.
   std::error_code error;
@@ -64,24 +65,26 @@ Status createPrivateFolders(const std::filesystem::path& folder) {
   return success();
 }
 
-Status CreateDefaultDataFiles(const Paths& paths) {
-  if (Status created = createPrivateFolders(dataFolder(paths)); !created) return created;
+DataFilesStatus CreateDefaultDataFiles(const Paths& paths) {
+  const std::filesystem::path folder = dataFolder(paths);
+  if (Status created = createPrivateFolders(folder); !created) {
+    return DataFileFailure{folder, created.error()};
+  }
   const std::string registerBytes = emptyRegisterFileBytes();
   // An empty grid's snapshot, as an arrangement run writes one.
   const Result<std::string> snapshotBytes = generation::gridSnapshotBytes(grid::TimetableGrid());
-  if (!snapshotBytes) return snapshotBytes.error();
+  if (!snapshotBytes) return DataFileFailure{folder, snapshotBytes.error()};
   for (int n = 0; n < kDataFileSetCount; ++n) {
-    if (Status written = writeWhenMissing(reg::registerFilePath(paths, n + 1), registerBytes);
-        !written) {
-      return written;
+    const std::filesystem::path registerFile = reg::registerFilePath(paths, n + 1);
+    if (Status written = writeWhenMissing(registerFile, registerBytes); !written) {
+      return DataFileFailure{registerFile, written.error()};
     }
-    if (Status written =
-            writeWhenMissing(generation::gridSnapshotPath(paths, n), snapshotBytes.value());
-        !written) {
-      return written;
+    const std::filesystem::path snapshotFile = generation::gridSnapshotPath(paths, n);
+    if (Status written = writeWhenMissing(snapshotFile, snapshotBytes.value()); !written) {
+      return DataFileFailure{snapshotFile, written.error()};
     }
   }
-  return success();
+  return Done{};
 }
 
 Status copyEmptyDocument(const Paths& paths) {

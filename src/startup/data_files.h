@@ -11,12 +11,20 @@ namespace kelvane::startup {
 
 inline constexpr int kDataFileSetCount = 5;
 
+// A data file that could not be written, or the Data folder when it could not
+// be made, and why.
+struct DataFileFailure {
+  std::filesystem::path path;
+  Error cause;
+};
+using DataFilesStatus = Result<Done, DataFileFailure>;
+
 // For n = 0..4, the RegisterFile ListData-<n+1>.HTA (an empty register) and
 // then the GridSnapshotFile DataBase-<n>.HTA (an empty grid), each written
 // whole and only when it does not exist; the Data folder is created when
 // missing. Files that exist are never touched. Stops at the first file that
 // cannot be written.
-[[nodiscard]] Status CreateDefaultDataFiles(const Paths& paths);
+[[nodiscard]] DataFilesStatus CreateDefaultDataFiles(const Paths& paths);
 
 // Copies the empty document that ships in the program's Data folder to the
 // scratch document when there is none yet, creating the scratch document's

@@ -19,6 +19,7 @@
 #include "common/text_value.h"
 #include "options/document_place.h"
 #include "options/document_reader.h"
+#include "options/save_failed_message.h"
 #include "startup/data_files.h"
 #include "startup/document_hand_over.h"
 
@@ -69,6 +70,16 @@ std::u16string displayMessageText() {
   return u"Display قهبارهى فوَنتى گشتى كوَمپيوتهرهكهت زياد كراوه, كهمى كهوه له ناو"
          u"\r\n\r\n"
          u" - Size <= Display <= Display <= Control Panel <= Start - بـرِوَ بوَ سهر   ";
+}
+
+FileMessage restartMessage(const std::optional<DataFileFailure>& failure) {
+  if (!failure || !options::meansNoSpaceLeft(failure->cause.systemError)) {
+    return {std::u16string(kRestartMessageText), {}};
+  }
+  FileMessage message = options::saveFailedMessage(failure->path, failure->cause);
+  message.text += u"\r\n";
+  message.text += kRestartMessageText;
+  return message;
 }
 
 StartUpSequence::StartUpSequence(const StartUpPorts& ports, options::DocumentPlace& documentPlace,
@@ -122,7 +133,7 @@ void StartUpSequence::addProgress(int twips) { setProgress(m_state.progress + tw
 
 void StartUpSequence::restartNotice() {
   if (m_ports.programControl.ending()) return;
-  m_ports.messageBoxes.UnicodeMessageBox(kRestartMessageText, message_style::kOk,
+  m_ports.messageBoxes.UnicodeMessageBox(restartMessage(m_dataFileFailure), message_style::kOk,
                                          kRestartMessageTitle);
   m_ports.programControl.endProgram(kExitFailure);
 }
@@ -200,7 +211,8 @@ void StartUpSequence::runTimer3() {
   progressStep();
 
   if (m_counter == kFirstTickCounter) {
-    if (!CreateDefaultDataFiles(m_ports.paths)) {
+    if (DataFilesStatus created = CreateDefaultDataFiles(m_ports.paths); !created) {
+      m_dataFileFailure = created.error();
       failStartUp();
       return;
     }

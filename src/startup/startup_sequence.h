@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "common/fwd.h"
+#include "common/message_boxes.h"
 #include "common/observer.h"
 #include "options/fwd.h"
+#include "startup/data_files.h"
 
 namespace kelvane::startup {
 
@@ -164,6 +166,8 @@ class StartUpSequence final : public RestartNotice {
   StartUpHooks& m_hooks;
   // A handed-over name that named no document, told on Timer3's first tick.
   std::optional<std::filesystem::path> m_refusedDocument;
+  // Why the data files could not be written, when that ended the start-up.
+  std::optional<DataFileFailure> m_dataFileFailure;
 
   StartUpWindowState m_state;
   Signal<StartUpWindowChange> m_changed;
@@ -180,5 +184,10 @@ inline constexpr std::u16string_view kDisplayMessageTitle = u"هـهلَـه";
 inline constexpr std::u16string_view kRestartMessageText =
     u"ئيَستا كوَمپيوتهرهكهت ريَستارت كهوه پاشان بهرنامهكه بهكار بيَنه";
 inline constexpr std::u16string_view kRestartMessageTitle = u"Restart";
+
+// The restart notice after the failure pages. When the data files could not be written because
+// no space is left (on the disk, or in the user's share of it), it first says so as a failed save
+// does, and names the file; otherwise it is the restart text alone.
+FileMessage restartMessage(const std::optional<DataFileFailure>& failure);
 
 }  // namespace kelvane::startup

@@ -51,18 +51,22 @@ TEST(SystemBytes, AnyByteStringComesBackExactlyAndUtf8ReadsAsItsText) {
   struct Case {
     std::string bytes;
     std::u16string text;
+    bool utf8;  // as a whole
   };
   const std::vector<Case> cases = {
-      {"/srv/\xD8\xAE.KUQ", u"/srv/\u062E.KUQ"},  // UTF-8: as fromUtf8 reads it
-      {"/srv/\xCE\xD4\xCA\xE5.KUQ", u"/srv/\xDCCE\xDCD4\xDCCA\xDCE5.KUQ"},
-      {"\xE5\x81/", u"\xDCE5\xDC81/"},          // a sequence cut short: each byte on its own
-      {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},  // an encoded surrogate
-      {"\xF0\x9F\x98\x80\xFF", u"\U0001F600\xDCFF"},
-      {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+      {"/srv/\xD8\xAE.KUQ", u"/srv/\u062E.KUQ", true},  // UTF-8: as fromUtf8 reads it
+      {"/srv/\xCE\xD4\xCA\xE5.KUQ", u"/srv/\xDCCE\xDCD4\xDCCA\xDCE5.KUQ", false},
+      {"\xE5\x81/", u"\xDCE5\xDC81/", false},          // a sequence cut short: each byte on its own
+      {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80", false},  // an encoded surrogate
+      {"\xF0\x9F\x98\x80\xFF", u"\U0001F600\xDCFF", false},
+      {"\xC2\x90\xC7", u"\u0090\xDCC7", false},  // code page 1256 letters, the first two UTF-8
+      {std::string("a\0b", 3), std::u16string(u"a\0b", 3), true},
+      {"", u"", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fromSystemBytes(c.bytes), c.text) << c.bytes;
     EXPECT_EQ(toSystemBytes(c.text), c.bytes) << c.bytes;
+    EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.bytes;
   }
   std::string everyByte;
   for (int b = 1; b < 256; ++b) everyByte.push_back(static_cast<char>(b));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp1256.h"
 #include "common/text_files.h"
 #include "common/utf8.h"
 #include "fakes/bytes_read.h"
@@ -163,8 +164,13 @@ struct PointerCase {
   const char* name;
   PointerKind kind;
   std::string content;
-  bool starts;  // the main program, and nothing else
+  bool starts;                        // the main program, and nothing else
+  std::string started = "{program}";  // the main program it starts
 };
+
+// A folder named in code page 1256, "آگا": C2 90 C7, of which C2 90 alone would be UTF-8 for the
+// C1 control U+0090.
+const std::string kOlderCodePageFolder = cp1256::encode(u"آگا").value();
 
 class LauncherPointerFileTest : public ::testing::TestWithParam<PointerCase> {
  protected:
@@ -196,6 +202,12 @@ void writeStrangers(const LauncherFixture& f) {
   // Programs called Kelvane in folders whose names hold a control character.
   executable(folder / "escape\x1b" / "Kelvane", elfProgramBytes());
   executable(folder / "next-line\xc2\x85" / "Kelvane", elfProgramBytes());
+  executable(folder / "\xc2\x90" / "Kelvane", elfProgramBytes());
+  executable(folder / (kOlderCodePageFolder + "\x1b") / "Kelvane", elfProgramBytes());
+  executable(folder / (kOlderCodePageFolder + "\x7f") / "Kelvane", elfProgramBytes());
+  // Real programs in folders named in other ways.
+  executable(folder / kOlderCodePageFolder / "Kelvane", elfProgramBytes());
+  executable(folder / "ئاگا" / "Kelvane", elfProgramBytes());
   for (const auto& [link, target] :
        {std::pair{"shell", fs::path("/bin/sh")}, std::pair{"other", folder / "Kelvane-other"},
         std::pair{"link", f.mainProgram}}) {
@@ -208,12 +220,15 @@ TEST_P(LauncherPointerFileTest, StartsOnlyTheBuiltProgram) {
   const PointerCase& c = GetParam();
   writeStrangers(f);
   fs::remove(f.pointerFile);
+  const auto expanded = [&](const std::string& text) {
+    return expand(expand(text, "{program}", f.mainProgram.string()), "{folder}",
+                  f.launcherFolder.string());
+  };
   switch (c.kind) {
     case PointerKind::None:
       break;
     case PointerKind::File:
-      writeFile(f.pointerFile, expand(expand(c.content, "{program}", f.mainProgram.string()),
-                                      "{folder}", f.launcherFolder.string()));
+      writeFile(f.pointerFile, expanded(c.content));
       break;
     case PointerKind::Fifo:
       ASSERT_EQ(::mkfifo(f.pointerFile.c_str(), 0644), 0);
@@ -228,7 +243,7 @@ TEST_P(LauncherPointerFileTest, StartsOnlyTheBuiltProgram) {
   if (c.starts) {
     ASSERT_EQ(f.processes.starts.size(), 1u);
     // The very file that was checked, with no link left on the way.
-    EXPECT_EQ(f.processes.starts[0].program, fs::canonical(f.mainProgram));
+    EXPECT_EQ(f.processes.starts[0].program, fs::canonical(expanded(c.started)));
   } else {
     EXPECT_TRUE(f.processes.starts.empty()) << f.processes.starts[0].program;
   }
@@ -262,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"SystemShellBeforeANul", K::File, "/bin/sh\0/Kelvane\n"s, false},
         PointerCase{"ControlCharacter", K::File, "{folder}/escape\x1b/Kelvane\n", false},
         PointerCase{"NextLineCharacter", K::File, "{folder}/next-line\xc2\x85/Kelvane\n", false},
+        PointerCase{"C1ControlInAUtf8Line", K::File, "{folder}/\xc2\x90/Kelvane\n", false},
+        PointerCase{"OlderCodePageFolder", K::File,
+                    "{folder}/" + kOlderCodePageFolder + "/Kelvane\n", true,
+                    "{folder}/" + kOlderCodePageFolder + "/Kelvane"},
+        PointerCase{"ControlCharacterInAnOlderCodePageLine", K::File,
+                    "{folder}/" + kOlderCodePageFolder + "\x1b/Kelvane\n", false},
+        PointerCase{"DeleteInAnOlderCodePageLine", K::File,
+                    "{folder}/" + kOlderCodePageFolder + "\x7f/Kelvane\n", false},
+        PointerCase{"KurdishFolder", K::File, "{folder}/ئاگا/Kelvane\n", true,
+                    "{folder}/ئاگا/Kelvane"},
         PointerCase{"LinkToTheSystemShell", K::File, "{folder}/shell/Kelvane\n", false},
         PointerCase{"LinkToAnotherProgram", K::File, "{folder}/other/Kelvane\n", false},
         PointerCase{"Fifo", K::Fifo, "", false},

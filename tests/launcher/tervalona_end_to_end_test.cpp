@@ -3,22 +3,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The built launcher, run as the user runs it: it hands a document to the
 // built Kelvane, which opens that document. Kelvane keeps running afterwards;
-// the test ends it by the process id its single-copy lock names.
+// the test ends it by the process id its single-copy lock names. Both built
+// programs are also run under a file size limit.
 class TervalonaEndToEndTest : public QObject {
   Q_OBJECT
 
@@ -77,7 +80,43 @@ class TervalonaEndToEndTest : public QObject {
     QVERIFY(kelvaneProcess() > 0);
   }
 
+  // Under a file size limit (ulimit -f) a write past it fails instead of
+  // ending the program. Kelvane, started on its own with no scratch document,
+  // copies the empty document into it at once, past the limit, and then ends
+  // normally as a second copy (the test holds the single-copy lock).
+  void kelvaneOutlivesAWritePastTheFileSizeLimit() {
+    QLockFile runningCopy(lockFile());
+    QVERIFY(runningCopy.tryLock(0));
+    const QString scratch = qEnvironmentVariable("XDG_DATA_HOME") + u"/Kelvane/~DF1C.tmp"_qs;
+    QFile::remove(scratch);
+    QVERIFY(QFileInfo(QStringLiteral(KELVANE_EMPTY_DOCUMENT)).size() > kFileSizeLimit);
+
+    const int status = runProgram(KELVANE, {}, kFileSizeLimit);
+
+    QVERIFY2(WIFEXITED(status), qPrintable(u"ended by signal %1"_qs.arg(WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(!QFileInfo::exists(scratch));
+  }
+
+  // The launcher under a file size limit on its first run: its settings and
+  // its shortcut cannot be written, and it still ends normally after its wait.
+  void tervalonaOutlivesWritesPastTheFileSizeLimit() {
+    QLockFile runningCopy(lockFile());  // the Kelvane it starts ends at once
+    QVERIFY(runningCopy.tryLock(0));
+    QFile::remove(home() + u"/Desktop/Tervalona.desktop"_qs);
+    QSettings(QSettings::IniFormat, QSettings::UserScope, u"Movra"_qs).clear();
+
+    const int status = runProgram(TERVALONA, {"/srv/school.KUQ"}, kFileSizeLimit);
+
+    QVERIFY2(WIFEXITED(status), qPrintable(u"ended by signal %1"_qs.arg(WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(!QFileInfo::exists(home() + u"/Desktop/Tervalona.desktop"_qs));
+  }
+
  private:
+  // Less than the empty document, the launcher's shortcut and its settings.
+  static constexpr qint64 kFileSizeLimit = 96;
+
   static QString home() { return qEnvironmentVariable("HOME"); }
 
   static QString movraSetting(const QString& key) {
@@ -96,6 +135,15 @@ class TervalonaEndToEndTest : public QObject {
   // nothing outside the test's own folders: no desktop session to mark the shortcut trusted
   // in, no display. True when it ended normally with exit code 0.
   static bool runLauncher(const std::string& document) {
+    const int status = runProgram(TERVALONA, {document});
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  // Runs a built program with the arguments, as the user's session would start it but for the
+  // test's own folders, no search path and no display, optionally under a file size limit, and
+  // gives its wait status. The signals start as in a new session: none is ignored.
+  static int runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                        std::optional<qint64> fileSizeLimit = std::nullopt) {
     const std::string path = "PATH=" + QFile::encodeName(home()).toStdString() + "/no-programs";
     std::vector<std::string> variables{path};
     for (char** variable = environ; *variable; ++variable) {
@@ -108,16 +156,26 @@ class TervalonaEndToEndTest : public QObject {
     std::vector<char*> environment;
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
-    std::string program = TERVALONA;
-    std::string argument = document;
-    char* arguments[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()) !=
-        0) {
-      return false;
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::signal(SIGXFSZ, SIG_DFL);
+      if (fileSizeLimit) {
+        const struct rlimit limit = {static_cast<rlim_t>(*fileSizeLimit),
+                                     static_cast<rlim_t>(*fileSizeLimit)};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+      }
+      ::execve(argv[0], argv.data(), environment.data());
+      ::_exit(127);
     }
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    int status = -1;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+    return status;
   }
 
   static QString lockFile() {

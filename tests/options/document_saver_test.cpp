@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cerrno>
 #include <csignal>
@@ -12,8 +13,10 @@
 #include <vector>
 
 #include "common/cp1256.h"
+#include "common/file_size_limit.h"
 #include "common/text_files.h"
 #include "document_fixture.h"
+#include "fakes/child_process.h"
 #include "options/save_failed_message.h"
 
 namespace kelvane::options {
@@ -219,28 +222,31 @@ TEST_F(DocumentSaverTest, ADocumentThroughASymbolicLinkIsSavedIntoTheLinksTarget
   EXPECT_TRUE(m_state.messagePort.shown.empty());
 }
 
-// The disk fills up half way through: the file keeps its old bytes and no
-// temporary file stays behind.
-TEST_F(DocumentSaverTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
+// A save past the system's file size limit (ulimit -f), in a process of its own that starts as
+// the programs do: the write fails instead of ending the process, the message says the file is
+// too large and names it, and the file keeps its old bytes with no temporary file left.
+TEST_F(DocumentSaverTest, ASavePastTheFileSizeLimitSaysSoAndLeavesThePreviousFileWhole) {
   const std::string previous = "previous document\r\n";
   writeBytes(documentPath(), previous);
   m_state.place.setCurrentDocumentPath(documentPath());
 
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit oldLimit{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-  rlimit small = oldLimit;
-  small.rlim_cur = 1024;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const Status status = m_saver.writeDocument();
-  ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-  std::signal(SIGXFSZ, oldHandler);
+  const int status = kelvane::testing::runInChild([&] {
+    std::signal(SIGXFSZ, SIG_DFL);  // as a new process has it
+    ignoreFileSizeLimitSignal();
+    rlimit small{};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 1024;
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 2;
+    EXPECT_FALSE(m_saver.writeDocument());
+    EXPECT_EQ(m_writes, 1);
+    expectSaveFailedMessages(1, documentPath(), kTooLargeReason);
+    return HasFailure() ? 1 : 0;
+  });
 
-  EXPECT_FALSE(status);
-  EXPECT_EQ(m_writes, 1);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(fileBytes(documentPath()), previous);
   EXPECT_EQ(folderEntries(m_folder.path()), std::vector<std::filesystem::path>{"school.KUQ"});
-  expectSaveFailedMessages(1, documentPath(), kTooLargeReason);
 }
 
 // The message says why when the system said so, and names the file; a name too long for the

@@ -20,6 +20,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/file_size_limit.h"
 #include "fakes/child_process.h"
 #include "fakes/recording_page_device.h"
 #include "platform/qt_page_device.h"
@@ -742,8 +743,9 @@ class QtPageDeviceTest : public QObject {
     }
   }
 
-  // A file size limit in a child process, which then prints a school: the
-  // writes past the limit fail, and so must the document, saying why.
+  // A file size limit in a child process that starts as the programs do,
+  // which then prints a school: the writes past the limit fail, and so must
+  // the document, saying why.
   void aPdfCutShortIsReportedAndLeavesNoFile_data() {
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<bool>("existing");
@@ -763,7 +765,8 @@ class QtPageDeviceTest : public QObject {
     const printing::PrintSnapshot school = testing::fiftyFourClassSchool();
 
     const int status = testing::runInChild([&] {
-      ::signal(SIGXFSZ, SIG_IGN);
+      ::signal(SIGXFSZ, SIG_DFL);  // as a new process has it
+      ignoreFileSizeLimitSignal();
       const struct rlimit fileSize = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
       if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
       return printedOrWhyNot(printToPdf(school, printing::PrintJobKind::DayTables, file));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,14 +69,31 @@ TEST_F(DataFilesTest, CreatesTheDataFolderAndLeavesExistingFilesAlone) {
   EXPECT_EQ(bytesOf(dataFile("ListData-5.HTA")), kEmptyRegisterFile);
 }
 
-TEST_F(DataFilesTest, FailsWhenTheDataFolderCannotBeMade) {
+TEST_F(DataFilesTest, FailsWhenTheDataFolderCannotBeMadeAndSaysWhereAndWhy) {
   // Root may write anywhere, but not below a regular file.
   std::ofstream(userData()) << "not a folder";
 
-  const Status created = CreateDefaultDataFiles(m_paths);
+  const DataFilesStatus created = CreateDefaultDataFiles(m_paths);
 
-  EXPECT_FALSE(created.ok());
+  ASSERT_FALSE(created.ok());
+  EXPECT_EQ(created.error().path, userData() / "Data");
+  EXPECT_EQ(created.error().cause.systemError, ENOTDIR);
   EXPECT_EQ(bytesOf(userData()), "not a folder");
+}
+
+// The first file that cannot be written is the one named: here a link into a folder that is not
+// there.
+TEST_F(DataFilesTest, FailsAtTheFirstFileThatCannotBeWrittenAndNamesIt) {
+  fs::create_directories(userData() / "Data");
+  fs::create_symlink("../gone/DataBase-2.HTA", dataFile("DataBase-2.HTA"));
+
+  const DataFilesStatus created = CreateDefaultDataFiles(m_paths);
+
+  ASSERT_FALSE(created.ok());
+  EXPECT_EQ(created.error().path, dataFile("DataBase-2.HTA"));
+  EXPECT_EQ(created.error().cause.systemError, ENOENT);
+  EXPECT_EQ(bytesOf(dataFile("ListData-3.HTA")), kEmptyRegisterFile);
+  EXPECT_FALSE(fs::exists(dataFile("ListData-4.HTA")));
 }
 
 class EmptyDocumentTest : public DataFilesTest {

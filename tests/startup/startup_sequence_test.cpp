@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "common/scheduler.h"
 #include "common/utf8.h"
 #include "common/virtual_clock.h"
+#include "fakes/child_process.h"
 #include "fakes/fake_message_port.h"
 #include "fakes/fake_paths.h"
 #include "fakes/fake_program_control.h"
@@ -31,6 +35,16 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 constexpr auto kGenerous = std::chrono::seconds(60);
+
+// What a failed save says after "the file cannot be saved" when no space is left.
+constexpr std::u16string_view kNoSpaceReason = u"شويَني بةتالَ لةسةر ديسكةكة نةماوة";
+
+// The restart notice when no space was left for the file.
+FileMessage noSpaceRestartNotice(const fs::path& file) {
+  return {u"مةلةفةكة خةزن ناكريت " + std::u16string(kNoSpaceReason) + u"\r\n" +
+              std::u16string(kRestartMessageText),
+          options::pathText(file)};
+}
 
 class StartUpSequenceTest : public ::testing::Test, protected StartUpHooks {
  protected:
@@ -260,6 +274,61 @@ TEST_F(StartUpSequenceTest, AnUnwritableDataFileShowsTheFailurePagesAndEnds) {
   EXPECT_EQ(m_messagePort.shown.front().style, message_style::kOk);
   EXPECT_EQ(m_programControl.endCount, 1);
   EXPECT_FALSE(anyForm6TimerRunning());
+}
+
+// A full disk under the user's data folder: the same pages, and the restart notice says that no
+// space is left, as a failed save does, and names the data file. The disk is a small file system
+// that only a child process sees.
+TEST_F(StartUpSequenceTest, AFullDiskIsToldInTheRestartNotice) {
+  const fs::path full = m_paths.userDataFolder();
+  fs::create_directories(full);
+  m_pressForm9 = true;
+  const int status = testing::runWithPrivateMounts(
+      [&] { return testing::mountSmallFileSystem(full, 64 * 1024); },
+      [&] {
+        std::ofstream(full / "filler", std::ios::binary) << std::string(128 * 1024, 'x');
+        m_sequence.start();
+        runUntilIdle();
+        EXPECT_THAT(m_events, ElementsAre("Form6 shown @0", "failure pages @2575"));
+        const FileMessage told = noSpaceRestartNotice(full / "Data" / "ListData-1.HTA");
+        EXPECT_EQ(m_messagePort.shown.size(), 1u);
+        for (const MessageBoxRequest& box : m_messagePort.shown) {
+          EXPECT_EQ(box.text, told.text);
+          EXPECT_EQ(box.path, told.path);
+          EXPECT_EQ(box.title, u"Restart");
+          EXPECT_EQ(box.style, message_style::kOk);
+        }
+        EXPECT_EQ(m_programControl.endCount, 1);
+        return HasFailure() ? 1 : 0;
+      });
+  if (WIFEXITED(status) && WEXITSTATUS(status) == testing::kNoPrivateMounts) {
+    GTEST_SKIP() << "no mounts of its own";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// No space left, on the disk or in the user's share, is said with the data file's path; any
+// other failure leaves the restart text alone.
+TEST(RestartMessageTest, SaysWhenNoSpaceIsLeftAndWhere) {
+  const fs::path file = "/home/ڕێبوار/.local/share/Kelvane/Data/ListData-1.HTA";
+  const FileMessage plain{std::u16string(kRestartMessageText), {}};
+  const FileMessage noSpace = noSpaceRestartNotice(file);
+  const struct {
+    std::optional<DataFileFailure> failure;
+    FileMessage message;
+  } cases[] = {
+      {DataFileFailure{file, Error{"full", ENOSPC}}, noSpace},
+      {DataFileFailure{file, Error{"over quota", EDQUOT}}, noSpace},
+      {DataFileFailure{file, Error{"refused", EACCES}}, plain},
+      {DataFileFailure{file, Error{"too large", EFBIG}}, plain},
+      {DataFileFailure{file, Error{"not a folder", 0}}, plain},
+      {std::nullopt, plain},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(restartMessage(c.failure), c.message)
+        << (c.failure ? c.failure->cause.message : "no failure");
+  }
 }
 
 TEST_F(StartUpSequenceTest, ClosedFailurePagesStillEndTheProgram) {
