@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/letters.h"
 #include "printing/page_device.h"
 
 namespace kelvane::printing {
@@ -54,9 +55,76 @@ std::optional<double> largestFittingSize(double ceiling, double floor, double es
   return size;
 }
 
+// Texts of up to this many characters are measured whole.
+constexpr std::size_t kFirstMeasuredLength = 256;
+
+// The part of a text that fitting it needs measured: all of it, or, for a
+// text that stands much wider than its room even at `scale` times the size
+// in force (the smallest size it may be drawn at), a beginning of twice,
+// four times ... kFirstMeasuredLength characters that already does. Widths
+// grow with the text and about in step with the size, so no more of such a
+// text can fit, and a text of any length is measured no further than about
+// twice what fits.
+std::u16string_view measuredPart(PageDevice& device, std::u16string_view text, int room,
+                                 double scale) {
+  for (std::size_t length = kFirstMeasuredLength; length < text.size(); length *= 2) {
+    const std::u16string_view beginning = text.substr(0, wholeLettersLength(text, length));
+    if (device.textWidth(beginning) * scale > 2.0 * std::max(room, 0)) return beginning;
+  }
+  return text;
+}
+
+// The text as far as it fits the room with an ellipsis after it, at the
+// device's size: its longest beginning of fewer than `end` characters that
+// does, cut between whole letters and without blanks before the ellipsis;
+// empty when not even the ellipsis fits. Widths grow with the beginning, so
+// halving the lengths finds it; as a letter that ends a beginning can stand
+// wider than it does joined to the next, a few longer ones are tried too.
+FittedText cutToFit(PageDevice& device, std::u16string_view text, std::size_t end, int room,
+                    double size) {
+  constexpr std::size_t kLookAhead = 6;
+  const auto kept = [&](std::size_t length) {
+    length = wholeLettersLength(text, length);
+    while (length > 0 && text[length - 1] == u' ') --length;
+    return text.substr(0, length);
+  };
+  const auto widthWithEllipsis = [&](std::size_t length) {
+    return device.textWidth(std::u16string(kept(length)) + std::u16string(kEllipsis));
+  };
+  int width = widthWithEllipsis(0);
+  if (width > room) return {std::u16string(), size, 0};
+  // kept(longest) fits; from tooLong on none does.
+  std::size_t longest = 0;
+  std::size_t tooLong = end;
+  while (longest + 1 < tooLong) {
+    const std::size_t middle = longest + (tooLong - longest) / 2;
+    const int at = widthWithEllipsis(middle);
+    if (at <= room) {
+      longest = middle;
+      width = at;
+    } else {
+      tooLong = middle;
+    }
+  }
+  for (std::size_t length = longest + 1; length < end && length <= longest + kLookAhead; ++length) {
+    const int at = widthWithEllipsis(length);
+    if (at <= room && kept(length).size() > kept(longest).size()) {
+      longest = length;
+      width = at;
+    }
+  }
+  return {std::u16string(kept(longest)) + std::u16string(kEllipsis), size, width};
+}
+
 // fitText with `floor` for its smallest size.
 FittedText fitTextDownTo(PageDevice& device, std::u16string_view text, int room, double points,
                          double floor) {
+  const double cutSize = std::min(points, floor);
+  const std::u16string_view measured = measuredPart(device, text, room, cutSize / points);
+  if (measured.size() < text.size()) {
+    device.setFontSize(cutSize);
+    return cutToFit(device, text, measured.size(), room, cutSize);
+  }
   int width = device.textWidth(text);
   if (width <= room) return {std::u16string(text), points, width};
   int fittedWidth = 0;
@@ -76,17 +144,8 @@ FittedText fitTextDownTo(PageDevice& device, std::u16string_view text, int room,
     return {std::u16string(text), *size, fittedWidth};
   }
   // Too wide even at the smallest size: keep what fits before an ellipsis.
-  const double cutSize = std::min(points, floor);
   device.setFontSize(cutSize);
-  std::u16string_view kept = text;
-  while (!kept.empty()) {
-    kept.remove_suffix(1);
-    while (!kept.empty() && kept.back() == u' ') kept.remove_suffix(1);
-    std::u16string cut = std::u16string(kept) + std::u16string(kEllipsis);
-    width = device.textWidth(cut);
-    if (width <= room) return {std::move(cut), cutSize, width};
-  }
-  return {std::u16string(), cutSize, 0};
+  return cutToFit(device, text, text.size(), room, cutSize);
 }
 
 std::u16string oneLine(const CellLesson& lesson) {
@@ -158,6 +217,11 @@ TwoLines twoLines(PageDevice& device, const CellLesson& lesson, int room, double
 // enough for two lines even at the smallest size.
 std::optional<TwoLines> twoLinesFitted(PageDevice& device, const CellLesson& lesson, int room,
                                        int height, double points) {
+  device.setFontSize(points);
+  const double scale = kSmallestCellTextPoints / points;
+  const bool wholeAtNoSize =
+      measuredPart(device, lesson.subject, room, scale).size() < lesson.subject.size() ||
+      measuredPart(device, lesson.teacher, room, scale).size() < lesson.teacher.size();
   const auto wider = [&](double size) {
     device.setFontSize(size);
     return std::max(device.textWidth(lesson.subject), device.textWidth(lesson.teacher));
@@ -165,12 +229,14 @@ std::optional<TwoLines> twoLinesFitted(PageDevice& device, const CellLesson& les
   const auto fitsWhole = [&](double size) {
     return wider(size) <= room && twoLines(device, lesson, room, size).ink.height() <= height;
   };
-  const double estimate =
-      points * std::min(static_cast<double>(room) / std::max(1, wider(points)),
-                        static_cast<double>(height) /
-                            std::max(1, twoLines(device, lesson, room, points).ink.height()));
-  const std::optional<double> size =
-      largestFittingSize(points, kSmallestCellTextPoints, estimate, fitsWhole);
+  std::optional<double> size;
+  if (!wholeAtNoSize) {
+    const double estimate =
+        points * std::min(static_cast<double>(room) / std::max(1, wider(points)),
+                          static_cast<double>(height) /
+                              std::max(1, twoLines(device, lesson, room, points).ink.height()));
+    size = largestFittingSize(points, kSmallestCellTextPoints, estimate, fitsWhole);
+  }
   TwoLines lines = twoLines(device, lesson, room, size.value_or(kSmallestCellTextPoints));
   if (lines.ink.height() > height) return std::nullopt;
   return lines;
