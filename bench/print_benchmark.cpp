@@ -1,5 +1,6 @@
 // All pages of a 54-class school written into a PDF through the Qt printer
-// device, for each print job: the teacher list, the job's tables and the
+// device, titled with the school's name as the print jobs title it, for each
+// print job: the teacher list, the job's tables and the
 // error pages; the same with a school name of up to 4 MiB (a document's
 // first line may be that long), and the fitting of such a text on its own.
 // Run a release build with QT_QPA_PLATFORM=offscreen.
@@ -51,7 +52,7 @@ void printSchool(benchmark::State& state, const printing::PrintSnapshot& school,
   QtPrinterPort port([file](std::u16string_view) { return std::optional(toPath(file)); });
   port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
   for (auto _ : state) {
-    std::unique_ptr<printing::PageDevice> device = port.openDocument(u"school");
+    std::unique_ptr<printing::PageDevice> device = port.openDocument(school.schoolName);
     printing::PrintSections(*device, school, job, {true, true});
     if (!device->endDocument()) state.SkipWithError("the PDF could not be written");
   }
