@@ -30,9 +30,9 @@ void drawAt(PageDevice& device, Anchor anchor, int x, int y, const FittedText& f
 }
 
 void drawFitted(PageDevice& device, Anchor anchor, int x, int y, std::u16string_view text, int room,
-                double points) {
+                double points, double smallest) {
   if (text.empty()) return;
-  drawAt(device, anchor, x, y, fitText(device, text, room, points));
+  drawAt(device, anchor, x, y, fitText(device, text, room, points, smallest));
   device.setFontSize(points);
 }
 
@@ -116,38 +116,6 @@ FittedText cutToFit(PageDevice& device, std::u16string_view text, std::size_t en
   return {std::u16string(kept(longest)) + std::u16string(kEllipsis), size, width};
 }
 
-// fitText with `floor` for its smallest size.
-FittedText fitTextDownTo(PageDevice& device, std::u16string_view text, int room, double points,
-                         double floor) {
-  const double cutSize = std::min(points, floor);
-  const std::u16string_view measured = measuredPart(device, text, room, cutSize / points);
-  if (measured.size() < text.size()) {
-    device.setFontSize(cutSize);
-    return cutToFit(device, text, measured.size(), room, cutSize);
-  }
-  int width = device.textWidth(text);
-  if (width <= room) return {std::u16string(text), points, width};
-  int fittedWidth = 0;
-  const auto fits = [&](double size) {
-    device.setFontSize(size);
-    const int at = device.textWidth(text);
-    if (at > room) return false;
-    fittedWidth = at;
-    return true;
-  };
-  const std::optional<double> size = points <= floor
-                                         ? std::nullopt
-                                         : largestFittingSize(std::max(floor, points - kSizeStep),
-                                                              floor, points * room / width, fits);
-  if (size) {
-    device.setFontSize(*size);
-    return {std::u16string(text), *size, fittedWidth};
-  }
-  // Too wide even at the smallest size: keep what fits before an ellipsis.
-  device.setFontSize(cutSize);
-  return cutToFit(device, text, text.size(), room, cutSize);
-}
-
 std::u16string oneLine(const CellLesson& lesson) {
   return std::u16string(lesson.subject) + std::u16string(lesson.separator) +
          std::u16string(lesson.teacher);
@@ -197,8 +165,8 @@ struct TwoLines {
 TwoLines twoLines(PageDevice& device, const CellLesson& lesson, int room, double size) {
   device.setFontSize(size);
   TwoLines lines;
-  lines.first = fitTextDownTo(device, lesson.subject, room, size, size);
-  lines.second = fitTextDownTo(device, lesson.teacher, room, size, size);
+  lines.first = fitText(device, lesson.subject, room, size, size);
+  lines.second = fitText(device, lesson.teacher, room, size, size);
   const InkProfile first = device.inkProfile(lines.first.text);
   const InkProfile second = device.inkProfile(lines.second.text);
   lines.whole = lines.first.text == lesson.subject && lines.second.text == lesson.teacher;
@@ -244,23 +212,50 @@ std::optional<TwoLines> twoLinesFitted(PageDevice& device, const CellLesson& les
 
 }  // namespace
 
-FittedText fitText(PageDevice& device, std::u16string_view text, int room, double points) {
-  return fitTextDownTo(device, text, room, points, kSmallestFittedPoints);
+FittedText fitText(PageDevice& device, std::u16string_view text, int room, double points,
+                   double smallest) {
+  const double cutSize = std::min(points, smallest);
+  const std::u16string_view measured = measuredPart(device, text, room, cutSize / points);
+  if (measured.size() < text.size()) {
+    device.setFontSize(cutSize);
+    return cutToFit(device, text, measured.size(), room, cutSize);
+  }
+  int width = device.textWidth(text);
+  if (width <= room) return {std::u16string(text), points, width};
+  int fittedWidth = 0;
+  const auto fits = [&](double size) {
+    device.setFontSize(size);
+    const int at = device.textWidth(text);
+    if (at > room) return false;
+    fittedWidth = at;
+    return true;
+  };
+  const std::optional<double> size =
+      points <= smallest ? std::nullopt
+                         : largestFittingSize(std::max(smallest, points - kSizeStep), smallest,
+                                              points * room / width, fits);
+  if (size) {
+    device.setFontSize(*size);
+    return {std::u16string(text), *size, fittedWidth};
+  }
+  // Too wide even at the smallest size: keep what fits before an ellipsis.
+  device.setFontSize(cutSize);
+  return cutToFit(device, text, text.size(), room, cutSize);
 }
 
 void fittedTextLeft(PageDevice& device, int x, int y, std::u16string_view text, int room,
-                    double points) {
-  drawFitted(device, Anchor::Left, x, y, text, room, points);
+                    double points, double smallest) {
+  drawFitted(device, Anchor::Left, x, y, text, room, points, smallest);
 }
 
 void fittedTextRightAligned(PageDevice& device, int x, int y, std::u16string_view text, int room,
-                            double points) {
-  drawFitted(device, Anchor::Right, x, y, text, room, points);
+                            double points, double smallest) {
+  drawFitted(device, Anchor::Right, x, y, text, room, points, smallest);
 }
 
 void fittedTextCentred(PageDevice& device, int x, int y, std::u16string_view text, int room,
-                       double points) {
-  drawFitted(device, Anchor::Centre, x, y, text, room, points);
+                       double points, double smallest) {
+  drawFitted(device, Anchor::Centre, x, y, text, room, points, smallest);
 }
 
 void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLesson& lesson,
@@ -290,7 +285,7 @@ void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLess
                                             ? std::nullopt
                                             : twoLinesFitted(device, lesson, room, height, points);
   device.setFontSize(line.points);
-  const FittedText small = fitTextDownTo(device, whole, room, line.points, kSmallestCellTextPoints);
+  const FittedText small = fitText(device, whole, room, line.points, kSmallestCellTextPoints);
   // The larger letters win, two lines when the sizes are equal; a cut is the
   // last resort.
   if (lines && (small.text != whole || (lines->whole && lines->first.points >= small.points))) {

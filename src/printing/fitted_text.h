@@ -14,7 +14,8 @@ inline constexpr double kSmallestFittedPoints = 7;
 // The smallest size a table cell's lesson is drawn at when one line of it
 // would be cut at kSmallestFittedPoints: on two lines, the subject above the
 // teacher, or on one line, whichever has the larger letters. Whole names a
-// little smaller read better than a line that loses the teacher.
+// little smaller read better than a line that loses the teacher. The teacher
+// list's texts shrink down to it too.
 inline constexpr double kSmallestCellTextPoints = 5.5;
 
 // The gap the letters of a cell's two lines keep from each other, across and
@@ -46,19 +47,20 @@ struct FittedText {
 
 // Fits the text into `room` twips, starting from `points`, the size in force:
 // at that size when it fits, else at the largest smaller size in quarter
-// points down to kSmallestFittedPoints that fits; at that size a text still
-// too wide keeps as many of its first characters as fit before an ellipsis.
-// Leaves the device at the fitted size.
-FittedText fitText(PageDevice& device, std::u16string_view text, int room, double points);
+// points down to `smallest` that fits; at that size a text still too wide
+// keeps as many of its first characters as fit before an ellipsis, cut
+// between whole letters. Leaves the device at the fitted size.
+FittedText fitText(PageDevice& device, std::u16string_view text, int room, double points,
+                   double smallest = kSmallestFittedPoints);
 
 // The fitted text with its left edge at x, its right edge at x, or centred
 // on x, its top at y. The device is back at `points` afterwards.
 void fittedTextLeft(PageDevice& device, int x, int y, std::u16string_view text, int room,
-                    double points);
+                    double points, double smallest = kSmallestFittedPoints);
 void fittedTextRightAligned(PageDevice& device, int x, int y, std::u16string_view text, int room,
-                            double points);
+                            double points, double smallest = kSmallestFittedPoints);
 void fittedTextCentred(PageDevice& device, int x, int y, std::u16string_view text, int room,
-                       double points);
+                       double points, double smallest = kSmallestFittedPoints);
 
 // The box a table cell's text keeps to: its cell, or the light red marker
 // drawn in it.
