@@ -259,10 +259,19 @@ void fittedTextCentred(PageDevice& device, int x, int y, std::u16string_view tex
 }
 
 void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLesson& lesson,
-                           const CellBox& box, double points) {
+                           const CellBox& box, double points, Across across) {
   const std::u16string whole = oneLine(lesson);
   if (whole.empty()) return;
-  const int room = roomAround(centre, box.left, box.right);
+  const int room = across == Across::Centred ? roomAround(centre, box.left, box.right)
+                                             : box.right - box.left - 2 * kCellPadding;
+  // The x a text of that width is centred on: `centre`, or as near to it as
+  // keeps the text inside the room.
+  const auto centreFor = [&](int width) {
+    if (across == Across::Centred) return centre;
+    const int leftmost = box.left + kCellPadding + width / 2;
+    return std::clamp(centre, leftmost,
+                      std::max(leftmost, box.right - kCellPadding - (width - width / 2)));
+  };
   // The letters keep clear of the box's top and bottom edges: a line of its
   // own moves off its y only as far as that needs, a smaller text stands in
   // the middle of the box's height.
@@ -277,7 +286,8 @@ void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLess
   };
   const FittedText line = fitText(device, whole, room, points);
   if (line.text == whole) {
-    drawAt(device, Anchor::Centre, centre, clear(device.inkProfile(line.text).extent()), line);
+    drawAt(device, Anchor::Centre, centreFor(line.width),
+           clear(device.inkProfile(line.text).extent()), line);
     device.setFontSize(points);
     return;
   }
@@ -290,12 +300,14 @@ void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLess
   // last resort.
   if (lines && (small.text != whole || (lines->whole && lines->first.points >= small.points))) {
     const int firstTop = middle(lines->ink);
+    const int x = centreFor(std::max(lines->first.width, lines->second.width));
     device.setFontSize(lines->first.points);
-    drawAt(device, Anchor::Centre, centre, firstTop, lines->first);
-    drawAt(device, Anchor::Centre, centre, firstTop + lines->drop, lines->second);
+    drawAt(device, Anchor::Centre, x, firstTop, lines->first);
+    drawAt(device, Anchor::Centre, x, firstTop + lines->drop, lines->second);
   } else {
     device.setFontSize(small.points);
-    drawAt(device, Anchor::Centre, centre, middle(device.inkProfile(small.text).extent()), small);
+    drawAt(device, Anchor::Centre, centreFor(small.width),
+           middle(device.inkProfile(small.text).extent()), small);
   }
   device.setFontSize(points);
 }

@@ -79,6 +79,15 @@ struct CellLesson {
   std::u16string_view teacher;
 };
 
+// Where a cell's lesson stands across its box.
+enum class Across {
+  // Centred on its x, in the room about it.
+  Centred,
+  // Centred on its x where the room about it holds it, else as near to it as
+  // the box allows: its room is the box's.
+  NearCentre,
+};
+
 // Draws the lesson centred on `centre` inside the box: on one line with its
 // top at y, fitted as fittedTextCentred does, unless that line would be cut;
 // the line moves off y only as far as its letters need to keep
@@ -89,8 +98,9 @@ struct CellLesson {
 // letters kLineInkGap from the subject's; or one line when that has the
 // larger letters. A lesson whole at no such size is cut at
 // kSmallestCellTextPoints: on two lines, the line too wide cut, where they
-// fit the height, else on one. The device is back at `points` afterwards.
+// fit the height, else on one; `across` says how far it may move off
+// `centre` for room. The device is back at `points` afterwards.
 void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLesson& lesson,
-                           const CellBox& box, double points);
+                           const CellBox& box, double points, Across across = Across::Centred);
 
 }  // namespace kelvane::printing

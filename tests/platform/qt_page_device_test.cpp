@@ -459,12 +459,13 @@ class QtPageDeviceTest : public QObject {
     QTest::addColumn<int>("mostCut");
     const int dayTables = static_cast<int>(printing::PrintJobKind::DayTables);
     const int classTables = static_cast<int>(printing::PrintJobKind::ClassTables);
-    // A clash's light red marker is lower than its cell, and in the day
-    // tables narrower: in one of the four no lesson of tall letters stands
-    // whole; in the day tables' markers three.
+    // A clash's light red marker is lower than its cell: in one of the four
+    // of the class tables no lesson of tall letters stands whole. In the day
+    // tables' markers, narrower than the cells, a lesson has the marker's
+    // whole room.
     QTest::addRow("DayTables") << u"10to13"_qs << dayTables << 0;
     QTest::addRow("ClassTables") << u"10to13"_qs << classTables << 1;
-    QTest::addRow("DayTablesTallLetters") << u"tall"_qs << dayTables << 3;
+    QTest::addRow("DayTablesTallLetters") << u"tall"_qs << dayTables << 0;
     QTest::addRow("ClassTablesTallLetters") << u"tall"_qs << classTables << 1;
     QTest::addRow("DayTablesSomeTallLetters") << u"someTall"_qs << dayTables << 0;
     // "وهرزشى جهستهيى / گولَالَه رهشيد", 13 and 12 letters, the tails of the
