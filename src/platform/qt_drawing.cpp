@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <algorithm>
+
 namespace kelvane {
 namespace {
 
@@ -16,6 +18,19 @@ bool fits(const QFont& font, const QString& text, const QSize& box, int flags) {
   const QRectF needed =
       QFontMetricsF(font).boundingRect(QRectF(0, 0, box.width(), box.height()), flags, text);
   return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+// The part of a text that a label of this room and alignment can show: a
+// few characters a pixel of its width, on each line it can hold when it
+// wraps (a line is a pixel high at least).
+QString shownPart(const QString& text, const QSize& room, Qt::Alignment alignment, bool wrapped) {
+  const qsizetype lines = wrapped ? std::max(room.height(), 1) : 1;
+  const qsizetype most =
+      static_cast<qsizetype>(kCharactersPerPixel) * std::max(room.width(), 1) * lines;
+  if (text.size() <= most) return text;
+  const bool centred =
+      (alignment & Qt::AlignHCenter) && (!wrapped || (alignment & Qt::AlignVCenter));
+  return text.mid(centred ? (text.size() - most) / 2 : 0, most);
 }
 
 }  // namespace
@@ -40,13 +55,14 @@ void setFittedText(QLabel& label, const QFont& design, const QString& text) {
   // Measuring and setting a font lays the label out again: only when the
   // text, its design size or its room changed.
   const QSize room = label.contentsRect().size();
+  const QString shown = shownPart(text, room, label.alignment(), label.wordWrap());
   const QString fittedFor = design.toString() + u'|' + QString::number(room.width()) + u'x' +
                             QString::number(room.height());
-  if (label.text() == text && label.property("fittedFor").toString() == fittedFor) return;
+  if (label.text() == shown && label.property("fittedFor").toString() == fittedFor) return;
   const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-  const QFont fitted = fontFittingBox(design, text, room, flags);
+  const QFont fitted = fontFittingBox(design, shown, room, flags);
   if (label.font() != fitted) label.setFont(fitted);
-  label.setText(text);
+  label.setText(shown);
   label.setProperty("fittedFor", fittedFor);
 }
 

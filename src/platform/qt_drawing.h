@@ -25,6 +25,11 @@ inline std::uint32_t fromQColor(const QColor& color) {
          static_cast<std::uint32_t>(color.blue()) << 16;
 }
 
+// More characters than any font shows in a pixel: a text is laid out no
+// further than this many characters a pixel of the room it shows in, so that
+// its layout takes the same time whatever its length.
+inline constexpr int kCharactersPerPixel = 4;
+
 // A font of the family, falling back to fonts that hold the Kurdish letters
 // when the family is not installed.
 QFont fontWithFallbacks(const QString& family, double points);
@@ -36,7 +41,9 @@ QFont fontFittingBox(const QFont& font, const QString& text, const QSize& box, i
 
 // The label shows the text in the design font or, where it would not fit
 // inside the label's frame so (on the lines it wraps to, when the label
-// wraps), in the largest smaller size that does.
+// wraps), in the largest smaller size that does. Of a text far too long to
+// show whole at any size the label holds only the part it can show: its
+// middle when the label centres it, else its start.
 void setFittedText(QLabel& label, const QFont& design, const QString& text);
 
 // The pixel format of what the painter finally draws into, so that a picture

@@ -147,7 +147,10 @@ class DayTablesPrinter {
       const CellBox lightRedBox{lightRedLeft(q), 580 + S, lightRedRight(q), 800 + S};
       if (cell.clash) {
         lightRedCell(q, S);
-        fittedCellTextCentred(m_device, 10570 - 1400 * q, y, lesson, lightRedBox, size);
+        // Its x lies up to 115 twips off the marker's middle: a lesson too
+        // wide for the room about it moves in and has the marker's room.
+        fittedCellTextCentred(m_device, 10570 - 1400 * q, y, lesson, lightRedBox, size,
+                              Across::NearCentre);
         continue;
       }
       const bool lightRed = cell.teacherCaption.empty() && !cell.lessonText.empty();

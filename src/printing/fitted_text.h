@@ -14,7 +14,8 @@ inline constexpr double kSmallestFittedPoints = 7;
 // The smallest size a table cell's lesson is drawn at when one line of it
 // would be cut at kSmallestFittedPoints: on two lines, the subject above the
 // teacher, or on one line, whichever has the larger letters. Whole names a
-// little smaller read better than a line that loses the teacher.
+// little smaller read better than a line that loses the teacher. The teacher
+// list's texts shrink down to it too.
 inline constexpr double kSmallestCellTextPoints = 5.5;
 
 // The gap the letters of a cell's two lines keep from each other, across and
@@ -46,19 +47,20 @@ struct FittedText {
 
 // Fits the text into `room` twips, starting from `points`, the size in force:
 // at that size when it fits, else at the largest smaller size in quarter
-// points down to kSmallestFittedPoints that fits; at that size a text still
-// too wide keeps as many of its first characters as fit before an ellipsis.
-// Leaves the device at the fitted size.
-FittedText fitText(PageDevice& device, std::u16string_view text, int room, double points);
+// points down to `smallest` that fits; at that size a text still too wide
+// keeps as many of its first characters as fit before an ellipsis, cut
+// between whole letters. Leaves the device at the fitted size.
+FittedText fitText(PageDevice& device, std::u16string_view text, int room, double points,
+                   double smallest = kSmallestFittedPoints);
 
 // The fitted text with its left edge at x, its right edge at x, or centred
 // on x, its top at y. The device is back at `points` afterwards.
 void fittedTextLeft(PageDevice& device, int x, int y, std::u16string_view text, int room,
-                    double points);
+                    double points, double smallest = kSmallestFittedPoints);
 void fittedTextRightAligned(PageDevice& device, int x, int y, std::u16string_view text, int room,
-                            double points);
+                            double points, double smallest = kSmallestFittedPoints);
 void fittedTextCentred(PageDevice& device, int x, int y, std::u16string_view text, int room,
-                       double points);
+                       double points, double smallest = kSmallestFittedPoints);
 
 // The box a table cell's text keeps to: its cell, or the light red marker
 // drawn in it.
@@ -77,6 +79,15 @@ struct CellLesson {
   std::u16string_view teacher;
 };
 
+// Where a cell's lesson stands across its box.
+enum class Across {
+  // Centred on its x, in the room about it.
+  Centred,
+  // Centred on its x where the room about it holds it, else as near to it as
+  // the box allows: its room is the box's.
+  NearCentre,
+};
+
 // Draws the lesson centred on `centre` inside the box: on one line with its
 // top at y, fitted as fittedTextCentred does, unless that line would be cut;
 // the line moves off y only as far as its letters need to keep
@@ -87,8 +98,9 @@ struct CellLesson {
 // letters kLineInkGap from the subject's; or one line when that has the
 // larger letters. A lesson whole at no such size is cut at
 // kSmallestCellTextPoints: on two lines, the line too wide cut, where they
-// fit the height, else on one. The device is back at `points` afterwards.
+// fit the height, else on one; `across` says how far it may move off
+// `centre` for room. The device is back at `points` afterwards.
 void fittedCellTextCentred(PageDevice& device, int centre, int y, const CellLesson& lesson,
-                           const CellBox& box, double points);
+                           const CellBox& box, double points, Across across = Across::Centred);
 
 }  // namespace kelvane::printing

@@ -19,6 +19,11 @@ constexpr int kLinesPerPage = 41;
 constexpr int kLinePitch = 300;
 constexpr int kFirstLineTop = 1700;
 
+// The list's texts shrink to fit their columns down to the size the tables'
+// lessons do before they are cut: a long subject or name reads better a
+// little smaller than cut.
+constexpr double kSmallestPoints = kSmallestCellTextPoints;
+
 constexpr Color kGradeColumnColor = 0xC6FAF4;
 constexpr Color kTotalsHeadColor = 0xC6EAE4;
 
@@ -160,7 +165,8 @@ class TeacherListPrinter {
     // Centred on the sheet, inside the frame's width.
     const int centre = kPageWidth / 2;
     fittedTextCentred(m_device, centre, 200, heading.caption,
-                      roomAround(centre, kFrameLeft, kFrameRight), heading.fontSize);
+                      roomAround(centre, kFrameLeft, kFrameRight), heading.fontSize,
+                      kSmallestPoints);
     m_device.setOpaqueText(false);
     for (const Box& b : kFrameBoxes) m_device.box(b.x1, b.y1, b.x2, b.y2, b.color);
     totalsBox(firstPage);
@@ -250,12 +256,13 @@ class TeacherListPrinter {
       double size = baseSize();
       for (const PlacedText& name : column.names) {
         m_device.setFontSize(baseSize());
-        size = std::min(size, fitText(m_device, name.text, roomOf(name), baseSize()).points);
+        size = std::min(
+            size, fitText(m_device, name.text, roomOf(name), baseSize(), kSmallestPoints).points);
       }
       m_device.setFontSize(size);
       for (const PlacedText& name : column.names) {
         fittedTextLeft(m_device, kBoxOffset + name.x, name.y + boxDrop, name.text, roomOf(name),
-                       size);
+                       size, kSmallestPoints);
       }
     }
     m_device.setFontSize(baseSize());
@@ -282,10 +289,10 @@ class TeacherListPrinter {
       const int y = head.y + m_constants.HeadRowDrop;
       if (head.alignment == Alignment::LeftEdge) {
         fittedTextLeft(m_device, head.x, y, head.text, head.farEdge - kCellPadding - head.x,
-                       titleSize());
+                       titleSize(), kSmallestPoints);
       } else {
         fittedTextRightAligned(m_device, head.x, y, head.text, head.x - head.farEdge - kCellPadding,
-                               titleSize());
+                               titleSize(), kSmallestPoints);
       }
     }
   }
@@ -317,7 +324,7 @@ class TeacherListPrinter {
     const int y = lineTop();
     if (row.teacher != m_lastName) {
       fittedTextRightAligned(m_device, 11000, y, row.teacher,
-                             11000 - kNameColumnLeft - kCellPadding, rowSize());
+                             11000 - kNameColumnLeft - kCellPadding, rowSize(), kSmallestPoints);
       ++m_teacherNumber;
       m_lastName = row.teacher;
     }
@@ -328,7 +335,7 @@ class TeacherListPrinter {
       m_device.text(11150, y, decimalText(m_teacherNumber));
     }
     fittedTextRightAligned(m_device, 9300, y, row.subject, 9300 - kSubjectColumnLeft - kCellPadding,
-                           rowSize());
+                           rowSize(), kSmallestPoints);
     m_device.text(8100, y, row.shareText);
     const std::u16string classes = u"ـ" + m_runText;
     const double measuringSize = m_job == PrintJobKind::ClassTables ? 9.0 : rowSize();
@@ -338,7 +345,8 @@ class TeacherListPrinter {
     // Measured at another size than it is printed at, it may need to shrink
     // to stay left of the rule at 7440.
     const int x = 7400 - (width + width / 170);
-    fittedTextLeft(m_device, x, y, classes, kTotalColumnLeft - 10 - kCellPadding - x, rowSize());
+    fittedTextLeft(m_device, x, y, classes, kTotalColumnLeft - 10 - kCellPadding - x, rowSize(),
+                   kSmallestPoints);
     m_runText.clear();
     ++m_line;
   }

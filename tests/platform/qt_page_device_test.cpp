@@ -31,6 +31,7 @@
 #include "printing/fitted_text.h"
 #include "printing/print_sections.h"
 #include "printing/sample_school.h"
+#include "printing/teacher_list_pages.h"
 
 using namespace kelvane;
 
@@ -458,12 +459,13 @@ class QtPageDeviceTest : public QObject {
     QTest::addColumn<int>("mostCut");
     const int dayTables = static_cast<int>(printing::PrintJobKind::DayTables);
     const int classTables = static_cast<int>(printing::PrintJobKind::ClassTables);
-    // A clash's light red marker is lower than its cell, and in the day
-    // tables narrower: in one of the four no lesson of tall letters stands
-    // whole; in the day tables' markers three.
+    // A clash's light red marker is lower than its cell: in one of the four
+    // of the class tables no lesson of tall letters stands whole. In the day
+    // tables' markers, narrower than the cells, a lesson has the marker's
+    // whole room.
     QTest::addRow("DayTables") << u"10to13"_qs << dayTables << 0;
     QTest::addRow("ClassTables") << u"10to13"_qs << classTables << 1;
-    QTest::addRow("DayTablesTallLetters") << u"tall"_qs << dayTables << 3;
+    QTest::addRow("DayTablesTallLetters") << u"tall"_qs << dayTables << 0;
     QTest::addRow("ClassTablesTallLetters") << u"tall"_qs << classTables << 1;
     QTest::addRow("DayTablesSomeTallLetters") << u"someTall"_qs << dayTables << 0;
     // "وهرزشى جهستهيى / گولَالَه رهشيد", 13 and 12 letters, the tails of the
@@ -528,6 +530,34 @@ class QtPageDeviceTest : public QObject {
     const QStringList found = lessonLettersOutOfPlace(measured.recorded, measured.measurer);
     QVERIFY2(found.isEmpty(), qPrintable(u"%1 texts, the first:\n"_qs.arg(found.size()) +
                                          found.mid(0, 12).join(u"\n"_qs)));
+  }
+
+  void theTeacherListCutsNoSubjectOrName_data() {
+    QTest::addColumn<QString>("names");
+    for (const char* names : {"long", "10to13", "someTall", "tall"}) {
+      QTest::addRow("%s", names) << QString::fromLatin1(names);
+    }
+  }
+
+  // Measured with the fonts the pages are printed in: every subject and
+  // teacher of the schools of long names, up to 16 letters ("وهرزشى جهستهيى",
+  // 13, among them), stands whole in the teacher list.
+  void theTeacherListCutsNoSubjectOrName() {
+    QFETCH(QString, names);
+    const printing::PrintSnapshot school = schoolNamed(names);
+    MeasuredRecording measured;
+    measured.recorded.setFontName(school.mainWindow.fontName);
+    printing::TeacherListPages(measured.recorded, school, printing::PrintJobKind::DayTables);
+    QStringList cut;
+    for (const testing::PageOperation& text : measured.recorded.texts()) {
+      if (text.text.ends_with(u"…")) cut << toQString(text.text);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_qs)));
+    for (const reg::AssignmentRow& row : school.rows) {
+      for (const std::u16string& name : {row.subject, row.teacher}) {
+        QVERIFY2(!measured.recorded.textsEqual(name).empty(), qPrintable(toQString(name)));
+      }
+    }
   }
 
   void teacherListAndErrorPagesStayOnTheSheet_data() {

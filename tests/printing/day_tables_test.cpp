@@ -7,6 +7,7 @@
 
 #include "fakes/recording_page_device.h"
 #include "golden.h"
+#include "printing/fitted_text.h"
 #include "printing/page_device.h"
 #include "sample_school.h"
 
@@ -192,6 +193,39 @@ TEST(DayTablesTest, ALessonTooWideForOneLineStandsOnTwo) {
   EXPECT_EQ(subjects[1].y1, 840 + (220 - 208) / 2 - 11);
   EXPECT_EQ(teachers[1].y1 + 110, 1060 - 6);
 }
+
+// A clash's lesson stands centred on 10570 - 1400 q, up to 115 twips off
+// its marker's middle (8415..9695 for lesson 1, 225..1505 for lesson 7):
+// where the room about that x is too narrow (990 and 1030), it moves in
+// and has the marker's (1220), rather than stand smaller or cut.
+struct ClashCase {
+  int lesson;
+  std::u16string subject;
+  std::u16string teacher;
+  double points;  // the size it stands whole at
+};
+
+class ClashTextTest : public ::testing::TestWithParam<ClashCase> {};
+
+TEST_P(ClashTextTest, HasTheRoomOfItsMarker) {
+  const ClashCase& c = GetParam();
+  PrintSnapshot snapshot = smallSchool();
+  testing::setCell(snapshot, grid::CellIndex(0, c.lesson - 1, 0, grid::GradeColumn(0)), c.subject,
+                   c.teacher, true);
+  const RecordingPageDevice device = print(snapshot);
+  const std::vector<PageOperation> found = device.textsEqual(c.subject + u"/" + c.teacher);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].fontSize, c.points);
+  EXPECT_GE(found[0].x1, 9780 - 1365 * c.lesson + kCellPadding);
+  EXPECT_LE(found[0].x1 + found[0].width, 11060 - 1365 * c.lesson - kCellPadding);
+}
+
+// 18 characters: 1080 wide at 8.5 points. 27 without a teacher: 1188 at
+// 6.25 points, cut at 5.5 points in 990.
+INSTANTIATE_TEST_SUITE_P(Cases, ClashTextTest,
+                         ::testing::Values(ClashCase{1, u"ابجدهوزحط", u"كلمنسعفص", 8.5},
+                                           ClashCase{7, u"ابجدهوزحط", u"كلمنسعفص", 8.5},
+                                           ClashCase{1, u"ابجدهوزحطىكلمنسعفصقرشتثخذض", u"", 6.25}));
 
 TEST(DayTablesTest, TitlesNameTheGradeAndTheSectionLetter) {
   PrintSnapshot snapshot = testing::emptySchool(1, 6);

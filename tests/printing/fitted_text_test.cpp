@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ TEST_P(FitTextTest, ShrinksDownToTheFloorThenCuts) {
 
 constexpr std::u16string_view kTen = u"ابجدهوزحطى";  // 600 wide at 8.5 points
 
+std::u16string repeated(std::u16string_view text, std::size_t times) {
+  std::u16string joined;
+  joined.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) joined += text;
+  return joined;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitTextTest,
     ::testing::Values(FitCase{u"ابجد", 280, 10, u"ابجد", 10},  // fits as it is
@@ -46,7 +54,86 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{std::u16string(kTen), 490, 8.5, std::u16string(kTen), 7},
                       FitCase{std::u16string(kTen), 350, 8.5, u"ابجدهو…", 7},  // cut at 7
                       FitCase{u"ابج دهو زحطى", 441, 8.5, u"ابج دهو…", 7},  // no blank before …
-                      FitCase{std::u16string(kTen), 40, 8.5, u"", 7}));    // nothing fits
+                      FitCase{std::u16string(kTen), 40, 8.5, u"", 7},      // nothing fits
+                      // A surrogate pair or a letter's mark ("لَ", ڵ as stored) at the cut
+                      // goes with its letter: 5 x 49 fit, 6 x 49 not.
+                      FitCase{u"ابجد\U0001F600هوزحطى", 300, 8.5, u"ابجد…", 7},
+                      FitCase{u"ابجدلَهوزحطى", 300, 8.5, u"ابجد…", 7},
+                      FitCase{u"ابجدلَهوزحطى", 350, 8.5, u"ابجدلَ…", 7},
+                      // However long, a text is cut as its beginning is.
+                      FitCase{repeated(kTen, 100'000), 350, 8.5, u"ابجدهو…", 7}));
+
+// A device that measures as the recording device does and counts the
+// characters it measures.
+class CountingMeasurer final : public PageDevice {
+ public:
+  void setFontName(std::u16string_view) override {}
+  void setFontSize(double points) override { m_points = points; }
+  void setBold(bool) override {}
+  void setTextColor(Color) override {}
+  void setOpaqueText(bool) override {}
+  void box(int, int, int, int, Color) override {}
+  void text(int, int, std::u16string_view) override {}
+  int textWidth(std::u16string_view text) override {
+    measured += text.size();
+    return testing::fixedTextWidth(text, m_points);
+  }
+  InkProfile inkProfile(std::u16string_view text) override {
+    measured += text.size();
+    return testing::fixedInkProfile(text, m_points);
+  }
+  void newPage() override {}
+  Status endDocument() override { return success(); }
+
+  std::size_t measured = 0;
+
+ private:
+  double m_points = 0;
+};
+
+// A text far too long for its room is measured about as far as it could
+// fit, whatever its length: about 20 characters fit a room of 1000 at the
+// smallest sizes.
+enum class LongPart { Text, Subject, Teacher };
+
+struct LongTextCase {
+  LongPart part;  // a text on its own, or a cell's subject or teacher
+  std::size_t length;
+};
+
+class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongTextTest, IsMeasuredNoFurtherThanAboutWhatFits) {
+  constexpr std::size_t kMostMeasured = 20'000;
+  const std::u16string text = repeated(kTen, GetParam().length / kTen.size());
+  const LongPart part = GetParam().part;
+  CountingMeasurer measurer;
+  RecordingPageDevice device;
+  device.measureWith(&measurer);
+  device.setFontSize(8.5);
+  if (part == LongPart::Text) {
+    fittedTextCentred(device, 600, 1000, text, 1000, 8.5);
+  } else {
+    const bool subject = part == LongPart::Subject;
+    fittedCellTextCentred(device, 600, 1010,
+                          {subject ? std::u16string_view(text) : kTen, u"/",
+                           subject ? kTen : std::u16string_view(text)},
+                          {100, 1000, 1100, 1235}, 8.5);
+  }
+  EXPECT_LE(measurer.measured, kMostMeasured);
+  const std::vector<testing::PageOperation> texts = device.texts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const testing::PageOperation& op) {
+    return op.text.ends_with(u"…");
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongTextTest,
+                         ::testing::Values(LongTextCase{LongPart::Text, 20'000},
+                                           LongTextCase{LongPart::Text, 4 << 20},
+                                           LongTextCase{LongPart::Subject, 20'000},
+                                           LongTextCase{LongPart::Subject, 4 << 20},
+                                           LongTextCase{LongPart::Teacher, 20'000},
+                                           LongTextCase{LongPart::Teacher, 4 << 20}));
 
 TEST(FittedTextTest, ATextIsPlacedAtItsFittedWidthAndTheSizeComesBack) {
   RecordingPageDevice device;

@@ -307,5 +307,19 @@ TEST(TeacherListPagesTest, ClassTablesJobLaysOutItsLaterTotalsBoxesWithTheRowDro
   EXPECT_GT(first.front().x1 + testing::fixedTextWidth(classes.front(), size + 0.25), 7410);
 }
 
+// A subject of 20 characters in the subject column's room of 840 twips, a
+// name of 35 in the name column's 1530: cut at 7 points (49 a character),
+// whole at 6 (42), the largest size at which they fit.
+TEST(TeacherListPagesTest, ANameOrSubjectTooWideAtSevenPointsStandsWholeSmaller) {
+  const std::u16string subject = u"ابجدهوزحطى ابجدهوزحط";
+  const std::u16string teacher = u"كلمنسعفصقر كلمنسعفصقر كلمنسعفصقر كل";
+  const RecordingPageDevice device = print(schoolWith({row(teacher, subject, u"4", 1, 0)}));
+  for (const std::u16string& text : {subject, teacher}) {
+    const std::vector<PageOperation> found = device.textsEqual(text);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].fontSize, 6);
+  }
+}
+
 }  // namespace
 }  // namespace kelvane::printing

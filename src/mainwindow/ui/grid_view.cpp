@@ -49,9 +49,9 @@ constexpr int kTextReach = 24;
 // A cell shows the start of its text from its right end, a few characters
 // per pixel at most; only that part is converted and laid out, so a cell's
 // painting takes the same time whatever the length of its text.
-constexpr std::size_t kCharactersPerPixel = 4;
 std::u16string_view shownStart(std::u16string_view text, int pixels) {
-  return text.substr(0, kCharactersPerPixel * static_cast<std::size_t>(std::max(pixels, 0)));
+  return text.substr(0, static_cast<std::size_t>(kCharactersPerPixel) *
+                            static_cast<std::size_t>(std::max(pixels, 0)));
 }
 
 int pixelsOf(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); }

@@ -31,6 +31,7 @@
 #include "mainwindow/ui/row_status_list_view.h"
 #include "mainwindow/ui/swap_tool_view.h"
 #include "options/document_place.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
 namespace kelvane::mainwindow::ui {
@@ -80,8 +81,6 @@ constexpr double kSmallestHeadingPoints = 6.0;
 constexpr int kPleaseWaitWidthTwips = 2400;
 constexpr int kPleaseWaitHeightTwips = 600;
 constexpr int kSmallestInstructionPixels = 7;
-// More characters than any font can show in a pixel.
-constexpr int kCharactersPerPixel = 4;
 
 int pixels(int twips) { return twipsToPixels(twips); }
 
