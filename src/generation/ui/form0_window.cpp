@@ -12,6 +12,7 @@
 #include "common/twips.h"
 #include "generation/arrangement_engine.h"
 #include "generation/arrangement_texts.h"
+#include "generation/ui/arranging_animation.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 
@@ -56,6 +57,9 @@ constexpr int kOrderGaugeLeft = 5340;
 constexpr int kFillGaugeLeft = 6120;
 constexpr int kGaugeLabelWidth = 570;
 constexpr int kGaugeLabelHeight = 240;
+// The animation panel's own colour shows this wide around the animation, as
+// the frames stand around the window's labels.
+constexpr int kAnimationEdge = 30;
 
 const char* const kFontTahoma = "Tahoma";
 const char* const kFontMovra = "Tahoma-Movra";
@@ -165,10 +169,13 @@ void Form0Window::build() {
   }
 
   m_label15 = addLabel(this, "Label15", twipsRect(750, 720, 2025, 675), kWhite, kFrameColor, movra);
-  // The animation panel: a plain coloured panel of our own in place of a film.
   m_picture3BackColor = m_model.Picture3BackColor();
   m_picture3 = addLabel(this, "Picture3", twipsRect(780, 750, 1965, 615), kWhite,
                         m_picture3BackColor, movra);
+  // The animation plays inside the panel, whose own colour shows as its edge.
+  m_animation = new ArrangingAnimation(m_picture3);
+  const int edge = twipsToPixels(kAnimationEdge);
+  m_animation->setGeometry(m_picture3->rect().adjusted(edge, edge, -edge, -edge));
   m_label13 = addLabel(this, "Label13", {}, kWhite, kFrameColor, movra);
   m_l7 = addLabel(this, "L7", {}, kWhite, kStatusBack, boldFont("!00 Qe-Lin K", 12));
   m_l7->setWordWrap(true);

@@ -13,11 +13,13 @@ class QPushButton;
 
 namespace kelvane::generation::ui {
 
+class ArrangingAnimation;
+
 // The progress window of an arrangement run: a borderless modal panel that
 // draws the engine's `Form0` (captions, the bar, the two gauges, the status
-// text's layout, the elapsed time) and hands its close button, Esc and
-// Ctrl+K on the close button to the engine. Places and sizes are the
-// model's twips.
+// text's layout with the animation, the elapsed time) and hands its close
+// button, Esc and Ctrl+K on the close button to the engine. Places and sizes
+// are the model's twips.
 class Form0Window : public QDialog {
   Q_OBJECT
  public:
@@ -31,6 +33,7 @@ class Form0Window : public QDialog {
   QPushButton* closeButton() const { return m_command1; }
   QLabel* label(const char* name) const;
   QWidget* bar() const { return m_picture1; }
+  ArrangingAnimation* animation() const { return m_animation; }
 
   void reject() override;
 
@@ -66,6 +69,7 @@ class Form0Window : public QDialog {
   QLabel* m_label3 = nullptr;
   QLabel* m_rowLabels[4] = {};
   QLabel* m_picture3 = nullptr;
+  ArrangingAnimation* m_animation = nullptr;  // ShockwaveFlash1, in Picture3
   grid::Color m_picture3BackColor = 0;
   QLabel* m_label15 = nullptr;
   QLabel* m_l7 = nullptr;

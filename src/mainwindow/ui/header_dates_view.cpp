@@ -6,6 +6,7 @@
 
 #include "mainwindow/header_dates.h"
 #include "mainwindow/ui/day_picture_view.h"
+#include "mainwindow/ui/header_animation.h"
 #include "mainwindow/ui/label_colors.h"
 #include "platform/qt_text.h"
 
@@ -27,6 +28,8 @@ HeaderDatesView::HeaderDatesView(const HeaderDates& dates, const QString& captio
   palette.setColor(QPalette::WindowText, Qt::white);
   setPalette(palette);
   setAutoFillBackground(true);
+  // The animation plays over the whole header, under the dates.
+  m_flash1 = new HeaderAnimation(kHeaderBackColor, this);
 
   // The dates, and at their left the day's picture.
   auto* outer = new QHBoxLayout(this);
@@ -70,6 +73,11 @@ HeaderDatesView::HeaderDatesView(const HeaderDates& dates, const QString& captio
   });
   showTexts();
   showColors();
+}
+
+void HeaderDatesView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  m_flash1->setGeometry(rect());
 }
 
 void HeaderDatesView::showTexts() {

@@ -9,6 +9,7 @@
 
 #include "common/twips.h"
 #include "generation/arrangement_texts.h"
+#include "generation/ui/arranging_animation.h"
 #include "generation/ui/form0_window.h"
 #include "headless_arranger.h"
 #include "platform/qt_text.h"
@@ -35,6 +36,15 @@ struct ShownRun {
   bool started = false;
   std::unique_ptr<Form0Window> window;
 };
+
+// How many colours the picture holds.
+int colorCount(const QImage& image) {
+  QSet<QRgb> colors;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) colors.insert(image.pixel(x, y));
+  }
+  return static_cast<int>(colors.size());
+}
 
 QString shown(const std::u16string& caption) {
   return fontTextToQString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -203,6 +213,34 @@ class Form0WindowTest : public QObject {
     QVERIFY(!run.window->isVisible());
     QCOMPARE(run.arranger.host.handBacks, 1);
     QCOMPARE(run.arranger.host.schoolRuleRuns, schoolRule ? 1 : 0);
+  }
+
+  // The animation plays in its panel only while the animation layout shows
+  // it: lessons filling a week on the load's background colour, inside the
+  // panel's own colour.
+  void theAnimationPlaysOnlyInTheAnimationLayout() {
+    ShownRun run(folder("animation"));
+    QVERIFY(run.started);
+    QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+    generation::ui::ArrangingAnimation* animation = run.window->animation();
+    QCOMPARE(animation->parentWidget(), run.window->label("Picture3"));
+    QVERIFY(!run.model().statusLayout().animationShown);
+    QVERIFY(!animation->running());
+
+    QVERIFY(run.arranger.runUntil([&] { return run.model().statusLayout().animationShown; }));
+    QVERIFY(animation->running());
+    const QImage first = animation->grab().toImage();
+    QCOMPARE(first.pixelColor(0, 0), QColor(153, 156, 179));
+    QVERIFY(colorCount(first) > 3);
+    const QImage panel = run.window->label("Picture3")->grab().toImage();
+    QCOMPARE(panel.pixelColor(0, 0), QColor(231, 132, 117));
+    QCOMPARE(animation->geometry(), run.window->label("Picture3")->rect().adjusted(2, 2, -2, -2));
+    // A lesson placed changes the picture.
+    QTRY_VERIFY(animation->frame() >= 2);
+    QVERIFY(animation->grab().toImage() != first);
+
+    run.window->hide();
+    QVERIFY(!animation->running());
   }
 
   // Only the run closes the window: the window system's close does nothing.

@@ -40,7 +40,9 @@
 #include "mainwindow/main_window_setup.h"
 #include "mainwindow/rearrangement_state.h"
 #include "mainwindow/ui/cell_editor.h"
+#include "mainwindow/ui/day_picture_view.h"
 #include "mainwindow/ui/grid_view.h"
+#include "mainwindow/ui/header_animation.h"
 #include "mainwindow/ui/header_dates_view.h"
 #include "mainwindow/ui/please_wait_picture.h"
 #include "mainwindow/ui/row_status_list_view.h"
@@ -435,6 +437,43 @@ class School1Test : public QObject {
     for (int n = 1; n <= 6; ++n) {
       QCOMPARE(header->La(n)->text(), toQString(la[static_cast<std::size_t>(n - 1)]));
     }
+  }
+
+  // The header's animation plays under the dates while the window shows:
+  // stars on the header's night colour, none near the letters of its labels,
+  // the Hijri date's included, or over the day's picture.
+  void theHeaderAnimationTwinklesAwayFromTheLetters() {
+    usableWindow();
+    m_program->today.set({2024, 3, 6});
+    m_program->clock.advance(500ms);
+    HeaderDatesView* header = m_program->window.headerDates();
+    HeaderAnimation* flash1 = header->Flash1();
+    QCOMPARE(flash1->geometry(), header->rect());
+    QVERIFY(flash1->running());
+
+    const QRegion clear = flash1->keptClear();
+    for (int n = 1; n <= 6; ++n) {
+      QVERIFY(!header->La(n)->text().isEmpty());
+      QVERIFY(clear.contains(header->La(n)->geometry().center()));
+    }
+    QVERIFY(clear.contains(header->Picture8()->geometry()));
+    const QImage picture = flash1->grab().toImage();
+    const QColor night(4, 72, 92);
+    QCOMPARE(picture.pixelColor(0, 0), night);
+    int stars = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixelColor(x, y) == night) continue;
+        ++stars;
+        QVERIFY2(!clear.contains(QPoint(x, y)), qPrintable(u"%1, %2"_qs.arg(x).arg(y)));
+      }
+    }
+    QVERIFY(stars > 0);
+
+    m_program->window.showMinimized();
+    QVERIFY(!flash1->running());
+    m_program->window.showNormal();
+    QVERIFY(flash1->running());
   }
 
   void theClassWeekBlinkSwitchesTheLessonTextsToWhite() {
