@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,9 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using kelvane::mainwindow::ui::testing::Program;
 using kelvane::mainwindow::ui::testing::writeText;
+using kelvane::testing::DrawnRun;
+using kelvane::testing::drawnRunHolding;
+using kelvane::testing::drawnRuns;
 using kelvane::testing::standsLeftOf;
 
 namespace {
@@ -242,6 +246,50 @@ class School1Test : public QObject {
     QCOMPARE(m_program->grid.cell(cell).teacherCaption, std::u16string(u"هيوا"));
     auto* teacher = window.findChild<QLabel*>(QStringLiteral("La0"));
     QVERIFY(teacher && teacher->text() == QStringLiteral(u"هيوا"));
+  }
+
+  // Each field of a row list line stands in its column, as the list draws it, whatever the
+  // letters of the subject and the teacher: the subject starts at the right end, the
+  // teacher stands left of it, the share and the count left of the teacher. A Latin teacher
+  // beside a Kurdish subject stood at the far left with the counts in the middle, and a
+  // line all in Latin letters started at the left.
+  void rowListLinesKeepTheirFieldsInTheirColumns() {
+    struct Line {
+      std::u16string teacher;
+      std::u16string subject;
+    };
+    const std::vector<Line> lines = {
+        {u"ئازاد", u"بيركارى"}, {u"Ali", u"كوردى"}, {u"هيوا", u"Math"}, {u"John", u"English"}};
+    std::vector<std::pair<std::u16string, std::u16string>> rows;
+    for (const Line& line : lines) rows.emplace_back(line.teacher, line.subject);
+    usableWindowWithRows(rows);
+    RowStatusListView& list = *m_program->window.rowStatusList();
+    const std::vector<DrawnRun> runs = drawnRuns(*list.viewport());
+
+    std::vector<qreal> subjectEnds;
+    for (int row = 1; row < list.model()->rowCount(); ++row) {
+      const QString line = list.model()->index(row, 0).data().toString();
+      const auto taught = std::find_if(lines.begin(), lines.end(), [&line](const Line& given) {
+        return line.contains(shown(given.teacher));
+      });
+      QVERIFY2(taught != lines.end(), qPrintable(line));
+      const QRect item = list.visualRect(list.model()->index(row, 0));
+      QVERIFY(!item.isEmpty());
+      std::vector<DrawnRun> itemRuns;
+      for (const DrawnRun& run : runs) {
+        if (item.contains(QPoint(item.center().x(), qRound(run.baseline)))) itemRuns.push_back(run);
+      }
+      const auto subject = drawnRunHolding(itemRuns, shown(taught->subject));
+      const auto teacher = drawnRunHolding(itemRuns, shown(taught->teacher));
+      const auto counts = drawnRunHolding(itemRuns, QStringLiteral("="));
+      QVERIFY2(subject && teacher && counts, qPrintable(line));
+      QVERIFY2(teacher->right <= subject->left, qPrintable(line));
+      QVERIFY2(counts->right <= teacher->left, qPrintable(line));
+      subjectEnds.push_back(subject->right);
+    }
+    QCOMPARE(subjectEnds.size(), lines.size());
+    const auto [low, high] = std::minmax_element(subjectEnds.begin(), subjectEnds.end());
+    QVERIFY(*high - *low <= 1);
   }
 
   void theHandToolsForwardToTheCore() {
