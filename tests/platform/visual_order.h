@@ -4,11 +4,13 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QString>
+#include <QStringList>
 #include <QTextItem>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -109,6 +111,44 @@ inline std::optional<DrawnRun> drawnRunHolding(const std::vector<DrawnRun>& runs
     if (run.text.contains(piece)) return run;
   }
   return std::nullopt;
+}
+
+// The runs drawn on the line of the first run that holds the piece, for a text that wraps.
+inline std::vector<DrawnRun> runsOnLineOf(const std::vector<DrawnRun>& runs, const QString& piece) {
+  const std::optional<DrawnRun> held = drawnRunHolding(runs, piece);
+  std::vector<DrawnRun> line;
+  if (!held) return line;
+  for (const DrawnRun& run : runs) {
+    if (std::abs(run.baseline - held->baseline) < 0.5) line.push_back(run);
+  }
+  return line;
+}
+
+// Nothing when the pieces stand one after another from left to right as the runs holding
+// them are drawn; otherwise what stood out of order, to show. Two pieces of one run stand
+// in the run's own direction.
+inline QString outOfLeftToRightOrder(const std::vector<DrawnRun>& runs, const QStringList& pieces) {
+  QString drawn;
+  for (const DrawnRun& run : runs) {
+    drawn += QStringLiteral("[%1 %2..%3] ").arg(run.text).arg(run.left).arg(run.right);
+  }
+  std::optional<DrawnRun> before;
+  QString beforePiece;
+  for (const QString& piece : pieces) {
+    const std::optional<DrawnRun> run = drawnRunHolding(runs, piece);
+    if (!run) return piece + QStringLiteral(" not drawn: ") + drawn;
+    bool inOrder = true;
+    if (before && before->text == run->text && before->left == run->left) {
+      const bool followsInText = run->text.indexOf(beforePiece) < run->text.indexOf(piece);
+      inOrder = followsInText != run->text.isRightToLeft();
+    } else if (before) {
+      inOrder = before->right <= run->left + 0.5;
+    }
+    if (!inOrder) return beforePiece + QStringLiteral(" not left of ") + piece + u':' + drawn;
+    before = run;
+    beforePiece = piece;
+  }
+  return {};
 }
 
 }  // namespace kelvane::testing
