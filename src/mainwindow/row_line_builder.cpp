@@ -12,8 +12,6 @@ constexpr int kMaxBlanks = 20;
 // The subject's column ends at 11 x 126 twips, the teacher's at 10 x 126.
 constexpr int kSubjectColumns = 10;
 constexpr int kTeacherColumns = 9;
-constexpr char16_t kSubjectEnd = u'\u001C';
-constexpr char16_t kTeacherEnd = u'\u200D';
 
 }  // namespace
 

@@ -17,6 +17,9 @@ namespace kelvane::mainwindow {
 class RowLineBuilder {
  public:
   static constexpr std::size_t kTeacherCharacters = 11;
+  // The marks that end a line's subject and its teacher's name, before their blanks.
+  static constexpr char16_t kSubjectEnd = u'\u001C';
+  static constexpr char16_t kTeacherEnd = u'\u200D';
 
   explicit RowLineBuilder(const TextMeasurer& measurer) : m_measurer(&measurer) {}
 

@@ -7,9 +7,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStringList>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -62,7 +65,9 @@ QString isolatedDescription(const QString& description) {
 
 // The file lists' texts (a name, a size, a type, a date), each set apart in the direction
 // of its first letter: in the right-to-left list "14 Dec 2026 12:50:38" read
-// "Dec 2026 12:50:38 14", while an Arabic date keeps reading right to left.
+// "Dec 2026 12:50:38 14", while an Arabic date keeps reading right to left. A file's name
+// reads left to right, as the name field and a path show it: a Kurdish name keeps its
+// ".KUQ" at its right end.
 class IsolatedTextDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -71,12 +76,33 @@ class IsolatedTextDelegate final : public QStyledItemDelegate {
     const QString text = QStyledItemDelegate::displayText(value, locale);
     return text.isEmpty() ? text : firstStrongIsolate(text);
   }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() == kNameColumn && !option->text.isEmpty()) {
+      option->text = leftToRightIsolate(index.data(Qt::DisplayRole).toString());
+    }
+  }
+
+ private:
+  static constexpr int kNameColumn = 0;  // of the dialog's file system model
 };
 
-// Draws a control's texts in the control's own direction. A painter starts in the
-// application's direction, so a left-to-right combo box still drew "/work/main" as
-// "work/main/".
-class OwnDirectionStyle final : public QProxyStyle {
+// The "Look in" list's paths, each reading as every path the program shows.
+class PathItemDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    return isolatedPath(QStyledItemDelegate::displayText(value, locale));
+  }
+};
+
+// Draws the "Look in" box's texts in the box's own direction, and its path as every path
+// the program shows. A painter starts in the application's direction, so the left-to-right
+// box still drew "/work/main" as "work/main/".
+class LookInStyle final : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
 
@@ -84,25 +110,44 @@ class OwnDirectionStyle final : public QProxyStyle {
                    const QWidget* widget) const override {
     painter->save();
     painter->setLayoutDirection(option->direction);
-    QProxyStyle::drawControl(element, option, painter, widget);
+    const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (element == CE_ComboBoxLabel && box != nullptr) {
+      QStyleOptionComboBox path = *box;
+      path.currentText = isolatedPath(box->currentText);
+      QProxyStyle::drawControl(element, &path, painter, widget);
+    } else {
+      QProxyStyle::drawControl(element, option, painter, widget);
+    }
     painter->restore();
   }
 };
 
+// The name field reads left to right, as a path does: a Kurdish name keeps its ".pdf" at
+// its right end. A line edit lays its text out in the direction of its first letter
+// unless the direction key sets one; no other call does. Sent while the field is empty, so
+// that no selection reaches the clipboard.
+void nameFieldReadsLeftToRight(QLineEdit& field) {
+  QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+  QCoreApplication::sendEvent(&field, &leftToRight);
+}
+
 // Inside the right-to-left dialog, the folder's path reads left to right in the "Look in"
-// box and its list (its leading "/" went to the far end), and the lists' texts each in
-// their own direction.
+// box and its list (its leading "/" went to the far end), a file's name in the name field
+// and the lists, and the lists' other texts each in their own direction.
 void keepPathsAndDatesInOrder(QFileDialog& dialog) {
   if (auto* lookIn = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
     lookIn->setLayoutDirection(Qt::LeftToRight);
     // Its list as plain list items, which follow the list's direction: the menu-like items
     // took the application's.
-    lookIn->setItemDelegate(new QStyledItemDelegate(lookIn));
+    lookIn->setItemDelegate(new PathItemDelegate(lookIn));
     lookIn->view()->setLayoutDirection(Qt::LeftToRight);
     lookIn->view()->setIconSize(lookIn->iconSize());
-    auto* style = new OwnDirectionStyle(QApplication::style()->name());
+    auto* style = new LookInStyle(QApplication::style()->name());
     style->setParent(&dialog);
     lookIn->setStyle(style);
+  }
+  if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    nameFieldReadsLeftToRight(*name);
   }
   for (const char* name : {"listView", "treeView"}) {
     if (auto* view = dialog.findChild<QAbstractItemView*>(QString::fromLatin1(name))) {
@@ -167,8 +212,8 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QW
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
   }
-  if (!request.fileName.empty()) dialog->selectFile(toQString(request.fileName));
   keepPathsAndDatesInOrder(*dialog);
+  if (!request.fileName.empty()) dialog->selectFile(toQString(request.fileName));
   showTextsWhole(*dialog);
   return dialog;
 }

@@ -19,6 +19,15 @@ QString fontTextWithArabicLastWord(std::u16string_view stored) {
 
 QString titleToQString(std::u16string_view stored) { return toQString(typedKurdishText(stored)); }
 
+QString isolatedPath(const QString& path) {
+  // A "/" between two Kurdish names would take their direction and join them into one
+  // right-to-left run, the later folder at the left; the left-to-right mark after it keeps
+  // it a separator that reads left to right.
+  QString marked = path;
+  marked.replace(u'/', QStringLiteral("/\u200E"));
+  return leftToRightIsolate(marked);
+}
+
 QString pathToQString(const std::filesystem::path& path) {
   return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }

@@ -35,10 +35,11 @@ inline QString leftToRightIsolate(const QString& text) {
 }
 
 // A file's path inside a right-to-left text: exactly as it stands, whatever letters it holds
-// (the letter conversion would turn a name's ث into پ), and reading left to right.
-inline QString isolatedPath(std::u16string_view path) {
-  return leftToRightIsolate(toQString(path));
-}
+// (the letter conversion would turn a name's ث into پ), and reading left to right as a file
+// manager shows it: its folders one after another from the left, a Kurdish name in its own
+// order, its ending at the right end. Every path the program shows goes through here.
+QString isolatedPath(const QString& path);
+inline QString isolatedPath(std::u16string_view path) { return isolatedPath(toQString(path)); }
 
 // Text that reads in the direction of its first strong letter, a date or a file's name, set
 // apart inside a line of the other direction.

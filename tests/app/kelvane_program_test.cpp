@@ -542,7 +542,7 @@ class KelvaneProgramTest : public QObject {
     QVERIFY(program.mainWindow()
                 ->findChild<QLabel*>(QStringLiteral("Label2"))
                 ->text()
-                .contains(pathToQString(m_root / "ثابت" / "school.KUQ")));
+                .contains(isolatedPath(pathToQString(m_root / "ثابت" / "school.KUQ"))));
 
     // The print dialog opens with its warning of the first teacher with lessons left.
     QTimer::singleShot(0, program.mainWindow(), [&] {

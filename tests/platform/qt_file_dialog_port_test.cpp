@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -23,6 +24,9 @@
 #include "platform/visual_order.h"
 
 using namespace kelvane;
+using kelvane::testing::drawnRunHolding;
+using kelvane::testing::drawnRuns;
+using kelvane::testing::outOfLeftToRightOrder;
 using kelvane::testing::standsLeftOf;
 
 namespace {
@@ -81,8 +85,50 @@ class QtFileDialogPortTest : public QObject {
     lookIn->hidePopup();
   }
 
-  // The file list's texts each read in their own direction: a date, a size or a
-  // name written in Latin letters left to right, an Arabic date right to left.
+  // Where the dialog draws them, a folder's path and a file's name read left to right as a
+  // file manager shows them: the "Look in" box's folders one after another from the left,
+  // also two Kurdish ones, and in the name field and the lists a Kurdish name in its own
+  // order with its ending at its right end.
+  void kurdishNamesReadLeftToRightWhereTheDialogDrawsThem() {
+    const QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.path() + u"/ثابت/قوتابخانەی نوێ"_qs;
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + u"/ئاڵا نوێ.KUQ"_qs);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const std::unique_ptr<QFileDialog> dialog =
+        makeFileDialog(request(FileDialogKind::Save, u"قوتابخانەی ڕۆشنبیری ئاڵا نوێ.KUQ"), nullptr);
+    dialog->setDirectory(folder);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    auto* lookIn = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    QVERIFY(lookIn);
+    QString order = outOfLeftToRightOrder(drawnRuns(*lookIn), {u"ثابت"_qs, u"قوتابخانەی"_qs});
+    QVERIFY2(order.isEmpty(), qPrintable(order));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    order = outOfLeftToRightOrder(drawnRuns(*name), {u"ڕۆشنبیری"_qs, u"."_qs, u"KUQ"_qs});
+    QVERIFY2(order.isEmpty(), qPrintable(order));
+
+    struct Shown {
+      QFileDialog::ViewMode mode;
+      const char* view;
+    };
+    for (const Shown shown :
+         {Shown{QFileDialog::Detail, "treeView"}, Shown{QFileDialog::List, "listView"}}) {
+      dialog->setViewMode(shown.mode);
+      auto* view = dialog->findChild<QAbstractItemView*>(QString::fromLatin1(shown.view));
+      QVERIFY(view && view->isVisible());
+      QTRY_VERIFY(drawnRunHolding(drawnRuns(*view->viewport()), u"ئاڵا"_qs));
+      order = outOfLeftToRightOrder(drawnRuns(*view->viewport()), {u"ئاڵا"_qs, u"."_qs, u"KUQ"_qs});
+      QVERIFY2(order.isEmpty(), qPrintable(order));
+    }
+  }
+
+  // The file list's other texts each read in their own direction: a date or a size written
+  // in Latin letters left to right, an Arabic date right to left.
   void theListsTextsReadInTheirOwnDirection_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("first");
@@ -90,12 +136,9 @@ class QtFileDialogPortTest : public QObject {
     QTest::addColumn<bool>("leftToRight");
     QTest::newRow("date") << u"14 Dec 2026 12:50:38"_qs << u"14"_qs << u"Dec"_qs << true;
     QTest::newRow("size") << u"1.12 KiB"_qs << u"1.12"_qs << u"KiB"_qs << true;
-    QTest::newRow("name") << u"2026 plan.KUQ"_qs << u"2026"_qs << u"plan"_qs << true;
     QTest::newRow("arabic size") << u"٦١٫٥٧ KiB"_qs << u"٦١"_qs << u"KiB"_qs << true;
     QTest::newRow("arabic date") << u"١٤\u200F/١٢\u200F/٢٠٢٦ ٧:٤٦ ص"_qs << u"١٤"_qs << u"٢٠٢٦"_qs
                                  << false;
-    QTest::newRow("kurdish name") << u"قوتابخانەی ڕووناکی.KUQ"_qs << u"قوتابخانەی"_qs
-                                  << u"ڕووناکی"_qs << false;
   }
 
   void theListsTextsReadInTheirOwnDirection() {

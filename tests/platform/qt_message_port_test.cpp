@@ -13,10 +13,12 @@
 #include <memory>
 
 #include "platform/qt_message_port.h"
+#include "platform/qt_text.h"
 #include "platform/visual_order.h"
 
 using namespace kelvane;
-using kelvane::testing::standsLeftOf;
+using kelvane::testing::drawnRuns;
+using kelvane::testing::outOfLeftToRightOrder;
 
 namespace {
 
@@ -238,21 +240,36 @@ class QtMessagePortTest : public QObject {
   }
 
   // A file's path shows exactly as it stands, its ث a ث, on a line of its own after the
-  // text, and reads left to right: laid out right to left, its leading "/" stood at the
-  // far right.
+  // text, and reads left to right as the box draws it: its folders from the left, a Kurdish
+  // name in its own order, its ending at the right end. Laid out right to left, its leading
+  // "/" stood at the far right.
+  void aFilesPathShowsExactlyAndReadsLeftToRight_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("pieces");  // from left to right
+    QTest::newRow("kurdish folder") << u"/srv/ثابت/school.KUQ"_qs
+                                    << QStringList{u"srv"_qs, u"ثابت"_qs, u"school"_qs, u"KUQ"_qs};
+    QTest::newRow("kurdish name") << u"/home/user/قوتابخانەی ڕۆشنبیری ئاڵا نوێ.KUQ"_qs
+                                  << QStringList{u"user"_qs, u"ئاڵا"_qs, u"."_qs, u"KUQ"_qs};
+    QTest::newRow("kurdish folders")
+        << u"/ثابت/قوتابخانەی نوێ/ئاڵا.KUQ"_qs
+        << QStringList{u"ثابت"_qs, u"قوتابخانەی"_qs, u"ئاڵا"_qs, u"."_qs, u"KUQ"_qs};
+  }
+
   void aFilesPathShowsExactlyAndReadsLeftToRight() {
+    QFETCH(QString, path);
+    QFETCH(QStringList, pieces);
     MessageBoxRequest r = request(MessageStyleBase);
     r.text = u"ببووره ئهم مهلهفه تيَكچووه";
-    r.path = u"/srv/ثابت/school.KUQ";
-    const ClassicMessageBox box(r);
+    r.path = path.toStdU16String();
+    ClassicMessageBox box(r);
     const QStringList lines = box.text().split(u"\r\n"_qs);
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.front(), u"ببووره ئهم مهلهفه تێكچووه"_qs);
-    const QString& path = lines.back();
-    QVERIFY(path.contains(u"/srv/ثابت/school.KUQ"_qs));
-    const QFont font = box.findChild<QLabel*>(u"qt_msgbox_label"_qs)->font();
-    QVERIFY(standsLeftOf(path, path.indexOf(u'/'), path.indexOf(u"ثابت"_qs), font));
-    QVERIFY(standsLeftOf(path, path.indexOf(u"ثابت"_qs), path.indexOf(u"KUQ"_qs), font));
+    QCOMPARE(lines.back(), isolatedPath(path));
+    auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_qs);
+    QVERIFY(label);
+    const QString order = outOfLeftToRightOrder(drawnRuns(*label), pieces);
+    QVERIFY2(order.isEmpty(), qPrintable(order));
   }
 
   void boxesKeepReadableColoursOverADarkWindow_data() {

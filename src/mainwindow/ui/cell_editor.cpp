@@ -92,6 +92,9 @@ CellEditor::CellEditor(GridView& view, TimetableGrid& grid,
   // The cell's text in the grid's font, so that a lesson the grid shows whole
   // the line edit shows whole.
   m_edit->setFont(view.cellFont());
+  // A short text stands where the grid draws it: a line edit puts a left-to-right text
+  // at its left end by default.
+  m_edit->setAlignment(GridView::kCellTextAlignment);
   m_edit->hide();
   // The text pipeline's filter first, then ours in front of it: a filter installed later
   // sees the event earlier, so a cancelled key-down never reaches the pipeline.

@@ -414,7 +414,7 @@ void GridView::paintBand(QPainter& painter, int panel, int band, const QRect& cl
       const QRect label = toViewport(grid::teacherLabelRect(m_layout, index));
       const QRect boxText = textRoomIn(box);
       const QRect labelText = textRoomIn(label);
-      constexpr int kCellTextFlags = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+      constexpr int kCellTextFlags = static_cast<int>(kCellTextAlignment);
       paintBox(
           painter, box,
           {box.size(), toQColor(cell.textBoxColor), toQColor(kGridLineColor),

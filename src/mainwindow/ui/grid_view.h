@@ -45,6 +45,10 @@ class GridView : public QAbstractScrollArea {
   QRect cellTextRect(grid::CellIndex index) const;
   // The font the cells' lesson texts and teacher captions are drawn in.
   const QFont& cellFont() const { return m_cellFont; }
+  // Where in its room a cell's lesson text and teacher caption stand: at the right end,
+  // whatever the direction of their letters ("Math" as well as a Kurdish lesson).
+  static constexpr Qt::Alignment kCellTextAlignment =
+      Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
   // The shown cell whose text box or teacher label holds the point.
   std::optional<grid::CellIndex> cellAt(QPoint viewportPoint) const;
   // The shown grade header `Saf`(column + 1) of a section panel that holds the point.

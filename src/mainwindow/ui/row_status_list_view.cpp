@@ -8,6 +8,7 @@
 #include "common/font_text.h"
 #include "common/twips.h"
 #include "mainwindow/main_window_recount.h"
+#include "mainwindow/row_line_builder.h"
 #include "platform/qt_cached_item_delegate.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_scroll_bar_bands.h"
@@ -23,9 +24,24 @@ constexpr Color kInitialBackColor = 0xD7FFF7;
 }  // namespace
 
 QString rowListDisplayText(std::u16string_view item) {
-  std::u16string text = FontTextToUnicode(item);
-  std::erase(text, u'\u001C');
-  return toQString(text);
+  const QString text = toQString(FontTextToUnicode(item));
+  const qsizetype subjectEnd = text.indexOf(QChar(RowLineBuilder::kSubjectEnd));
+  if (subjectEnd < 0) return text;
+  // The subject and the teacher's name are each set apart in the direction of their own
+  // letters, so that the line's columns keep their order: otherwise a Latin name beside a
+  // Kurdish subject takes the blanks, the share and the count after it into its own
+  // left-to-right run, and stands at the far left. Each name's blanks stay outside it, the
+  // teacher's end mark inside, with the letter it joins on.
+  const QString subject = text.left(subjectEnd);
+  const QString rest = text.mid(subjectEnd + 1);
+  QString shown = subject.isEmpty() ? subject : firstStrongIsolate(subject);
+  const qsizetype teacherEnd = rest.lastIndexOf(QChar(RowLineBuilder::kTeacherEnd));
+  if (teacherEnd < 0) return shown + rest;
+  qsizetype teacherStart = 0;
+  while (teacherStart < teacherEnd && rest.at(teacherStart) == u' ') ++teacherStart;
+  return shown + rest.left(teacherStart) +
+         firstStrongIsolate(rest.mid(teacherStart, teacherEnd + 1 - teacherStart)) +
+         rest.mid(teacherEnd + 1);
 }
 
 int FontTextMeasurer::textWidthTwips(std::u16string_view text) const {

@@ -12,7 +12,8 @@
 namespace kelvane::mainwindow::ui {
 
 // What the row list draws of an item: the letters of the shipped fonts as
-// Kurdish letters, and no U+001C column marks.
+// Kurdish letters, no U+001C column marks, and the subject and the teacher each
+// reading in its own direction inside the right-to-left line.
 QString rowListDisplayText(std::u16string_view item);
 
 // Measures texts as the row list draws them, in its font.

@@ -482,7 +482,7 @@ void School1::showDocumentCaption() {
       m_label2->contentsRect().width() - kCaptionMargin - metrics.horizontalAdvance(before + after);
   const bool cut = metrics.horizontalAdvance(path) > room;
   if (cut) path = metrics.elidedText(path, Qt::ElideLeft, std::max(room, 0));
-  m_label2->setText(before + (path.isEmpty() ? QString() : leftToRightIsolate(path)) + after);
+  m_label2->setText(before + (path.isEmpty() ? QString() : isolatedPath(path)) + after);
   m_label2->setToolTip(cut ? isolatedPath(caption.path) : QString());
 }
 

@@ -120,12 +120,15 @@ class CellEditorTest : public QObject {
   // cell's box, in the grid's text room: a lesson the grid shows whole fits
   // the editor's room, its ink as wide as the grid's; a longer one shows,
   // selected whole, the part the grid shows, its start. The ink stands where
-  // the grid's does, give or take the line edit's own placing of its text.
+  // the grid's does, give or take the line edit's own placing of its text: a short Latin
+  // lesson too, which the grid draws at the right end of the cell.
   void theEditorShowsTheLessonInTheGridsFontAndPlace_data() {
     QTest::addColumn<QString>("lesson");
     QTest::addColumn<int>("period");
     QTest::addColumn<bool>("whole");
     QTest::newRow("latin") << QStringLiteral("Computer") << 2 << true;
+    QTest::newRow("short latin") << QStringLiteral("Math") << 2 << true;
+    QTest::newRow("two latin letters") << QStringLiteral("PE") << 2 << true;
     QTest::newRow("kurdish") << QStringLiteral(u"بيركارى") << 2 << true;
     QTest::newRow("last period") << QStringLiteral("Computer") << kPeriodCount - 1 << true;
     QTest::newRow("long kurdish") << QStringLiteral(u"پهروهردهى ئاينى") << 2 << false;

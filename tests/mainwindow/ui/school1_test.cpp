@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +63,11 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using kelvane::mainwindow::ui::testing::Program;
 using kelvane::mainwindow::ui::testing::writeText;
-using kelvane::testing::standsLeftOf;
+using kelvane::testing::DrawnRun;
+using kelvane::testing::drawnRunHolding;
+using kelvane::testing::drawnRuns;
+using kelvane::testing::outOfLeftToRightOrder;
+using kelvane::testing::runsOnLineOf;
 
 namespace {
 
@@ -144,8 +149,9 @@ class School1Test : public QObject {
     const auto* caption = window.findChild<QLabel*>(QStringLiteral("Label2"));
     QVERIFY(caption);
     // The path reads left to right inside the right-to-left caption.
-    QCOMPARE(caption->text(), QStringLiteral(" ") + leftToRightIsolate(pathToQString(
-                                                        m_program->place.currentDocumentPath())));
+    QCOMPARE(
+        caption->text(),
+        QStringLiteral(" ") + isolatedPath(pathToQString(m_program->place.currentDocumentPath())));
 
     m_program->clock.advance(1ms);
     QVERIFY(!window.isEnabled());
@@ -155,20 +161,37 @@ class School1Test : public QObject {
   }
 
   // The document caption's path shows exactly, its ث a ث, and reads left to right inside
-  // the right-to-left caption, also with the mark of a file not yet written after it; a new
-  // document's caption shows as it stands.
+  // the right-to-left caption as the caption draws it, also with the mark of a file not yet
+  // written after it: its folders at the left, a Kurdish file name in its own order, its
+  // ending at the right end, as a file manager shows it. A new document's caption shows as
+  // it stands.
+  void theDocumentCaptionsPathReadsLeftToRight_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("pieces");  // from left to right
+    QTest::newRow("kurdish folder") << u"/srv/ثابت/school.KUQ"_qs
+                                    << QStringList{u"srv"_qs, u"ثابت"_qs, u"school"_qs, u"KUQ"_qs};
+    QTest::newRow("kurdish name") << u"/home/user/قوتابخانەی ڕۆشنبیری ئاڵا نوێ.KUQ"_qs
+                                  << QStringList{u"user"_qs, u"ئاڵا"_qs, u"KUQ"_qs};
+    // Nothing but the path's own order keeps a first Kurdish folder at the left.
+    QTest::newRow("kurdish first folder") << u"/ثابت/قوتابخانەی ڕۆشنبیری ئاڵا نوێ.KUQ"_qs
+                                          << QStringList{u"ثابت"_qs, u"ئاڵا"_qs, u"KUQ"_qs};
+  }
+
   void theDocumentCaptionsPathReadsLeftToRight() {
+    QFETCH(QString, path);
+    QFETCH(QStringList, pieces);
     QVERIFY(m_program->load());
-    const auto* caption = m_program->window.findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* caption = m_program->window.findChild<QLabel*>(QStringLiteral("Label2"));
     QVERIFY(caption);
-    const QString path = QStringLiteral("/srv/ثابت/school.KUQ");
     for (const std::u16string after : {u"", u" Error"}) {
       m_program->place.setCaption({u" ", path.toStdU16String(), after});
-      const QString shown = caption->text();
-      QVERIFY2(shown.contains(path), qPrintable(shown));
-      const qsizetype folder = shown.indexOf(QStringLiteral("ثابت"));
-      QVERIFY(standsLeftOf(shown, shown.indexOf(u'/'), folder, caption->font()));
-      QVERIFY(standsLeftOf(shown, folder, shown.indexOf(QStringLiteral("KUQ")), caption->font()));
+      QVERIFY2(caption->text().contains(isolatedPath(path)), qPrintable(caption->text()));
+      const std::vector<DrawnRun> runs = drawnRuns(*caption);
+      const QString order = outOfLeftToRightOrder(runs, pieces);
+      QVERIFY2(order.isEmpty(), qPrintable(order));
+      // The name's ending stands after the name, not before it.
+      const QString dot = outOfLeftToRightOrder(runs, {pieces.at(pieces.size() - 2), u"."_qs});
+      QVERIFY2(dot.isEmpty(), qPrintable(dot));
     }
     m_program->place.setCaption(
         {std::u16string(kelvane::mainwindow::kScratchDocumentCaption), {}, {}});
@@ -181,7 +204,7 @@ class School1Test : public QObject {
   void aLongDocumentPathIsCutAtItsStartToFitTheCaption() {
     QVERIFY(m_program->load());
     School1& window = m_program->window;
-    const auto* caption = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* caption = window.findChild<QLabel*>(QStringLiteral("Label2"));
     QVERIFY(caption);
     const QString folders = QStringLiteral("/srv/school-documents-of-the-year").repeated(8);
     const QString name = QStringLiteral("قوتابخانەی ڕووناکی بۆ ساڵی خوێندنی نوێ.KUQ");
@@ -189,22 +212,41 @@ class School1Test : public QObject {
         QStringLiteral("ناوێکی زۆر درێژ").repeated(30) + QStringLiteral(".KUQ");
     struct Case {
       QString path;
-      QString end;  // what the caption keeps of the path
+      QString end;       // what the caption keeps of the path
+      QString lastWord;  // of the name
     };
-    for (const Case& c : {Case{folders + u'/' + name, u'/' + name},
-                          Case{folders + u'/' + longName, QStringLiteral(".KUQ")}}) {
+    for (const Case& c : {Case{folders + u'/' + name, u'/' + name, u"نوێ"_qs},
+                          Case{folders + u'/' + longName, u".KUQ"_qs, u"درێژ"_qs}}) {
       m_program->place.setCaption({u" ", c.path.toStdU16String(), u" Error"});
       const QString shown = caption->text();
       // The ellipsis, or three dots in a font without one, where the path begins.
       const QString path = shown.mid(shown.indexOf(QChar(0x2066)) + 1);
       QVERIFY2(path.startsWith(QChar(0x2026)) || path.startsWith(QStringLiteral("...")),
                qPrintable(shown));
-      QVERIFY2(shown.contains(c.end + QChar(0x2069)), qPrintable(shown));
+      // It ends as the whole path, set apart, ends.
+      QVERIFY2(shown.contains(isolatedPath(c.end).mid(1)), qPrintable(shown));
       QVERIFY(shown.endsWith(QStringLiteral(" Error")));
       QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(shown) <=
               caption->contentsRect().width());
-      QCOMPARE(caption->toolTip(), leftToRightIsolate(c.path));
+      QCOMPARE(caption->toolTip(), isolatedPath(c.path));
+      // The tooltip draws the whole path in its order.
+      QToolTip::hideText();
+      QTRY_VERIFY(!QToolTip::isVisible());
+      QHelpEvent event(QEvent::ToolTip, caption->rect().center(),
+                       caption->mapToGlobal(caption->rect().center()));
+      QApplication::sendEvent(caption, &event);
+      QTRY_VERIFY(QToolTip::isVisible());
+      QWidget* tip = nullptr;
+      for (QWidget* shownTip : QApplication::topLevelWidgets()) {
+        if (shownTip->inherits("QTipLabel") && shownTip->isVisible()) tip = shownTip;
+      }
+      QVERIFY(tip);
+      // It wraps the long path; its last line ends with the name's last word and ending.
+      const QString order = outOfLeftToRightOrder(runsOnLineOf(drawnRuns(*tip), u"KUQ"_qs),
+                                                  {c.lastWord, u"."_qs, u"KUQ"_qs});
+      QVERIFY2(order.isEmpty(), qPrintable(order));
     }
+    QToolTip::hideText();
     const QRect box = caption->geometry();
     for (const auto* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (other == caption || !other->isVisible()) continue;
@@ -213,7 +255,7 @@ class School1Test : public QObject {
 
     // A path that fits stands whole, without a tooltip.
     m_program->place.setCaption({u" ", u"/srv/school.KUQ", {}});
-    QCOMPARE(caption->text(), QStringLiteral(" ") + leftToRightIsolate(u"/srv/school.KUQ"_qs));
+    QCOMPARE(caption->text(), QStringLiteral(" ") + isolatedPath(u"/srv/school.KUQ"_qs));
     QVERIFY(caption->toolTip().isEmpty());
   }
 
@@ -244,6 +286,50 @@ class School1Test : public QObject {
     QCOMPARE(m_program->grid.cell(cell).teacherCaption, std::u16string(u"هيوا"));
     auto* teacher = window.findChild<QLabel*>(QStringLiteral("La0"));
     QVERIFY(teacher && teacher->text() == QStringLiteral(u"هيوا"));
+  }
+
+  // Each field of a row list line stands in its column, as the list draws it, whatever the
+  // letters of the subject and the teacher: the subject starts at the right end, the
+  // teacher stands left of it, the share and the count left of the teacher. A Latin teacher
+  // beside a Kurdish subject stood at the far left with the counts in the middle, and a
+  // line all in Latin letters started at the left.
+  void rowListLinesKeepTheirFieldsInTheirColumns() {
+    struct Line {
+      std::u16string teacher;
+      std::u16string subject;
+    };
+    const std::vector<Line> lines = {
+        {u"ئازاد", u"بيركارى"}, {u"Ali", u"كوردى"}, {u"هيوا", u"Math"}, {u"John", u"English"}};
+    std::vector<std::pair<std::u16string, std::u16string>> rows;
+    for (const Line& line : lines) rows.emplace_back(line.teacher, line.subject);
+    usableWindowWithRows(rows);
+    RowStatusListView& list = *m_program->window.rowStatusList();
+    const std::vector<DrawnRun> runs = drawnRuns(*list.viewport());
+
+    std::vector<qreal> subjectEnds;
+    for (int row = 1; row < list.model()->rowCount(); ++row) {
+      const QString line = list.model()->index(row, 0).data().toString();
+      const auto taught = std::find_if(lines.begin(), lines.end(), [&line](const Line& given) {
+        return line.contains(shown(given.teacher));
+      });
+      QVERIFY2(taught != lines.end(), qPrintable(line));
+      const QRect item = list.visualRect(list.model()->index(row, 0));
+      QVERIFY(!item.isEmpty());
+      std::vector<DrawnRun> itemRuns;
+      for (const DrawnRun& run : runs) {
+        if (item.contains(QPoint(item.center().x(), qRound(run.baseline)))) itemRuns.push_back(run);
+      }
+      const auto subject = drawnRunHolding(itemRuns, shown(taught->subject));
+      const auto teacher = drawnRunHolding(itemRuns, shown(taught->teacher));
+      const auto counts = drawnRunHolding(itemRuns, QStringLiteral("="));
+      QVERIFY2(subject && teacher && counts, qPrintable(line));
+      QVERIFY2(teacher->right <= subject->left, qPrintable(line));
+      QVERIFY2(counts->right <= teacher->left, qPrintable(line));
+      subjectEnds.push_back(subject->right);
+    }
+    QCOMPARE(subjectEnds.size(), lines.size());
+    const auto [low, high] = std::minmax_element(subjectEnds.begin(), subjectEnds.end());
+    QVERIFY(*high - *low <= 1);
   }
 
   void theHandToolsForwardToTheCore() {
