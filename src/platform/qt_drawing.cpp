@@ -20,10 +20,10 @@ bool fits(const QFont& font, const QString& text, const QSize& box, int flags) {
   return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
-// The part of a text that a label of this room and alignment can show: a
-// few characters a pixel of its width, on each line it can hold when it
-// wraps (a line is a pixel high at least).
+}  // namespace
+
 QString shownPart(const QString& text, const QSize& room, Qt::Alignment alignment, bool wrapped) {
+  // A line is a pixel high at least.
   const qsizetype lines = wrapped ? std::max(room.height(), 1) : 1;
   const qsizetype most =
       static_cast<qsizetype>(kCharactersPerPixel) * std::max(room.width(), 1) * lines;
@@ -32,8 +32,6 @@ QString shownPart(const QString& text, const QSize& room, Qt::Alignment alignmen
       (alignment & Qt::AlignHCenter) && (!wrapped || (alignment & Qt::AlignVCenter));
   return text.mid(centred ? (text.size() - most) / 2 : 0, most);
 }
-
-}  // namespace
 
 QFont fontWithFallbacks(const QString& family, double points) {
   QFont font;

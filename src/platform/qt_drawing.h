@@ -30,6 +30,12 @@ inline std::uint32_t fromQColor(const QColor& color) {
 // its layout takes the same time whatever its length.
 inline constexpr int kCharactersPerPixel = 4;
 
+// The part of a text that a box of this room and alignment can show whole or
+// not: kCharactersPerPixel characters a pixel of its width, on each line it
+// holds when it wraps; the middle of the text when the box centres it, else
+// its start.
+QString shownPart(const QString& text, const QSize& room, Qt::Alignment alignment, bool wrapped);
+
 // A font of the family, falling back to fonts that hold the Kurdish letters
 // when the family is not installed.
 QFont fontWithFallbacks(const QString& family, double points);

@@ -107,15 +107,6 @@ class ClickLabel : public QLabel {
   }
 };
 
-// The centred heading line shows only its middle when it is far wider than
-// its frame; only that part is laid out, so a heading of any length is
-// measured and drawn in the same time.
-QString middleOfHeading(const QString& line, int frameWidth) {
-  const qsizetype most = static_cast<qsizetype>(kCharactersPerPixel) * frameWidth;
-  if (line.size() <= most) return line;
-  return line.mid((line.size() - most) / 2, most);
-}
-
 }  // namespace
 
 School1::School1(const MainWindowViewParts& parts, QWidget* parent)
@@ -440,7 +431,10 @@ void School1::showHeadingLine() {
     return;
   }
   m_shownHeading = ShownHeading{mirrors.L1(), font};
-  const QString text = middleOfHeading(fontTextToQString(mirrors.L1()), m_picture5->width());
+  // Only the part of the centred line its frame can show is laid out, so a
+  // heading of any length is measured and drawn in the same time.
+  const QString text = shownPart(fontTextToQString(mirrors.L1()), QSize(m_picture5->width(), 1),
+                                 Qt::AlignHCenter, false);
   m_l1->setText(text);
   while (font.pointSizeF() > kSmallestHeadingPoints) {
     const QFontMetrics metrics(font);

@@ -209,10 +209,9 @@ void Err1::showTexts() {
   entries.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (entries.endsWith(QLatin1Char('\n'))) entries.chop(1);
   m_l->setText(entries);
-  m_label1->setText(fontTextToQString(m_model.Label1()));
   QFont schoolFont = fontWithFallbacks(toQString(m_model.schoolLineFont()), kSchoolLineFontPoints);
   schoolFont.setBold(true);
-  m_label1->setFont(schoolFont);
+  setFittedText(*m_label1, schoolFont, fontTextToQString(m_model.Label1()));
   for (int i = 0; i < static_cast<int>(m_footers.size()); ++i) {
     m_footers[static_cast<std::size_t>(i)]->setText(fontTextToQString(m_model.footer(i)));
   }

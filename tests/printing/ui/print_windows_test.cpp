@@ -12,6 +12,7 @@
 
 #include "common/font_text.h"
 #include "options/ui/framed_button.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_text.h"
 #include "printing/printing_rig.h"
 #include "printing/ui/err1.h"
@@ -327,6 +328,39 @@ class PrintWindowsTest : public QObject {
     QTest::mouseClick(window.Label2(), Qt::LeftButton);
     QVERIFY(!model.loaded());
     QVERIFY(!window.isVisible());
+  }
+
+  // A school name that fits the line at no size of its font shows as much of
+  // its middle as the line holds, and only that much is laid out.
+  void theSchoolLineStaysInsideItsBox_data() {
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a long name") << 12 << true;
+    QTest::newRow("a name of a mebibyte") << (1 << 20) / 9 << false;
+  }
+  void theSchoolLineStaysInsideItsBox() {
+    QFETCH(int, repeats);
+    QFETCH(bool, whole);
+    printing::Err1 model;
+    printing::ui::Err1 window(model);
+    printing::ErrorReport report;
+    for (int i = 0; i < repeats; ++i) report.school += u"قوتابخانه ";
+    model.showReport(report, u"!00 Qe-Lin K");
+    const QLabel& line = *window.Label1();
+    const QRect room = line.contentsRect();
+    if (whole) {
+      QCOMPARE(line.text(), shown(report.school));
+      const QRect needed = QFontMetrics(line.font())
+                               .boundingRect(room,
+                                             static_cast<int>(line.alignment()) |
+                                                 (line.wordWrap() ? Qt::TextWordWrap : 0),
+                                             line.text());
+      QVERIFY2(room.contains(needed),
+               qPrintable(QStringLiteral("needs %1x%2").arg(needed.width()).arg(needed.height())));
+    } else {
+      QVERIFY(line.text().size() <= kCharactersPerPixel * room.width() * room.height());
+      QVERIFY(shown(report.school).contains(line.text()));
+    }
   }
 
  private:
