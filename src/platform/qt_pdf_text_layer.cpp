@@ -43,7 +43,7 @@ struct Xref {
   std::size_t table = 0;  // where "xref" stands
   std::size_t trailer = 0;
   std::size_t startxref = 0;
-  std::string_view end;  // what follows the table's offset
+  std::string_view end;              // what follows the table's offset
   std::vector<std::size_t> offsets;  // by object number; 0 for none
   std::vector<std::size_t> starts;   // every object's offset and the table's, in order
 };
@@ -73,7 +73,10 @@ std::optional<Xref> readXref(std::string_view pdf) {
       return std::nullopt;
     }
     const bool used = entry[17] == 'n' && *offset != 0;
-    if (used && *offset >= xref.table) return std::nullopt;
+    if (used && (*offset >= xref.table ||
+                 !pdf.substr(*offset).starts_with(std::to_string(number) + " 0 obj\n"))) {
+      return std::nullopt;
+    }
     xref.offsets.push_back(used ? *offset : 0);
     if (used) xref.starts.push_back(*offset);
   }
@@ -259,7 +262,9 @@ struct FontGlyphs {
 };
 
 // Each shown font's letters by code, the shown blocks paired with the drawn runs; nullopt
-// when they do not pair glyph for glyph.
+// when they do not pair glyph for glyph: a block of another length, or a code where the runs
+// give the glyph another (a glyph shown again under a new code, or a new glyph under an old
+// one). Which glyph a new code stands for the PDF does not say; the runs drawn do.
 std::optional<std::map<std::size_t, FontGlyphs>> pairedFonts(const std::vector<TextBlock>& blocks,
                                                              const std::vector<LetteredRun>& runs) {
   if (blocks.size() != runs.size()) return std::nullopt;
