@@ -167,6 +167,7 @@ void QtPageDevice::finishPdfFile() {
   // where the file is as that writer lays it out, and the result is as whole as the file.
   const std::optional<std::string> lettered = withGlyphLetters(written.value(), m_drawnRuns);
   m_drawnRuns.clear();
+  m_letters.clear();
   if (lettered && isWholePdf(*lettered)) {
     if (Status rewritten = m_temporary->rewrite(*lettered); !rewritten) {
       m_failure = rewritten.error();
@@ -211,6 +212,7 @@ void QtPageDevice::setFontName(std::u16string_view name) {
   if (family == m_family) return;
   m_family = family;
   m_inkProfiles.clear();
+  m_letters.clear();
   fontChanged();
 }
 
@@ -273,8 +275,12 @@ void QtPageDevice::text(int x, int y, std::u16string_view text) {
   const QTextLine line = layout->lineAt(0);
   const QPointF lineTop(toDevice(x), toDevice(y) + baselineBelowTop() - line.ascent());
   const QList<QGlyphRun> runs = line.glyphRuns();
-  std::vector<LetteredRun> lettered;
-  if (m_temporary) lettered = letteredRuns(shown, line, runs);
+  const std::vector<LetteredRun>* lettered = nullptr;
+  if (m_temporary) {
+    auto [known, added] = m_letters.try_emplace({m_points, m_bold, std::u16string(text)});
+    if (added) known->second = letteredRuns(shown, line, runs);
+    lettered = &known->second;
+  }
   for (qsizetype first = 0; first < runs.size();) {
     // An item drawn in several fonts gives a run for each, all as wide as the item.
     QRectF item = runs[first].boundingRect();
@@ -288,7 +294,7 @@ void QtPageDevice::text(int x, int y, std::u16string_view text) {
     for (; first < end; ++first) {
       if (runs[first].glyphIndexes().isEmpty()) continue;
       m_painter.drawGlyphRun(lineTop, runs[first]);
-      if (m_temporary) m_drawnRuns.push_back(std::move(lettered[static_cast<std::size_t>(first)]));
+      if (lettered) m_drawnRuns.push_back((*lettered)[static_cast<std::size_t>(first)]);
     }
   }
 }

@@ -92,8 +92,10 @@ class QtPageDevice final : public printing::PageDevice {
   std::optional<Error> m_failure;
   std::filesystem::path m_pdfFile;
   std::optional<TemporaryFile> m_temporary;  // until it replaces m_pdfFile
-  // For a PDF file: every glyph run drawn, in order, with the letters of its glyphs.
+  // For a PDF file: every glyph run drawn, in order, with the letters of its glyphs, and
+  // those of the runs of each text drawn in this family, by size, bold and text.
   std::vector<LetteredRun> m_drawnRuns;
+  std::map<std::tuple<double, bool, std::u16string>, std::vector<LetteredRun>> m_letters;
 };
 
 }  // namespace kelvane
