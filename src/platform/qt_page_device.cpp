@@ -163,8 +163,9 @@ void QtPageDevice::finishPdfFile() {
     m_failure = printerFailure("the PDF file " + m_pdfFile.string() + " was not written whole");
     return;
   }
-  // Qt's writer leaves the letters of many shaped glyphs out of the PDF's text; they are put in
-  // where the file is as that writer lays it out, and the result is as whole as the file.
+  // Qt's writer leaves the letters of many shaped glyphs out of the PDF's text: each font's
+  // letter map is rebuilt from the runs drawn, unless the file is not as that writer lays it
+  // out. A rebuilt file that is not whole is not written.
   const std::optional<std::string> lettered = withGlyphLetters(written.value(), m_drawnRuns);
   m_drawnRuns.clear();
   m_letters.clear();
