@@ -326,6 +326,14 @@ std::filesystem::path TemporaryFile::writablePath() const {
   return m_name.empty() ? std::filesystem::path(descriptorPath(m_fd)) : m_name;
 }
 
+Status TemporaryFile::rewrite(std::string_view bytes) {
+  if (::lseek(m_fd, 0, SEEK_SET) != 0 || !writeAll(m_fd, bytes) ||
+      ::ftruncate(m_fd, static_cast<off_t>(bytes.size())) != 0) {
+    return systemError("cannot write", m_target, errno);
+  }
+  return success();
+}
+
 Result<TemporaryFile> createTemporaryFor(const std::filesystem::path& path) {
   const Result<std::filesystem::path> followed = followLinks(path);
   if (!followed) return followed.error();

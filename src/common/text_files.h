@@ -61,6 +61,8 @@ class TemporaryFile {
   // A name that opens this file, for writers that take only names: /proc/self/fd/N while it has
   // no name of its own.
   std::filesystem::path writablePath() const;
+  // Makes bytes the whole of the file, in place of what was written to it so far.
+  [[nodiscard]] Status rewrite(std::string_view bytes);
 
  private:
   friend Result<TemporaryFile> createTemporaryFor(const std::filesystem::path& path);

@@ -24,6 +24,8 @@
 
 #include "common/text_files.h"
 #include "platform/qt_drawing.h"
+#include "platform/qt_glyph_letters.h"
+#include "platform/qt_pdf_text_layer.h"
 #include "platform/qt_text.h"
 
 namespace kelvane {
@@ -161,6 +163,18 @@ void QtPageDevice::finishPdfFile() {
     m_failure = printerFailure("the PDF file " + m_pdfFile.string() + " was not written whole");
     return;
   }
+  // Qt's writer leaves the letters of many shaped glyphs out of the PDF's text: each font's
+  // letter map is rebuilt from the runs drawn, unless the file is not as that writer lays it
+  // out. A rebuilt file that is not whole is not written.
+  const std::optional<std::string> lettered = withGlyphLetters(written.value(), m_drawnRuns);
+  m_drawnRuns.clear();
+  m_letters.clear();
+  if (lettered && isWholePdf(*lettered)) {
+    if (Status rewritten = m_temporary->rewrite(*lettered); !rewritten) {
+      m_failure = rewritten.error();
+      return;
+    }
+  }
   const Status replaced = replaceByTemporary(std::move(*m_temporary));
   m_temporary.reset();
   if (!replaced) m_failure = replaced.error();
@@ -199,6 +213,7 @@ void QtPageDevice::setFontName(std::u16string_view name) {
   if (family == m_family) return;
   m_family = family;
   m_inkProfiles.clear();
+  m_letters.clear();
   fontChanged();
 }
 
@@ -240,10 +255,49 @@ double QtPageDevice::baselineBelowTop() const {
   return m_pixelsPerTwip * kTwipsPerPoint * m_font.pointSizeF() * kBaselineDrop;
 }
 
+std::unique_ptr<QTextLayout> QtPageDevice::laidOut(const QString& text) const {
+  auto layout = std::make_unique<QTextLayout>(text, m_font, m_printer.get());
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  layout->setTextOption(option);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return layout;
+}
+
+// Drawn run by run as QPainter::drawText draws a text: item by item (a stretch of one
+// direction), each on its background when texts are opaque. A PDF learns which letters each
+// glyph stands for.
 void QtPageDevice::text(int x, int y, std::u16string_view text) {
   if (text.empty() || !painting()) return;
-  m_painter.drawText(QPointF(toDevice(x), toDevice(y) + baselineBelowTop()),
-                     fontTextToQString(text));
+  const QString shown = fontTextToQString(text);
+  const std::unique_ptr<QTextLayout> layout = laidOut(shown);
+  const QTextLine line = layout->lineAt(0);
+  const QPointF lineTop(toDevice(x), toDevice(y) + baselineBelowTop() - line.ascent());
+  const QList<QGlyphRun> runs = line.glyphRuns();
+  const std::vector<LetteredRun>* lettered = nullptr;
+  if (m_temporary) {
+    auto [known, added] = m_letters.try_emplace({m_points, m_bold, std::u16string(text)});
+    if (added) known->second = letteredRuns(shown, line, runs);
+    lettered = &known->second;
+  }
+  for (qsizetype first = 0; first < runs.size();) {
+    // An item drawn in several fonts gives a run for each, all as wide as the item.
+    QRectF item = runs[first].boundingRect();
+    qsizetype end = first + 1;
+    for (; end < runs.size(); ++end) {
+      const QRectF next = runs[end].boundingRect();
+      if (next.left() != item.left() || next.width() != item.width()) break;
+      item |= next;
+    }
+    if (m_opaque) m_painter.fillRect(item.translated(lineTop), m_painter.background());
+    for (; first < end; ++first) {
+      if (runs[first].glyphIndexes().isEmpty()) continue;
+      m_painter.drawGlyphRun(lineTop, runs[first]);
+      if (lettered) m_drawnRuns.push_back((*lettered)[static_cast<std::size_t>(first)]);
+    }
+  }
 }
 
 int QtPageDevice::textWidth(std::u16string_view text) {
@@ -260,19 +314,13 @@ printing::InkProfile QtPageDevice::inkProfile(std::u16string_view text) {
 }
 
 printing::InkProfile QtPageDevice::measuredInkProfile(std::u16string_view text) const {
-  // Laid out as text() draws it, in the printer's pixels.
-  QTextLayout layout(fontTextToQString(text), m_font, m_printer.get());
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
+  const std::unique_ptr<QTextLayout> layout = laidOut(fontTextToQString(text));
+  const QTextLine line = layout->lineAt(0);
   // The outlines of the letters in twips right of the text's x and below its top.
   const QTransform toTwips = QTransform::fromTranslate(0, baselineBelowTop() - line.ascent()) *
                              QTransform::fromScale(1 / m_pixelsPerTwip, 1 / m_pixelsPerTwip);
   QList<QPolygonF> outlines;
-  for (const QGlyphRun& run : layout.glyphRuns()) {
+  for (const QGlyphRun& run : line.glyphRuns()) {
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();

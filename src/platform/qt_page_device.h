@@ -10,12 +10,15 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "common/text_files.h"
+#include "platform/qt_pdf_text_layer.h"
 #include "printing/page_device.h"
 
 class QPrinter;
 class QFontMetricsF;
+class QTextLayout;
 
 namespace kelvane {
 
@@ -34,7 +37,9 @@ class QtPageDevice final : public printing::PageDevice {
   // PDF) writes a TemporaryFile for pdfFile, nameless where the file system
   // allows, which replaces pdfFile only once the document is complete and
   // whole. On any failure the temporary file is removed and pdfFile is left
-  // as it was; a failure of the file system carries its error number.
+  // as it was; a failure of the file system carries its error number. The
+  // PDF's text gives every glyph the letters it was drawn for, so that texts
+  // are found and copied with every Kurdish letter.
   QtPageDevice(std::unique_ptr<QPrinter> printer, std::filesystem::path pdfFile);
   ~QtPageDevice() override;
   QtPageDevice(const QtPageDevice&) = delete;
@@ -64,6 +69,8 @@ class QtPageDevice final : public printing::PageDevice {
   // refuses the file more bytes (no space left, a file size limit).
   Error printerFailure(const std::string& what) const;
   double baselineBelowTop() const;
+  // The text laid out as text() draws it: one left-to-right line, in the printer's pixels.
+  std::unique_ptr<QTextLayout> laidOut(const QString& text) const;
   printing::InkProfile measuredInkProfile(std::u16string_view text) const;
   void finishPdfFile();
 
@@ -85,6 +92,10 @@ class QtPageDevice final : public printing::PageDevice {
   std::optional<Error> m_failure;
   std::filesystem::path m_pdfFile;
   std::optional<TemporaryFile> m_temporary;  // until it replaces m_pdfFile
+  // For a PDF file: every glyph run drawn, in order, with the letters of its glyphs, and
+  // those of the runs of each text drawn in this family, by size, bold and text.
+  std::vector<LetteredRun> m_drawnRuns;
+  std::map<std::tuple<double, bool, std::u16string>, std::vector<LetteredRun>> m_letters;
 };
 
 }  // namespace kelvane

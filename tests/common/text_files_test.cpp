@@ -149,6 +149,21 @@ TEST_F(TextFilesTest, WriteFileAtomicallyCreatesANewFile) {
   EXPECT_EQ(folderEntries(), std::vector<fs::path>{"Madda.txt"});
 }
 
+// A writer that takes only names writes the temporary file; what it wrote can then be
+// rewritten, shorter or longer, before it replaces the target.
+TEST_F(TextFilesTest, ATemporaryFileRewrittenReplacesItsTargetWithTheNewBytes) {
+  const fs::path path = writeBytes("school.pdf", "old");
+  for (const std::string& bytes : {std::string("short"), std::string(70000, 'y')}) {
+    Result<TemporaryFile> temporary = createTemporaryFor(path);
+    ASSERT_TRUE(temporary.ok()) << temporary.error().message;
+    std::ofstream(temporary.value().writablePath(), std::ios::binary) << std::string(1000, 'x');
+    ASSERT_TRUE(temporary.value().rewrite(bytes).ok());
+    ASSERT_TRUE(replaceByTemporary(std::move(temporary).value()).ok());
+    EXPECT_EQ(readFileBytes(path).value(), bytes);
+    EXPECT_EQ(folderEntries(), std::vector<fs::path>{"school.pdf"});
+  }
+}
+
 TEST_F(TextFilesTest, WriteFileAtomicallyFailsWithoutAFolder) {
   const fs::path notAFolder = writeBytes("plain", "x");
   for (const fs::path& path : {m_folder / "missing" / "a.HTA", notAFolder / "a.HTA"}) {

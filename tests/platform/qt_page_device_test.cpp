@@ -104,6 +104,18 @@ QByteArray readText(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString pdfText(const QString& file) { return run(u"pdftotext"_qs, {file, u"-"_qs}); }
+
+// The words of a text made of Arabic letters alone.
+QStringList arabicWords(const QString& text) {
+  QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+  words.removeIf([](const QString& word) {
+    return !std::all_of(word.begin(), word.end(),
+                        [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Arabic; });
+  });
+  return words;
+}
+
 // Writes the school's pages of one job into a PDF through the printer port's
 // PDF printer: the page count the layout predicts, or the failure reported.
 // beforeTheEnd runs once everything is drawn, before the document ends.
@@ -370,8 +382,9 @@ class QtPageDeviceTest : public QObject {
  private slots:
   void initTestCase() {
     if (QStandardPaths::findExecutable(u"pdfinfo"_qs).isEmpty() ||
-        QStandardPaths::findExecutable(u"pdftoppm"_qs).isEmpty()) {
-      QFAIL("pdfinfo and pdftoppm (poppler-utils) are needed");
+        QStandardPaths::findExecutable(u"pdftoppm"_qs).isEmpty() ||
+        QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty()) {
+      QFAIL("pdfinfo, pdftoppm and pdftotext (poppler-utils) are needed");
     }
   }
 
@@ -420,6 +433,97 @@ class QtPageDeviceTest : public QObject {
     }
     // One page of each section at a readable size, for looking at.
     run(u"pdftoppm"_qs, {u"-r"_qs, u"110"_qs, u"-png"_qs, file, file + u"-page"_qs});
+  }
+
+  void everyWordPrintedIsInThePdfsText_data() {
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<int>("job");
+    for (const int job : {static_cast<int>(printing::PrintJobKind::DayTables),
+                          static_cast<int>(printing::PrintJobKind::ClassTables)}) {
+      const char* jobName = job == 0 ? "DayTables" : "ClassTables";
+      for (const char* names : {"own", "10to13"}) {
+        QTest::addRow("%s, %s", names, jobName) << QString::fromLatin1(names) << job;
+      }
+    }
+  }
+
+  // The teacher list, the tables and the error pages: every word of Arabic
+  // letters printed (ڵ, ێ and ڕ joined to their neighbours, لا) is found
+  // in the PDF's text, so a teacher is found by name.
+  void everyWordPrintedIsInThePdfsText() {
+    QFETCH(QString, names);
+    QFETCH(int, job);
+    const QString file =
+        outputFolder() + u"/words "_qs + QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_qs;
+    const printing::PrintSnapshot school = schoolNamed(names);
+    QVERIFY(printToPdf(school, static_cast<printing::PrintJobKind>(job), file));
+    MeasuredRecording measured;
+    measured.recorded.setFontName(school.mainWindow.fontName);
+    printing::PrintSections(measured.recorded, school, static_cast<printing::PrintJobKind>(job),
+                            {true, true});
+
+    const QString extracted = pdfText(file);
+    QStringList printed;
+    QStringList missing;
+    for (const testing::PageOperation& text : measured.recorded.texts()) {
+      for (const QString& word : arabicWords(fontTextToQString(text.text))) {
+        if (printed.contains(word)) continue;
+        printed << word;
+        if (!extracted.contains(word)) missing << word;
+      }
+    }
+    QVERIFY(printed.size() > 40);
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(u"%1 of %2 words not found: "_qs.arg(missing.size()).arg(printed.size()) +
+                        missing.join(u' ')));
+  }
+
+  void shapedLettersAreInThePdfsText_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Noto Sans Arabic UI") << u"Noto Sans Arabic UI"_qs << false;
+    QTest::newRow("Noto Sans Arabic UI, bold") << u"Noto Sans Arabic UI"_qs << true;
+    QTest::newRow("DejaVu Sans") << u"DejaVu Sans"_qs << false;
+    // A family with no bold of its own (its digits are drawn twice, the
+    // second time apart from the text) and no Arabic letters.
+    QTest::newRow("DejaVu Math TeX Gyre, bold") << u"DejaVu Math TeX Gyre"_qs << true;
+  }
+
+  // The joined forms of ڵ and ێ have no Unicode presentation forms; the
+  // PDF's text has them as plain letters in any font, size and background.
+  void shapedLettersAreInThePdfsText() {
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    const QString file = outputFolder() + u"/letters "_qs +
+                         QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_qs;
+    QtPrinterPort port([file](std::u16string_view) { return std::optional(toPath(file)); });
+    port.setCurrentPrinter(static_cast<int>(port.printerNames().size()) - 1);
+    std::unique_ptr<printing::PageDevice> device = port.openDocument(u"x");
+    device->setFontName(toU16(family));
+    device->setBold(bold);
+    // As stored: ڵ as "لَ", ێ as "يَ", ڕ as "رِ", ۆ as "وَ".
+    const std::u16string_view texts[] = {u"ئالَان", u"هيَمن گولَالَه", u"گهلاويَژ رِهسولَ",
+                                         u"كوَمهلَايهتى 12"};
+    int y = 1000;
+    for (const double points : {7.0, 12.0}) {
+      for (const bool opaque : {false, true}) {
+        device->setFontSize(points);
+        device->setOpaqueText(opaque);
+        for (const std::u16string_view text : texts) {
+          device->text(1000, y, text);
+          y += 400;
+        }
+      }
+    }
+    QVERIFY(device->endDocument().ok());
+
+    const QString extracted = pdfText(file);
+    QVERIFY2(extracted.count(u"ئاڵان"_qs) == 4, qPrintable(extracted));
+    for (const std::u16string_view text : texts) {
+      for (const QString& word : arabicWords(fontTextToQString(text))) {
+        QVERIFY2(extracted.count(word) == 4, qPrintable(word + u" in\n"_qs + extracted));
+      }
+    }
   }
 
   void noTextLeavesItsPlace_data() {
